@@ -1,0 +1,31 @@
+#pragma once
+// The shared state of the program: the open tournament as it stands between operations, plus the
+// request passed from one command to the next and the few values shared by the area windows.
+#include <QString>
+
+#include <cstdint>
+
+namespace talmor {
+
+struct Stato {
+    // Tournament state, loaded by subCaricaFileDT2 and saved by subSalvaDatiDt2.
+    QString NomeFile;
+    std::int16_t NumeroGiocatori = 0;
+    std::int16_t NumeroTurni = 0;
+    std::int16_t TurnoInCorso = 0;
+    std::int16_t TurnoAttivo = 0;
+    QString TipoAccoppiamento;
+    QString Titolo1, Titolo2, Titolo3;
+    QString TipoTabellaElo;
+    QString NomeArchivioElo;
+
+    // A request from one command to the next ("NonVariareElo", "Report", ...).
+    QString ModoOperativo;
+    // The printer of the printouts, chosen with "Scelta stampante" (empty: the system's current one).
+    QString StampanteCorrente;
+    int CopieStampa = 1;
+    // -1 while the team window is loaded.
+    std::int16_t AreaSquadreAttiva = 0;
+};
+
+}  // namespace talmor

@@ -1,0 +1,50 @@
+#pragma once
+// Errors of the Basic runtime: an unexpected failure carries a Basic error number, so that a
+// command can react to the numbers it knows and report the others in the standard form.
+#include <QString>
+
+#include <stdexcept>
+
+namespace talmor {
+
+// Basic error numbers used across the program.
+namespace errn {
+constexpr int SubscriptOutOfRange = 9;
+constexpr int TypeMismatch = 13;
+constexpr int BadFileName = 52;
+constexpr int FileNotFound = 53;
+constexpr int BadFileMode = 54;
+constexpr int FileAlreadyOpen = 55;
+constexpr int DeviceIO = 57;
+constexpr int FileAlreadyExists = 58;
+constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
+constexpr int PermissionDenied = 70;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+constexpr int InvalidUseOfNull = 94;
+constexpr int FieldTooSmall = 3163;     // database: value longer than the column allows
+constexpr int NoCurrentRecord = 3021;   // database: no current row
+constexpr int ItemNotFound = 3265;      // database: no column by that name
+constexpr int SyntaxError = 3075;       // database: SQL the engine cannot read
+constexpr int CannotOpenDatabase = 3049;
+constexpr int TableExists = 3010;
+constexpr int DatabaseError = 3146;     // any other failure of the database engine
+}  // namespace errn
+
+class ErroreBasic : public std::runtime_error {
+public:
+    ErroreBasic(int numero, const QString &descrizione = {});
+    int numero() const { return numero_; }
+    QString descrizione() const { return descrizione_; }
+
+private:
+    int numero_;
+    QString descrizione_;
+};
+
+// "Attenzione - Errore n. " + the number in the signed-number form + line break +
+// "Non si può proseguire": the text of the standard report of an unexpected error.
+QString testoErroreStandard(int numero);
+
+}  // namespace talmor

@@ -1,0 +1,131 @@
+#pragma once
+// The report grid (MSFlexGrid) without any widget: cells of text in the grid's own numbering (fixed
+// rows and columns first, from 0), alignment, colours, column widths and row heights in twips exactly
+// as set. Procedures fill and read it without a screen; FlexGrid (platform/ui) shows it.
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace talmor {
+
+// Column and cell alignment (the MSFlexGrid values).
+enum class Allineamento {
+    SinistraAlto = 0, SinistraCentro = 1, SinistraBasso = 2, CentroAlto = 3, CentroCentro = 4,
+    CentroBasso = 5, DestraAlto = 6, DestraCentro = 7, DestraBasso = 8, Generale = 9
+};
+
+// Sort orders of the Sort property.
+enum class Ordinamento {
+    Nessuno = 0, GeneraleCrescente = 1, GeneraleDecrescente = 2, NumericoCrescente = 3,
+    NumericoDecrescente = 4, TestoCrescenteNoCase = 5, TestoDecrescenteNoCase = 6,
+    TestoCrescente = 7, TestoDecrescente = 8
+};
+
+class GridData : public QObject {
+    Q_OBJECT
+public:
+    explicit GridData(QObject *parent = nullptr);
+
+    // Size. Setting Rows or Cols keeps the cells that remain; new cells are empty. FixedRows and
+    // FixedCols must stay below Rows and Cols.
+    int Rows() const;
+    void setRows(int n);
+    int Cols() const;
+    void setCols(int n);
+    int FixedRows() const;
+    void setFixedRows(int n);
+    int FixedCols() const;
+    void setFixedCols(int n);
+
+    // Current cell and selection.
+    int Row() const;
+    void setRow(int r);
+    int Col() const;
+    void setCol(int c);
+    int RowSel() const;
+    void setRowSel(int r);
+    int ColSel() const;
+    void setColSel(int c);
+    QString Text() const;              // text of the current cell
+    void setText(const QString &t);
+
+    QString TextMatrix(int r, int c) const;  // out of range: error 381 as ErroreBasic
+    void setTextMatrix(int r, int c, const QString &t);
+
+    // "|" between columns; "<" ">" "^" at the start of a header set the column's alignment; a ";"
+    // part gives the row headers. Each header text sets row 0 of its column and the column's width
+    // from the text's width in the grid's font (measured through one fixed seam).
+    void setFormatString(const QString &f);
+    QString FormatString() const;
+
+    int ColWidth(int c) const;          // twips; -1 = default
+    void setColWidth(int c, int twips);
+    int RowHeight(int r) const;         // twips
+    void setRowHeight(int r, int twips);
+    Allineamento ColAlignment(int c) const;
+    void setColAlignment(int c, Allineamento a);
+
+    // Properties of the current cell (Row, Col).
+    QColor CellBackColor() const;
+    void setCellBackColor(const QColor &c);
+    QColor CellForeColor() const;
+    void setCellForeColor(const QColor &c);
+    bool CellFontBold() const;
+    void setCellFontBold(bool b);
+    Allineamento CellAlignment() const;
+    void setCellAlignment(Allineamento a);
+    // Direct access to any cell's properties.
+    QColor cellBackColor(int r, int c) const;
+    QColor cellForeColor(int r, int c) const;
+    bool cellFontBold(int r, int c) const;
+    Allineamento cellAlignment(int r, int c) const;  // Generale when not set: the column's applies
+
+    // Font of the grid's text, used to measure header widths.
+    QString FontName() const;
+    void setFontName(const QString &n);
+    double FontSize() const;
+    void setFontSize(double s);
+
+    // AddItem: a row of tab-separated cells at the end or before row `indice`.
+    void AddItem(const QString &riga, int indice = -1);
+    void RemoveItem(int indice);
+    void Clear();  // empties every cell's text (size and widths stay)
+
+    int TopRow() const;
+    void setTopRow(int r);
+
+    // Sorts rows FixedRows..Rows-1 by column Col (from Col to ColSel as successive keys), stably.
+    // Numeric orders read numbers leniently with the Italian decimal comma; text that is not a
+    // number counts as 0.
+    void setSort(Ordinamento o);
+
+    // The cells of one row, for tests and outputs.
+    QStringList riga(int r) const;
+
+signals:
+    void cambiato();  // any change of content or shape: the view refreshes
+
+private:
+    struct Cella {
+        QString testo;
+        QColor sfondo, primoPiano;
+        bool grassetto = false;
+        Allineamento allineamento = Allineamento::Generale;
+    };
+    std::vector<std::vector<Cella>> celle_;
+    std::vector<int> larghezze_, altezze_;
+    std::vector<Allineamento> allineamentiColonna_;
+    int fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;
+    QString formatString_;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+};
+
+// Text width in twips for the grid's header widths and the printer's TextWidth in tests: one fixed
+// measure, so results never depend on the fonts installed.
+int larghezzaTestoTwips(const QString &testo, const QString &font, double dimensione);
+
+}  // namespace talmor

@@ -9,6 +9,8 @@ namespace talmor {
 
 // Basic error numbers used across the program.
 namespace errn {
+constexpr int InvalidProcedureCall = 5;  // Basic: an argument out of range (Mid from 0, Chr(300), ...)
+constexpr int Overflow = 6;              // a value outside its type's range (16-bit counters)
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileName = 52;
@@ -17,6 +19,7 @@ constexpr int BadFileMode = 54;
 constexpr int FileAlreadyOpen = 55;
 constexpr int DeviceIO = 57;
 constexpr int FileAlreadyExists = 58;
+constexpr int BadRecordLength = 59;  // Put of more bytes than the record length
 constexpr int InputPastEnd = 62;
 constexpr int BadRecordNumber = 63;
 constexpr int PermissionDenied = 70;

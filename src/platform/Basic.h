@@ -58,7 +58,7 @@ double Val(const QString &testo);
 // The strict integer conversion of a count field: blanks (spaces only) around the number, an
 // optional sign directly before the digits, at least one digit, nothing else. Fails (nullopt) on an
 // empty or blank text, NUL characters, "2x", "- 3", and on "4.5": unlike Basic CInt, which would
-// round "4.5", a count field holding anything but an integer makes the read fail (Part 1.101).
+// round "4.5", a count field holding anything but an integer makes the read fail.
 // Also fails when the value does not fit an int.
 std::optional<int> interoStretto(const QString &testo);
 

@@ -3,7 +3,7 @@
 // and the atomic replacement of a file by a rewritten copy (the last step of every KillFile
 // rewrite).
 //
-// Paths here are real paths (Installazione::percorso maps the Parts' spelling). Errors are
+// Paths here are real paths (Installazione::percorso maps the program's spelling). Errors are
 // ErroreBasic with Basic's numbers: 76 path not found (the folder does not exist), 53 file not found
 // (opening an existing file only, or copying from a missing one), 75 path/file access (cannot open,
 // a folder in the way, writing a file opened read-only), 57 device I/O (a read or write that fails),
@@ -74,7 +74,7 @@ private:
 // copy cannot be written or renamed, 57 when sorgente cannot be read.
 void sostituisciFile(const QString &sorgente, const QString &destinazione);
 
-// The KillFile protocol (Part 2.107) for a random file of lunghezzaRecord-byte records at `percorso`:
+// The KillFile protocol for a random file of lunghezzaRecord-byte records at `percorso`:
 // 1. delete any killFile left over (a missing one is not an error);
 // 2. open the source file and killFile (both random, lunghezzaRecord; the source is created when
 //    missing, as Basic's Open does) and call copia(source, kill), which writes into kill, from

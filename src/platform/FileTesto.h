@@ -2,7 +2,7 @@
 // Sequential text files in Windows-1252 (Basic Open ... For Input / Output / Append, Input #,
 // Line Input #, Print #, EOF).
 //
-// Paths are real paths (Installazione::percorso maps the Parts' spelling). Errors are ErroreBasic:
+// Paths are real paths (Installazione::percorso maps the program's spelling). Errors are ErroreBasic:
 // 53 file not found (reading a missing file), 76 path not found (the folder does not exist), 75
 // path/file access (cannot open), 62 input past end of file, 57 device I/O (a failed read or write).
 #include <QByteArray>

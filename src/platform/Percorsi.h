@@ -1,7 +1,7 @@
 #pragma once
-// The installation folder and the paths under it, as the Parts spell them.
+// The installation folder and the paths under it, as the program spells them.
 //
-// The Parts write paths Windows-style and in varying case (`tornei\Prova.dt3`, `Basi\Ultimo.plr`,
+// The program writes paths Windows-style and in varying case (`tornei\Prova.dt3`, `Basi\Ultimo.plr`,
 // `basi\ultimo.plr`); on a case-sensitive file system Installazione::percorso maps such a path to the
 // real file. File stems that come from users or data are checked with nomeFileValido before they
 // become part of a path. Also Basic's Dir (list by wildcard pattern), Kill (delete by pattern),

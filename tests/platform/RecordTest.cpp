@@ -8,7 +8,7 @@ using namespace talmor;
 
 namespace {
 
-// The 512-byte tournament record of Part 1.101, as a layout table.
+// A 512-byte record of many fields, as a layout table.
 const LayoutRecord Torneo("RecordTorneo",
                           {{"idTorneo", 3},
                            {"DataInizio", 8},

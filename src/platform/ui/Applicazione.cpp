@@ -1,0 +1,146 @@
+#include "platform/ui/Applicazione.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/Errore.h"
+#include "platform/ui/QtStampante.h"
+#include "platform/ui/QtUi.h"
+
+namespace talmor {
+
+Finestra::Finestra(Applicazione &app, const QString &nome) : QMainWindow(nullptr), app_(app) {
+    setObjectName(nome);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Finestra::esegui(const std::function<void()> &comando) {
+    try {
+        comando();
+    } catch (const ErroreBasic &e) {
+        segnalaErrore(e.numero());
+    } catch (const std::exception &) {
+        segnalaErrore(errn::DeviceIO);
+    }
+}
+
+void Finestra::segnalaErrore(int numero) {
+    app_.ui().msgBox(testoErroreStandard(numero), Pulsanti::OK, Icona::Critica);
+}
+
+void Finestra::closeEvent(QCloseEvent *e) {
+    // Closing a window with its close box unloads it; the program ends with its last visible window.
+    e->accept();
+    Applicazione &a = app_;
+    a.forms().scarica(this);
+    if (a.forms().visibili().empty()) a.termina();
+}
+
+Forms::~Forms() {
+    auto finestre = std::move(finestre_);
+    finestre_.clear();
+    for (auto &p : finestre)
+        if (p) delete p.data();
+}
+
+void Forms::aggiungi(Finestra *w) {
+    finestre_.emplace_back(w);
+    w->Form_Load();
+}
+
+Finestra *Forms::trova(const QString &nome) const {
+    for (const auto &p : finestre_)
+        if (p && !scaricate_.count(p.data()) && p->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+            return p.data();
+    return nullptr;
+}
+
+Finestra *Forms::carica(const QString &nome) {
+    if (Finestra *w = trova(nome)) return w;
+    auto it = fabbriche_.find(nome);
+    if (it == fabbriche_.end()) return nullptr;
+    Finestra *w = it->second();
+    aggiungi(w);
+    return w;
+}
+
+Finestra *Forms::mostra(const QString &nome) {
+    Finestra *w = carica(nome);
+    if (w) w->show();
+    return w;
+}
+
+void Forms::scarica(Finestra *w) {
+    if (!w || scaricate_.count(w)) return;
+    scaricate_[w] = true;
+    w->Form_Unload();
+    w->hide();
+    QPointer<Finestra> guard(w);
+    w->deleteLater();
+    // Forget it once it is gone.
+    QObject::connect(w, &QObject::destroyed, [this, w]() {
+        scaricate_.erase(w);
+        std::erase_if(finestre_, [](const QPointer<Finestra> &p) { return p.isNull(); });
+    });
+}
+
+void Forms::scarica(const QString &nome) { scarica(trova(nome)); }
+
+std::vector<Finestra *> Forms::caricate() const {
+    std::vector<Finestra *> r;
+    for (const auto &p : finestre_)
+        if (p && !scaricate_.count(p.data())) r.push_back(p.data());
+    return r;
+}
+
+std::vector<Finestra *> Forms::visibili() const {
+    std::vector<Finestra *> r;
+    for (Finestra *w : caricate())
+        if (!w->isHidden()) r.push_back(w);
+    return r;
+}
+
+namespace {
+class SchermoPrimario : public Schermo {
+public:
+    int larghezza() const override {
+        QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->geometry().width() * 15 : 12000;
+    }
+    int altezza() const override {
+        QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->geometry().height() * 15 : 12000;
+    }
+};
+}  // namespace
+
+Applicazione::Applicazione(const QString &cartellaInstallazione, ServiziApplicazione servizi)
+    : installazione_(cartellaInstallazione), servizi_(std::move(servizi)), forms_(*this) {
+    if (!servizi_.ui) servizi_.ui = std::make_unique<QtUi>();
+    if (!servizi_.stampante) servizi_.stampante = std::make_unique<QtStampante>();
+    if (!servizi_.orologio) servizi_.orologio = std::make_unique<OrologioSistema>();
+    if (!servizi_.casuale) servizi_.casuale = std::make_unique<Casuale>();
+    if (!servizi_.schermo) servizi_.schermo = std::make_unique<SchermoPrimario>();
+    if (!servizi_.processi) servizi_.processi = std::make_unique<AvvioProcessiSistema>();
+    if (!servizi_.impostazioni) servizi_.impostazioni = std::make_unique<ImpostazioniSistema>();
+}
+
+Applicazione::~Applicazione() = default;
+
+bool Applicazione::acquisisciIstanzaUnica() {
+    if (guardia_ && guardia_->isLocked()) return true;
+    guardia_ = std::make_unique<QLockFile>(installazione_.cartella() + QStringLiteral("/talmor.lck"));
+    guardia_->setStaleLockTime(0);
+    return guardia_->tryLock(0);
+}
+
+void Applicazione::termina() {
+    if (terminata_) return;
+    terminata_ = true;
+    for (Finestra *w : forms_.caricate()) forms_.scarica(w);
+    QCoreApplication::quit();
+}
+
+}  // namespace talmor

@@ -1,0 +1,150 @@
+#pragma once
+// The application object given to every window: the shared state, the installation folder, the
+// dialog seam, the printer, the clock, the random generator, the screen, process start, the
+// settings store, and `Forms`, which loads, finds, shows and unloads windows.
+#include <QLockFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/Stato.h"
+#include "platform/Ambiente.h"
+#include "platform/Percorsi.h"
+#include "platform/Stampante.h"
+#include "platform/Ui.h"
+
+namespace talmor {
+
+class Applicazione;
+
+// Base of every window of the program. A window is created hidden by Forms, which then runs its
+// Form_Load once; it is hidden at once and deleted later when unloaded.
+class Finestra : public QMainWindow {
+    Q_OBJECT
+public:
+    Finestra(Applicazione &app, const QString &nome);
+    Applicazione &app() const { return app_; }
+
+    // The window's Load event; runs once, after construction, before the window is shown.
+    virtual void Form_Load() {}
+    // The window's Unload event.
+    virtual void Form_Unload() {}
+
+    // Runs a command handler: an unexpected error is reported in the standard form (critical icon,
+    // "Attenzione - Errore n. ..."), and the window stays usable. Files are closed by their owners.
+    void esegui(const std::function<void()> &comando);
+    // The standard report of an unexpected error.
+    void segnalaErrore(int numero);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    Applicazione &app_;
+};
+
+class Forms {
+public:
+    explicit Forms(Applicazione &app) : app_(app) {}
+    ~Forms();
+
+    // Registers the window class T under its name, so it can be loaded by name (the area buttons).
+    template <class T>
+    void registra(const QString &nome) {
+        fabbriche_[nome] = [this]() -> Finestra * { return new T(app_); };
+    }
+
+    // The loaded window of class T, loading it (hidden, Load run once) when it is not loaded.
+    template <class T>
+    T &carica() {
+        if (T *w = trova<T>()) return *w;
+        T *w = new T(app_);
+        aggiungi(w);
+        return *w;
+    }
+    // The loaded window of class T, or nullptr. Never keep the pointer across events.
+    template <class T>
+    T *trova() const {
+        for (const auto &p : finestre_)
+            if (p && !scaricate_.count(p.data()))
+                if (T *w = qobject_cast<T *>(p.data())) return w;
+        return nullptr;
+    }
+
+    // By name (the window's object name).
+    Finestra *carica(const QString &nome);
+    Finestra *trova(const QString &nome) const;
+    bool caricata(const QString &nome) const { return trova(nome) != nullptr; }
+    // Loads the window by name when needed and shows it (without waiting).
+    Finestra *mostra(const QString &nome);
+    // Hides the window at once and deletes it later (never inside its own handler).
+    void scarica(Finestra *w);
+    void scarica(const QString &nome);
+    // Every loaded window, in load order.
+    std::vector<Finestra *> caricate() const;
+    // The windows not hidden.
+    std::vector<Finestra *> visibili() const;
+
+private:
+    void aggiungi(Finestra *w);
+    Applicazione &app_;
+    std::map<QString, std::function<Finestra *()>> fabbriche_;
+    std::vector<QPointer<Finestra>> finestre_;
+    std::map<Finestra *, bool> scaricate_;
+    friend class Finestra;
+};
+
+struct ServiziApplicazione {
+    std::unique_ptr<Ui> ui;
+    std::unique_ptr<Stampante> stampante;
+    std::unique_ptr<Orologio> orologio;
+    std::unique_ptr<Casuale> casuale;
+    std::unique_ptr<Schermo> schermo;
+    std::unique_ptr<AvvioProcessi> processi;
+    std::unique_ptr<Impostazioni> impostazioni;
+};
+
+class Applicazione {
+public:
+    // Services left empty get the real ones (Qt dialogs, system printer, system clock, ...).
+    Applicazione(const QString &cartellaInstallazione, ServiziApplicazione servizi = {});
+    ~Applicazione();
+    Applicazione(const Applicazione &) = delete;
+    Applicazione &operator=(const Applicazione &) = delete;
+
+    Stato stato;
+
+    Installazione &installazione() { return installazione_; }
+    const Installazione &installazione() const { return installazione_; }
+    Ui &ui() { return *servizi_.ui; }
+    Stampante &stampante() { return *servizi_.stampante; }
+    void setStampante(std::unique_ptr<Stampante> s) { servizi_.stampante = std::move(s); }
+    Orologio &orologio() { return *servizi_.orologio; }
+    Casuale &casuale() { return *servizi_.casuale; }
+    Schermo &schermo() { return *servizi_.schermo; }
+    AvvioProcessi &processi() { return *servizi_.processi; }
+    Impostazioni &impostazioni() { return *servizi_.impostazioni; }
+    Forms &forms() { return forms_; }
+
+    // The single-instance guard: a lock file in the installation folder, so copies of the program on
+    // different installation folders run side by side. False when another copy holds it.
+    bool acquisisciIstanzaUnica();
+
+    // Ends the program: every window is unloaded and the event loop is asked to quit.
+    void termina();
+    bool terminata() const { return terminata_; }
+
+private:
+    Installazione installazione_;
+    ServiziApplicazione servizi_;
+    Forms forms_;
+    std::unique_ptr<QLockFile> guardia_;
+    bool terminata_ = false;
+};
+
+}  // namespace talmor

@@ -35,13 +35,14 @@ private:
 };
 
 // The Basic random generator: Rnd gives a number in [0, 1); Randomize seeds it from the time of day.
+// xoroshiro128** over a state spread from the seed by splitmix64.
 class Casuale {
 public:
     Casuale();                          // seeded from the time of day
     explicit Casuale(std::uint64_t seme);
     void semina(std::uint64_t seme);
     double rnd();                        // [0, 1)
-    int intero(int n);                   // uniform in [0, n)
+    int intero(int n);                   // uniform in [0, n), without bias; 0 when n <= 0
 
 private:
     std::uint64_t stato_[2];
@@ -53,6 +54,12 @@ public:
     virtual ~Schermo() = default;
     virtual int larghezza() const = 0;
     virtual int altezza() const = 0;
+};
+// The primary screen of the running program.
+class SchermoSistema : public Schermo {
+public:
+    int larghezza() const override;
+    int altezza() const override;
 };
 class SchermoFisso : public Schermo {
 public:
@@ -92,7 +99,9 @@ public:
     std::vector<Avvio> avvii;
 };
 
-// The per-user settings store (GetSetting): application title, section, key, default.
+// The per-user settings store (GetSetting): application title, section, key, default. The system's
+// store is QSettings with the application's title as organisation and application name, the key
+// "<section>/<key>".
 class Impostazioni {
 public:
     virtual ~Impostazioni() = default;

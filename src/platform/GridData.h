@@ -30,7 +30,8 @@ public:
     explicit GridData(QObject *parent = nullptr);
 
     // Size. Setting Rows or Cols keeps the cells that remain; new cells are empty. FixedRows and
-    // FixedCols must stay below Rows and Cols.
+    // FixedCols may not exceed Rows and Cols (a grid of the header row alone has Rows = FixedRows);
+    // making Rows or Cols smaller than them lowers them too. A negative size: error 380.
     int Rows() const;
     void setRows(int n);
     int Cols() const;
@@ -40,7 +41,8 @@ public:
     int FixedCols() const;
     void setFixedCols(int n);
 
-    // Current cell and selection.
+    // Current cell and selection: any cell, fixed ones included (error 381 outside the grid).
+    // Setting Row or Col also sets RowSel or ColSel to it, as the original grid does.
     int Row() const;
     void setRow(int r);
     int Col() const;
@@ -61,14 +63,17 @@ public:
     void setFormatString(const QString &f);
     QString FormatString() const;
 
-    int ColWidth(int c) const;          // twips; -1 = default
+    // Widths and heights in twips, read back exactly as set; -1 sets the default back
+    // (kLarghezzaColonnaPredefinita, kAltezzaRigaPredefinita), which then reads back.
+    int ColWidth(int c) const;
     void setColWidth(int c, int twips);
-    int RowHeight(int r) const;         // twips
+    int RowHeight(int r) const;
     void setRowHeight(int r, int twips);
     Allineamento ColAlignment(int c) const;
     void setColAlignment(int c, Allineamento a);
 
-    // Properties of the current cell (Row, Col).
+    // Properties of the current cell (Row, Col). A colour never set reads as an invalid QColor
+    // (the view then uses the grid's own colours).
     QColor CellBackColor() const;
     void setCellBackColor(const QColor &c);
     QColor CellForeColor() const;
@@ -89,17 +94,20 @@ public:
     double FontSize() const;
     void setFontSize(double s);
 
-    // AddItem: a row of tab-separated cells at the end or before row `indice`.
+    // AddItem: a row of tab-separated cells at the end or before row `indice` (0..Rows).
     void AddItem(const QString &riga, int indice = -1);
+    // Removing the only row below the fixed rows fails with error 30015, as in the original grid.
     void RemoveItem(int indice);
-    void Clear();  // empties every cell's text (size and widths stay)
+    void Clear();  // empties every cell's text and formatting (size, widths and heights stay)
 
     int TopRow() const;
     void setTopRow(int r);
 
-    // Sorts rows FixedRows..Rows-1 by column Col (from Col to ColSel as successive keys), stably.
-    // Numeric orders read numbers leniently with the Italian decimal comma; text that is not a
-    // number counts as 0.
+    // Sorts rows FixedRows..Rows-1 (Row..RowSel when they differ) by column Col (from Col to ColSel
+    // as successive keys), stably; a row keeps its cells' formatting and its height. Numeric orders
+    // read numbers leniently with the Italian decimal comma; text that is not a number counts as 0.
+    // The generic orders put empty cells first, then the cells that read as numbers as a whole (by
+    // value), then the other texts (without regard to case).
     void setSort(Ordinamento o);
 
     // The cells of one row, for tests and outputs.
@@ -115,17 +123,43 @@ private:
         bool grassetto = false;
         Allineamento allineamento = Allineamento::Generale;
     };
-    std::vector<std::vector<Cella>> celle_;
-    std::vector<int> larghezze_, altezze_;
+    struct Riga {
+        std::vector<Cella> celle;
+        int altezza = -1;  // -1: the default height
+    };
+    void controllaCella(int r, int c) const;
+    void controllaRiga(int r) const;
+    void controllaColonna(int c) const;
+    void limitaPosizioni();
+    Cella &cella(int r, int c) { return righe_[r].celle[c]; }
+    const Cella &cella(int r, int c) const { return righe_[r].celle[c]; }
+    Riga rigaVuota() const;
+
+    std::vector<Riga> righe_;
+    std::vector<int> larghezze_;  // -1: the default width
     std::vector<Allineamento> allineamentiColonna_;
+    int cols_ = 2;
     int fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1, topRow_ = 1;
     QString formatString_;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     double fontSize_ = 8.25;
 };
 
+// The width and height a column and a row have until they are set.
+constexpr int kLarghezzaColonnaPredefinita = 960;
+constexpr int kAltezzaRigaPredefinita = 240;
+// What FormatString adds to a header's text width: the cell's inner margins, 4 pixels a side.
+constexpr int kMargineColonnaTwips = 120;
+
+// Whether a cell's text reads as a number as a whole (blanks around it, an optional sign, digits with
+// one decimal comma or point): the generic sort and the general alignment treat such a cell as a number.
+bool cellaNumerica(const QString &testo);
+
 // Text width in twips for the grid's header widths and the printer's TextWidth in tests: one fixed
-// measure, so results never depend on the fonts installed.
+// measure, so results never depend on the fonts installed. Each character advances by its width in a
+// Helvetica-like sans serif (thousandths of an em) times the size in points times 20, the sum
+// rounded to whole twips; the font's name and weight do not change it. Accented letters take their
+// base letter's width; other characters outside the table take a digit's width.
 int larghezzaTestoTwips(const QString &testo, const QString &font, double dimensione);
 
 }  // namespace talmor

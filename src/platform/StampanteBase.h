@@ -1,0 +1,68 @@
+#pragma once
+// The state every printer shares (position, font, copies, orientation, page number) and the rules of
+// Basic's Print, Line, NewPage and EndDoc; a back end only draws and measures. The page is A4 with
+// nothing cut off: ScaleWidth × ScaleHeight is 11906 × 16838 twips upright, 16838 × 11906 lying,
+// with (0, 0) the top left corner of the sheet.
+#include "platform/Stampante.h"
+
+namespace talmor {
+
+class StampanteBase : public Stampante {
+public:
+    static constexpr double kLatoCortoA4 = 11906, kLatoLungoA4 = 16838;  // twips
+
+    void setOrientamento(Orientamento o) override { orientamento_ = o; }
+    Orientamento orientamento() const override { return orientamento_; }
+    void setFont(const QString &nome, double dimensione, bool grassetto = false,
+                 bool corsivo = false) override;
+    QString fontNome() const override { return fontNome_; }
+    double fontDimensione() const override { return fontDimensione_; }
+    bool fontGrassetto() const override { return grassetto_; }
+    bool fontCorsivo() const { return corsivo_; }
+    void setCopie(int copie) override { copie_ = copie < 1 ? 1 : copie; }
+    int copie() const override { return copie_; }
+    QString nomeDispositivo() const override { return nomeDispositivo_; }
+
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+    void setCurrentX(double x) override { x_ = x; }
+    void setCurrentY(double y) override { y_ = y; }
+
+    // A line break inside the text (CR LF, CR or LF) starts the next line at x 0, one line lower.
+    void stampa(const QString &testo, bool aCapo = true) override;
+    // The position ends at (x2, y2), as after Basic's Line.
+    void linea(double x1, double y1, double x2, double y2, bool rettangolo = false) override;
+    void nuovaPagina() override;
+    void fineDocumento() override;
+    int pagina() const override { return pagina_; }
+
+    double larghezzaTesto(const QString &testo) const override;  // the widest of its lines
+    double altezzaTesto(const QString &testo) const override;    // its lines × one line's height
+    double larghezzaPagina() const override;
+    double altezzaPagina() const override;
+
+protected:
+    explicit StampanteBase(QString nomeDispositivo) : nomeDispositivo_(std::move(nomeDispositivo)) {}
+    void setNomeDispositivo(const QString &n) { nomeDispositivo_ = n; }
+
+    // Drawing in twips of the page: text with its top at y, one line at a time.
+    virtual void disegnaTesto(double x, double y, const QString &riga) = 0;
+    virtual void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) = 0;
+    virtual void paginaSuccessiva() = 0;  // called before the page number grows
+    virtual void chiudiDocumento() = 0;
+    // Measures of one line in the current font, in twips.
+    virtual double larghezzaRiga(const QString &riga) const = 0;
+    virtual double altezzaRiga() const = 0;
+
+private:
+    QString nomeDispositivo_;
+    Orientamento orientamento_ = Orientamento::Verticale;
+    QString fontNome_ = QStringLiteral("Arial");
+    double fontDimensione_ = 10;
+    bool grassetto_ = false, corsivo_ = false;
+    int copie_ = 1;
+    double x_ = 0, y_ = 0;
+    int pagina_ = 1;
+};
+
+}  // namespace talmor

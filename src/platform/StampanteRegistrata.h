@@ -1,0 +1,45 @@
+#pragma once
+// A printer for tests: nothing is drawn, every operation is kept in order with its coordinates and
+// the font in effect. Text widths come from the fixed measure larghezzaTestoTwips; a line is the font
+// size in points × 20 × kFattoreRiga twips high (250 twips at 10 points).
+#include <vector>
+
+#include "platform/StampanteBase.h"
+
+namespace talmor {
+
+class StampanteRegistrata : public StampanteBase {
+public:
+    static constexpr double kFattoreRiga = 1.25;
+
+    enum class Tipo { Testo, Linea, Rettangolo, NuovaPagina, FineDocumento };
+    struct Operazione {
+        Tipo tipo = Tipo::Testo;
+        double x = 0, y = 0;    // text: its top left corner; line and box: the first point
+        double x2 = 0, y2 = 0;  // line and box: the second point
+        QString testo;          // one line of text
+        QString font;
+        double dimensione = 0;
+        bool grassetto = false;
+        int pagina = 1;  // the page the operation falls on
+        Orientamento orientamento = Orientamento::Verticale;
+    };
+
+    explicit StampanteRegistrata(QString nome = QStringLiteral("Stampante registrata"))
+        : StampanteBase(std::move(nome)) {}
+
+    std::vector<Operazione> operazioni;
+
+protected:
+    void disegnaTesto(double x, double y, const QString &riga) override;
+    void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) override;
+    void paginaSuccessiva() override;
+    void chiudiDocumento() override;
+    double larghezzaRiga(const QString &riga) const override;
+    double altezzaRiga() const override;
+
+private:
+    Operazione nuova(Tipo t) const;
+};
+
+}  // namespace talmor

@@ -1,0 +1,250 @@
+#include "platform/ui/FlexGrid.h"
+
+#include <QAbstractTableModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace talmor {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int inPixel(int twips) {
+    return qRound(twips / double(kTwipsPerPixel));
+}
+
+Qt::Alignment allineamentoQt(Allineamento a, const QString &testo) {
+    switch (a) {
+        case Allineamento::SinistraAlto:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case Allineamento::SinistraCentro:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Allineamento::SinistraBasso:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        case Allineamento::CentroAlto:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Allineamento::CentroCentro:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Allineamento::CentroBasso:
+            return Qt::AlignHCenter | Qt::AlignBottom;
+        case Allineamento::DestraAlto:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Allineamento::DestraCentro:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Allineamento::DestraBasso:
+            return Qt::AlignRight | Qt::AlignBottom;
+        case Allineamento::Generale:
+            break;
+    }
+    // General: numbers to the right, other text to the left.
+    return (cellaNumerica(testo) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+// The cells of a GridData as a table model. The shape the view knows is kept here, so that a change
+// of rows or columns becomes a reset at the next synchronisation and data() never reads outside the
+// grid in between.
+class ModelloGriglia : public QAbstractTableModel {
+public:
+    ModelloGriglia(GridData &g, QObject *parent) : QAbstractTableModel(parent), g_(g) {}
+
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : righe_; }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : colonne_; }
+
+    Qt::ItemFlags flags(const QModelIndex &) const override { return Qt::ItemIsEnabled; }
+
+    QVariant data(const QModelIndex &i, int role) const override {
+        const int r = i.row(), c = i.column();
+        if (!i.isValid() || r >= g_.Rows() || c >= g_.Cols()) return {};
+        const bool fissa = r < g_.FixedRows() || c < g_.FixedCols();
+        switch (role) {
+            case Qt::DisplayRole:
+                return g_.TextMatrix(r, c);
+            case Qt::TextAlignmentRole: {
+                Allineamento a = g_.cellAlignment(r, c);
+                if (a == Allineamento::Generale) a = g_.ColAlignment(c);
+                return QVariant::fromValue(allineamentoQt(a, g_.TextMatrix(r, c)));
+            }
+            case Qt::BackgroundRole: {
+                const QColor sfondo = g_.cellBackColor(r, c);
+                if (sfondo.isValid()) return sfondo;
+                if (fissa) return QGuiApplication::palette().color(QPalette::Button);
+                return {};
+            }
+            case Qt::ForegroundRole: {
+                const QColor testo = g_.cellForeColor(r, c);
+                return testo.isValid() ? QVariant(testo) : QVariant();
+            }
+            case Qt::FontRole:
+                if (g_.cellFontBold(r, c)) {
+                    QFont f = font_;
+                    f.setBold(true);
+                    return f;
+                }
+                return {};
+            default:
+                return {};
+        }
+    }
+
+    // Takes the data's shape (a reset when it changed) and repaints every cell.
+    void sincronizza(const QFont &font) {
+        font_ = font;
+        if (righe_ != g_.Rows() || colonne_ != g_.Cols()) {
+            beginResetModel();
+            righe_ = g_.Rows();
+            colonne_ = g_.Cols();
+            endResetModel();
+        } else if (righe_ > 0 && colonne_ > 0) {
+            emit dataChanged(index(0, 0), index(righe_ - 1, colonne_ - 1));
+        }
+    }
+
+private:
+    GridData &g_;
+    QFont font_;
+    int righe_ = 0, colonne_ = 0;
+};
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGriglia(dati_, this)) {
+    setModel(modello_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setAutoScroll(false);  // moving the current cell does not scroll: TopRow does
+    connect(&dati_, &GridData::cambiato, this, &FlexGrid::pianificaAggiornamento);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { clicca(i.row(), i.column()); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::topRowDaScorrimento);
+    aggiorna();
+}
+
+FlexGrid::~FlexGrid() {
+    disconnect(&dati_, nullptr, this, nullptr);
+    setModel(nullptr);
+}
+
+void FlexGrid::pianificaAggiornamento() {
+    if (aggiornamentoPianificato_) return;
+    aggiornamentoPianificato_ = true;
+    QMetaObject::invokeMethod(this, &FlexGrid::aggiorna, Qt::QueuedConnection);
+}
+
+void FlexGrid::aggiorna() {
+    aggiornamentoPianificato_ = false;
+    QFont f = font();
+    f.setFamily(dati_.FontName());
+    f.setPointSizeF(dati_.FontSize());
+    if (f != font()) setFont(f);
+    modello_->sincronizza(f);
+    for (int c = 0; c < dati_.Cols(); ++c) {
+        const int px = inPixel(dati_.ColWidth(c));
+        if (columnWidth(c) != px) setColumnWidth(c, px);
+    }
+    for (int r = 0; r < dati_.Rows(); ++r) {
+        const int px = inPixel(dati_.RowHeight(r));
+        if (rowHeight(r) != px) setRowHeight(r, px);
+    }
+    if (dati_.Rows() > 0 && dati_.Cols() > 0) {
+        const QModelIndex corrente = modello_->index(dati_.Row(), dati_.Col());
+        if (currentIndex() != corrente)
+            selectionModel()->setCurrentIndex(corrente, QItemSelectionModel::NoUpdate);
+    }
+    if (dati_.TopRow() != topRowApplicata_) applicaTopRow();
+}
+
+void FlexGrid::applicaTopRow() {
+    if (dati_.Rows() == 0) return;
+    applicandoTopRow_ = true;
+    updateGeometries();                             // the scroll range must know the current rows
+    verticalScrollBar()->setValue(dati_.TopRow());  // the view scrolls by whole rows
+    applicandoTopRow_ = false;
+    topRowApplicata_ = dati_.TopRow();
+}
+
+void FlexGrid::topRowDaScorrimento() {
+    if (applicandoTopRow_ || dati_.Rows() == 0) return;
+    const int primaVisibile = rowAt(0);
+    if (primaVisibile < 0) return;
+    topRowApplicata_ = std::max(primaVisibile, std::min(dati_.FixedRows(), dati_.Rows() - 1));
+    if (topRowApplicata_ != dati_.TopRow()) dati_.setTopRow(topRowApplicata_);
+}
+
+void FlexGrid::showEvent(QShowEvent *e) {
+    QTableView::showEvent(e);
+    aggiorna();
+    applicaTopRow();  // a hidden view had no scroll range yet
+}
+
+void FlexGrid::posiziona(int r, int c) {
+    GridData &g = dati_;
+    const bool rigaFissa = r < g.FixedRows(), colonnaFissa = c < g.FixedCols();
+    const bool ciSonoRighe = g.Rows() > g.FixedRows(), ciSonoColonne = g.Cols() > g.FixedCols();
+    if (!rigaFissa && !colonnaFissa) {
+        g.setRow(r);
+        g.setCol(c);
+        return;
+    }
+    // A fixed cell selects the whole column (or row, or grid) of the cells that are not fixed.
+    if (rigaFissa && ciSonoRighe) {
+        g.setRow(g.FixedRows());
+        g.setRowSel(g.Rows() - 1);
+    } else if (!rigaFissa) {
+        g.setRow(r);
+    }
+    if (colonnaFissa && ciSonoColonne) {
+        g.setCol(g.FixedCols());
+        g.setColSel(g.Cols() - 1);
+    } else if (!colonnaFissa) {
+        g.setCol(c);
+    }
+}
+
+void FlexGrid::clicca(int r, int c) {
+    posiziona(r, c);
+    emit Click();
+}
+
+void FlexGrid::doppioClick(int r, int c) {
+    clicca(r, c);
+    emit DblClick();
+}
+
+void FlexGrid::setGeometriaTwips(int sinistra, int alto, int larghezza, int altezza) {
+    twips_ = QRect(sinistra, alto, larghezza, altezza);
+    pixelDaTwips_ = QRect(inPixel(sinistra), inPixel(alto), inPixel(larghezza), inPixel(altezza));
+    setGeometry(pixelDaTwips_);
+}
+
+QRect FlexGrid::geometriaTwips() const {
+    if (geometry() == pixelDaTwips_) return twips_;
+    const QRect g = geometry();
+    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                 g.height() * kTwipsPerPixel);
+}
+
+int FlexGrid::sinistraTwips() const {
+    return geometriaTwips().x();
+}
+int FlexGrid::altoTwips() const {
+    return geometriaTwips().y();
+}
+int FlexGrid::larghezzaTwips() const {
+    return geometriaTwips().width();
+}
+int FlexGrid::altezzaTwips() const {
+    return geometriaTwips().height();
+}
+
+}  // namespace talmor

@@ -1,0 +1,115 @@
+#include "platform/ui/QtStampante.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/Errore.h"
+
+namespace talmor {
+
+namespace {
+
+constexpr double kTwipsPerPollice = 1440;
+constexpr double kSpessoreLinea = 15;  // twips: one screen pixel
+
+[[noreturn]] void erroreStampante(const QString &cosa) {
+    throw ErroreBasic(errn::PrinterError, cosa);
+}
+
+}  // namespace
+
+QtStampante::QtStampante(const QString &nomeStampante)
+    : StampanteBase(nomeStampante), printer_(QPrinter::HighResolution) {
+    if (!nomeStampante.isEmpty()) printer_.setPrinterName(nomeStampante);
+    setNomeDispositivo(printer_.printerName());
+}
+
+QtStampante::QtStampante(SuPdf, const QString &percorso)
+    : StampanteBase(percorso), printer_(QPrinter::HighResolution) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(percorso);
+}
+
+std::unique_ptr<QtStampante> QtStampante::suFilePdf(const QString &percorso) {
+    return std::unique_ptr<QtStampante>(new QtStampante(SuPdf{}, percorso));
+}
+
+QtStampante::~QtStampante() {
+    if (pittore_ && pittore_->isActive()) pittore_->end();
+}
+
+void QtStampante::impostaPagina() {
+    printer_.setFullPage(true);
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer_.setPageOrientation(orientamento() == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+}
+
+QPainter &QtStampante::pittore() {
+    if (!pittore_ || !pittore_->isActive()) {
+        impostaPagina();
+        printer_.setCopyCount(copie());
+        pittore_ = std::make_unique<QPainter>();
+        if (!pittore_->begin(&printer_)) {
+            pittore_.reset();
+            erroreStampante(QStringLiteral("Impossibile avviare la stampa su ") + nomeDispositivo());
+        }
+    }
+    const double scala = printer_.resolution() / kTwipsPerPollice;
+    pittore_->resetTransform();
+    pittore_->scale(scala, scala);
+    return *pittore_;
+}
+
+QFont QtStampante::fontQt() const {
+    QFont f(fontNome());
+    f.setPixelSize(qMax(1, qRound(fontDimensione() * 20)));  // the painter's pixels are twips
+    f.setBold(fontGrassetto());
+    f.setItalic(fontCorsivo());
+    return f;
+}
+
+void QtStampante::disegnaTesto(double x, double y, const QString &riga) {
+    QPainter &p = pittore();
+    const QFont f = fontQt();
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x, y + QFontMetricsF(f, &printer_).ascent()), riga);
+}
+
+void QtStampante::disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) {
+    QPainter &p = pittore();
+    p.setPen(QPen(Qt::black, kSpessoreLinea));
+    p.setBrush(Qt::NoBrush);
+    if (rettangolo)
+        p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    else
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtStampante::paginaSuccessiva() {
+    pittore();
+    // A change of orientation applies from the new page on.
+    printer_.setPageOrientation(orientamento() == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+    if (!printer_.newPage()) erroreStampante(QStringLiteral("Impossibile passare a una nuova pagina"));
+}
+
+void QtStampante::chiudiDocumento() {
+    if (!pittore_ || !pittore_->isActive()) return;
+    const bool fatto = pittore_->end();
+    pittore_.reset();
+    if (!fatto) erroreStampante(QStringLiteral("Impossibile completare la stampa"));
+}
+
+double QtStampante::larghezzaRiga(const QString &riga) const {
+    return QFontMetricsF(fontQt(), &printer_).horizontalAdvance(riga);
+}
+
+double QtStampante::altezzaRiga() const {
+    return QFontMetricsF(fontQt(), &printer_).height();
+}
+
+}  // namespace talmor

@@ -1,0 +1,43 @@
+#pragma once
+// The printer on paper or in a PDF file, through QPrinter and QPainter, on A4. The painter works in
+// twips of the whole sheet (full page, scaled by resolution / 1440); text is drawn with its top at CurrentY,
+// and widths and heights come from the font's real metrics. The job starts with the first output and
+// is sent by fineDocumento(); a printer that cannot start it, or take a page, fails with error 482.
+#include <QFont>
+#include <QPrinter>
+#include <memory>
+
+#include "platform/StampanteBase.h"
+
+class QPainter;
+
+namespace talmor {
+
+class QtStampante : public StampanteBase {
+public:
+    // The printer of that name; empty: the system's current printer.
+    explicit QtStampante(const QString &nomeStampante = {});
+    // A PDF file in place of a printer.
+    static std::unique_ptr<QtStampante> suFilePdf(const QString &percorso);
+    ~QtStampante() override;
+
+protected:
+    void disegnaTesto(double x, double y, const QString &riga) override;
+    void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) override;
+    void paginaSuccessiva() override;
+    void chiudiDocumento() override;
+    double larghezzaRiga(const QString &riga) const override;
+    double altezzaRiga() const override;
+
+private:
+    struct SuPdf {};
+    QtStampante(SuPdf, const QString &percorso);
+    QPainter &pittore();  // starts the job when none is open
+    void impostaPagina();
+    QFont fontQt() const;
+
+    QPrinter printer_;
+    std::unique_ptr<QPainter> pittore_;
+};
+
+}  // namespace talmor

@@ -1,0 +1,162 @@
+#include "platform/ui/QtUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace talmor {
+
+namespace {
+
+struct Pulsante {
+    QMessageBox::StandardButton qt;
+    const char *testo;
+    Risposta risposta;
+};
+
+std::vector<Pulsante> pulsanti(Pulsanti p) {
+    const Pulsante ok{QMessageBox::Ok, "OK", Risposta::OK};
+    const Pulsante annulla{QMessageBox::Cancel, "Annulla", Risposta::Cancel};
+    const Pulsante interrompi{QMessageBox::Abort, "Interrompi", Risposta::Abort};
+    const Pulsante riprova{QMessageBox::Retry, "Riprova", Risposta::Retry};
+    const Pulsante ignora{QMessageBox::Ignore, "Ignora", Risposta::Ignore};
+    const Pulsante si{QMessageBox::Yes, "Sì", Risposta::Yes};
+    const Pulsante no{QMessageBox::No, "No", Risposta::No};
+    switch (p) {
+        case Pulsanti::OK:
+            return {ok};
+        case Pulsanti::OKCancel:
+            return {ok, annulla};
+        case Pulsanti::AbortRetryIgnore:
+            return {interrompi, riprova, ignora};
+        case Pulsanti::YesNoCancel:
+            return {si, no, annulla};
+        case Pulsanti::YesNo:
+            return {si, no};
+        case Pulsanti::RetryCancel:
+            return {riprova, annulla};
+    }
+    return {ok};
+}
+
+QMessageBox::Icon iconaQt(Icona i) {
+    switch (i) {
+        case Icona::Critica:
+            return QMessageBox::Critical;
+        case Icona::Domanda:
+            return QMessageBox::Question;
+        case Icona::Esclamazione:
+            return QMessageBox::Warning;
+        case Icona::Informazione:
+            return QMessageBox::Information;
+        case Icona::Nessuna:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titoloOApplicazione(const QString &titolo) {
+    return titolo.isEmpty() ? kTitoloApplicazione : titolo;
+}
+
+}  // namespace
+
+QStringList filtriQt(const QString &filtroBasic) {
+    QStringList filtri;
+    if (filtroBasic.isEmpty()) return filtri;
+    const QStringList parti = filtroBasic.split(u'|');
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        const QString descrizione = parti.at(i).trimmed();
+        const QString modelli = parti.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
+        const QString tra = QStringLiteral("(") + modelli + QStringLiteral(")");
+        filtri << (descrizione.endsWith(tra) ? descrizione : descrizione + u' ' + tra);
+    }
+    return filtri;
+}
+
+QWidget *QtUi::genitore() const {
+    return finestra_ ? finestra_ : QApplication::activeWindow();
+}
+
+Risposta QtUi::msgBox(const Messaggio &m) {
+    QMessageBox box(iconaQt(m.icona), titoloOApplicazione(m.titolo), m.testo, QMessageBox::NoButton,
+                    genitore());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton *, Risposta>> risposte;
+    for (const Pulsante &p : pulsanti(m.pulsanti)) {
+        QPushButton *b = box.addButton(p.qt);
+        b->setText(QString::fromUtf8(p.testo));
+        risposte.emplace_back(b, p.risposta);
+        if (p.risposta == Risposta::Cancel || m.pulsanti == Pulsanti::OK) box.setEscapeButton(b);
+    }
+    const std::size_t predefinito = std::clamp<std::size_t>(m.predefinito, 1, risposte.size()) - 1;
+    box.setDefaultButton(static_cast<QPushButton *>(risposte[predefinito].first));
+    box.exec();
+    for (const auto &[b, r] : risposte)
+        if (box.clickedButton() == b) return r;
+    return Risposta::Cancel;
+}
+
+QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) {
+    QInputDialog dlg(genitore());
+    dlg.setWindowTitle(titoloOApplicazione(titolo));
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(predefinito);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Annulla"));
+    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+}
+
+std::optional<QString> QtUi::file(const RichiestaFile &r, bool salva) {
+    QFileDialog dlg(genitore(), r.titolo, r.cartellaIniziale);
+    dlg.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the commands ask their own questions
+    const QStringList filtri = filtriQt(r.filtro);
+    if (!filtri.isEmpty()) {
+        dlg.setNameFilters(filtri);
+        if (r.indiceFiltro >= 1 && r.indiceFiltro <= filtri.size())
+            dlg.selectNameFilter(filtri.at(r.indiceFiltro - 1));
+    }
+    if (!r.nomeFile.isEmpty()) dlg.selectFile(r.nomeFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtUi::fileApri(const RichiestaFile &r) {
+    return file(r, false);
+}
+
+std::optional<QString> QtUi::fileSalva(const RichiestaFile &r) {
+    return file(r, true);
+}
+
+std::optional<SceltaFont> QtUi::font(const SceltaFont &attuale) {
+    QFont iniziale(attuale.nome);
+    if (attuale.dimensione > 0) iniziale.setPointSizeF(attuale.dimensione);
+    iniziale.setBold(attuale.grassetto);
+    iniziale.setItalic(attuale.corsivo);
+    QFontDialog dlg(iniziale, genitore());
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont f = dlg.selectedFont();
+    return SceltaFont{f.family(), f.pointSizeF(), f.bold(), f.italic()};
+}
+
+std::optional<SceltaStampante> QtUi::stampante(const SceltaStampante &attuale) {
+    QPrinter printer;
+    if (!attuale.stampante.isEmpty()) printer.setPrinterName(attuale.stampante);
+    printer.setCopyCount(attuale.copie);
+    QPrintDialog dlg(&printer, genitore());
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return SceltaStampante{printer.copyCount(), printer.printerName()};
+}
+
+}  // namespace talmor

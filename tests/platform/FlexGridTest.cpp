@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/ui/FlexGrid.h"
+
+using namespace talmor;
+
+namespace {
+
+QVariant dato(const FlexGrid &v, int r, int c, int ruolo) {
+    return v.model()->index(r, c).data(ruolo);
+}
+
+}  // namespace
+
+TEST(FlexGrid, ShowsTheDataInTheGridsOwnNumbering) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setFormatString("<n.|<Giocatore|>Punti");
+    g.AddItem("1\tRossi\t4,5");
+    g.setColWidth(1, 1500);
+    g.setRowHeight(1, 300);
+    g.setRow(2);
+    g.setCol(1);
+    g.setCellFontBold(true);
+    g.setCellBackColor(Qt::yellow);
+    g.setCellForeColor(Qt::blue);
+    g.setCellAlignment(Allineamento::CentroBasso);
+    v.aggiorna();
+
+    EXPECT_TRUE(v.horizontalHeader()->isHidden());
+    EXPECT_TRUE(v.verticalHeader()->isHidden());
+    ASSERT_EQ(v.model()->rowCount(), 3);
+    ASSERT_EQ(v.model()->columnCount(), 3);
+    EXPECT_EQ(dato(v, 0, 1, Qt::DisplayRole).toString(), "Giocatore");
+    EXPECT_EQ(dato(v, 2, 2, Qt::DisplayRole).toString(), "4,5");
+    EXPECT_EQ(v.columnWidth(1), 100);
+    EXPECT_EQ(v.columnWidth(0), qRound(g.ColWidth(0) / 15.0));
+    EXPECT_EQ(v.rowHeight(1), 20);
+    EXPECT_EQ(v.rowHeight(0), 16);
+
+    using A = Qt::Alignment;
+    EXPECT_EQ(dato(v, 1, 2, Qt::TextAlignmentRole).value<A>(), A(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(dato(v, 1, 0, Qt::TextAlignmentRole).value<A>(), A(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(dato(v, 2, 1, Qt::TextAlignmentRole).value<A>(), A(Qt::AlignHCenter | Qt::AlignBottom));
+    EXPECT_TRUE(dato(v, 2, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(dato(v, 1, 1, Qt::FontRole).isValid());
+    EXPECT_EQ(dato(v, 2, 1, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(dato(v, 2, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    // Fixed cells look like headers; the others keep the view's own background.
+    EXPECT_EQ(dato(v, 0, 2, Qt::BackgroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(dato(v, 2, 0, Qt::BackgroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_FALSE(dato(v, 1, 2, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(v.currentIndex(), v.model()->index(2, 1));
+}
+
+TEST(FlexGrid, GeneralAlignmentPutsNumbersRight) {
+    FlexGrid v;
+    v.dati().setTextMatrix(1, 1, " 12,5");
+    v.dati().setTextMatrix(1, 0, "Rossi");
+    v.aggiorna();
+    EXPECT_EQ(dato(v, 1, 1, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(dato(v, 1, 0, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST(FlexGrid, FollowsChangesOfShapeAtTheNextTurnOfTheEventLoop) {
+    FlexGrid v;
+    v.dati().setRows(10);
+    v.dati().setCols(4);
+    EXPECT_EQ(v.model()->rowCount(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.model()->rowCount(), 10);
+    EXPECT_EQ(v.model()->columnCount(), 4);
+    // Shrinking: until the view follows, cells outside the data read as nothing.
+    v.dati().setRows(3);
+    EXPECT_FALSE(dato(v, 8, 1, Qt::DisplayRole).isValid());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.model()->rowCount(), 3);
+}
+
+TEST(FlexGrid, ClicksSetTheCurrentCellBeforeTheirSignals) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(5);
+    g.setCols(4);
+    QStringList eventi;
+    QObject::connect(&v, &FlexGrid::Click, [&] {
+        eventi
+            << QStringLiteral("Click %1,%2 %3,%4").arg(g.Row()).arg(g.Col()).arg(g.RowSel()).arg(g.ColSel());
+    });
+    QObject::connect(&v, &FlexGrid::DblClick,
+                     [&] { eventi << QStringLiteral("DblClick %1,%2").arg(g.Row()).arg(g.Col()); });
+
+    v.clicca(3, 2);
+    v.doppioClick(4, 1);
+    v.clicca(0, 3);  // a header cell selects its column's data rows
+    v.clicca(2, 0);  // a row header selects the row
+    EXPECT_EQ(eventi, QStringList({"Click 3,2 3,2", "Click 4,1 4,1", "DblClick 4,1", "Click 1,3 4,3",
+                                   "Click 2,1 2,3"}));
+}
+
+TEST(FlexGrid, MouseClicksGoThroughTheSameRoute) {
+    FlexGrid v;
+    v.dati().setRows(4);
+    v.dati().setCols(3);
+    v.resize(400, 200);
+    v.show();
+    v.aggiorna();
+    QStringList eventi;
+    QObject::connect(&v, &FlexGrid::Click, [&] {
+        eventi << QStringLiteral("Click %1,%2").arg(v.dati().Row()).arg(v.dati().Col());
+    });
+    QObject::connect(&v, &FlexGrid::DblClick, [&] { eventi << QStringLiteral("DblClick"); });
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.model()->index(3, 2)).center());
+    // A person's double click: press and release, then the double click and its release.
+    const QPoint cella = v.visualRect(v.model()->index(2, 1)).center();
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, cella);
+    QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, cella);
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, cella);
+    EXPECT_EQ(eventi, QStringList({"Click 3,2", "Click 2,1", "DblClick"}));
+}
+
+TEST(FlexGrid, GeometryInTwipsReadsBackAsSet) {
+    QWidget finestra;
+    FlexGrid *v = new FlexGrid(&finestra);
+    v->setGeometriaTwips(10, 750, 11550, 3100);
+    EXPECT_EQ(v->geometry(), QRect(1, 50, 770, 207));
+    EXPECT_EQ(v->sinistraTwips(), 10);
+    EXPECT_EQ(v->altoTwips(), 750);
+    EXPECT_EQ(v->larghezzaTwips(), 11550);
+    EXPECT_EQ(v->altezzaTwips(), 3100);
+    v->setGeometry(2, 3, 100, 40);  // moved some other way: the pixels, in twips
+    EXPECT_EQ(v->sinistraTwips(), 30);
+    EXPECT_EQ(v->altezzaTwips(), 600);
+}
+
+TEST(FlexGrid, TopRowScrollsTheViewAndScrollingSetsIt) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(60);
+    g.setTopRow(20);
+    v.resize(300, 160);
+    v.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.rowAt(0), 20);
+
+    v.verticalScrollBar()->setValue(7);
+    EXPECT_EQ(g.TopRow(), 7);
+    g.setTopRow(30);
+    v.aggiorna();
+    EXPECT_EQ(v.rowAt(0), 30);
+}

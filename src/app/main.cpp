@@ -1,11 +1,14 @@
 // The program: starts on the installation folder that holds the executable.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "core/ui/Avvio.h"
+#include "platform/ui/Applicazione.h"
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("TALMOR - Gestione Tornei Scacchistici individuali. Versione:  1. 0. 0"));
-    w.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    qapp.setQuitOnLastWindowClosed(false);  // the program ends through Applicazione::termina
+    talmor::Applicazione app(QCoreApplication::applicationDirPath());
+    if (!talmor::avviaProgramma(app)) return 0;
+    if (app.terminata()) return 0;
+    return qapp.exec();
 }

@@ -18,6 +18,9 @@ struct Stato {
     QString Titolo1, Titolo2, Titolo3;
     QString TipoTabellaElo;
     QString NomeArchivioElo;
+    // False while the tournament named by NomeFile could not be loaded (a failed load that the
+    // arbiter cancelled): the reset then does no per-player work and creates no file.
+    bool TorneoCaricato = false;
 
     // A request from one command to the next ("NonVariareElo", "Report", ...).
     QString ModoOperativo;

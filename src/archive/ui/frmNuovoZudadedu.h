@@ -1,0 +1,13 @@
+#pragma once
+// The player-archive window.
+#include "core/ui/FinestraArea.h"
+
+namespace talmor {
+
+class frmNuovoZudadedu : public FinestraArea {
+    Q_OBJECT
+public:
+    explicit frmNuovoZudadedu(Applicazione &app);
+};
+
+}  // namespace talmor

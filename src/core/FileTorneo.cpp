@@ -1,0 +1,67 @@
+#include "core/FileTorneo.h"
+
+#include <QFileInfo>
+
+#include "core/RecordTorneo.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "platform/Percorsi.h"
+
+namespace talmor {
+
+using namespace basic;
+
+QString percorsoTorneo(const Installazione &inst, const QString &nomeFile, const QString &estensione) {
+    return inst.percorso(QStringLiteral("tornei\\") + nomeFile + estensione);
+}
+
+bool caricaFileDT2(const Installazione &inst, Stato &stato) {
+    QString nome = Trim(stato.NomeFile);
+    if (!nomeFileValido(nome)) return false;
+    QString percorso = percorsoTorneo(inst, nome, QStringLiteral(".dt3"));
+    if (!QFileInfo(percorso).isFile()) return false;
+    try {
+        FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
+        Record r = f.leggiRecord(1, layoutRecordTorneo());
+        f.chiudi();
+        std::optional<int> giocatori = r.interoStretto("NumeroGiocatori");
+        if (!giocatori || *giocatori < -32768 || *giocatori > 32767) return false;
+        stato.NumeroGiocatori = static_cast<std::int16_t>(*giocatori);
+        stato.NumeroTurni = CInt(r.val("NumeroTurni"));
+        stato.TurnoInCorso = CInt(r.val("TurnoInCorso"));
+        stato.TurnoAttivo = CInt(r.val("TurnoAttivo"));
+        stato.Titolo1 = r.get("Titolo1");
+        stato.Titolo2 = r.get("Titolo2");
+        stato.Titolo3 = r.get("Titolo3");
+        stato.TipoAccoppiamento = r.get("TipoAccoppiamento");
+        stato.NomeArchivioElo = Trim(r.get("NomeArchivioElo"));
+        double modo = r.val("TipoTabellaElo");
+        if (modo == 0 || modo == 1 || modo == 2 || modo == 3)
+            stato.TipoTabellaElo = testiTipoTabellaElo().at(static_cast<int>(modo));
+        return true;
+    } catch (const ErroreBasic &) {
+        return false;
+    }
+}
+
+void salvaDatiDt2(const Installazione &inst, const Stato &stato) {
+    if (!nomeFileValido(Trim(stato.NomeFile))) throw ErroreBasic(errn::BadFileName);
+    FileCasuale f(percorsoTorneo(inst, Trim(stato.NomeFile), QStringLiteral(".dt3")), 512);
+    Record r = f.leggiRecord(1, layoutRecordTorneo());
+    r.set("NomeFile", stato.NomeFile);
+    r.set("Titolo1", stato.Titolo1);
+    r.set("Titolo2", stato.Titolo2);
+    r.set("Titolo3", stato.Titolo3);
+    r.setNumero("NumeroGiocatori", stato.NumeroGiocatori);
+    r.setCifre("NumeroTurni", stato.NumeroTurni);
+    r.setCifre("TurnoInCorso", stato.TurnoInCorso);
+    r.setCifre("TurnoAttivo", stato.TurnoAttivo);
+    r.set("TipoAccoppiamento", stato.TipoAccoppiamento);
+    r.set("NomeArchivioElo", stato.NomeArchivioElo);
+    r.set("TipoTabellaElo", Left(stato.TipoTabellaElo + QStringLiteral("  "), 2));
+    f.scriviRecord(1, r);
+    f.chiudi();
+}
+
+}  // namespace talmor

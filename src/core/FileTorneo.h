@@ -1,0 +1,21 @@
+#pragma once
+// Moving the tournament state between memory and the tournament record file tornei\<NomeFile>.dt3.
+#include "core/Stato.h"
+
+namespace talmor {
+
+class Installazione;
+
+// The path of a tournament file as the program spells it: "tornei\" + stem + extension.
+QString percorsoTorneo(const Installazione &inst, const QString &nomeFile, const QString &estensione);
+
+// Loads the tournament named by NomeFile (blanks around it removed) into the state. False, with the
+// state untouched, when the record cannot be read or its player count is not an integer; also when
+// NomeFile is not a valid file name.
+bool caricaFileDT2(const Installazione &inst, Stato &stato);
+
+// Writes the state into the record: NomeFile, the titles, the counts and rounds, the type, the rating
+// list and the rating mode; every other byte of the file stays as it was.
+void salvaDatiDt2(const Installazione &inst, const Stato &stato);
+
+}  // namespace talmor

@@ -1,0 +1,85 @@
+#include "core/ui/BarraPulsanti.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/ui/Applicazione.h"
+
+namespace talmor {
+
+const std::vector<PulsanteBarra> &pulsantiBarraTorneo() {
+    static const std::vector<PulsanteBarra> p = {
+        {"cmdDiminuisci", "Diminuisci"},
+        {"cmdChallenge", "Vai a Gestione Challenges"},
+        {"cmdPulisciVideo", "Pulisci Video"},
+        {"cmdDatabase", "Vai a database giocatori"},
+        {"cmdTorneo", "Vai a Torneo"},
+        {"cmdStampa", "Stampa documento a video"},
+        {"cmdNuovoFile", "Crea nuovo documento di testo"},
+        {"cmdAppendiFile", "Aggiungi testo al documento esistente"},
+        {"cmdApriClipboard", "Visualizza il documento di testo esistente"},
+        {"cmdStampaClipboard", "Stampa il file testo esistente"},
+        {"cmdFestival", "Vai a gestione manifestazioni pluritorneo."},
+        {"cmdSquadre", "Vai a gestione tornei a squadre"},
+        {"cmdNuovoHTML", "Crea nuovo file HTML"},
+        {"cmdSitoInternet", "Crea Home page torneo"},
+        {"cmdEsci", "Esci dal programma"},
+        {"cmdAumenta", "Aumenta"},
+    };
+    return p;
+}
+
+QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
+    auto *fra = new QWidget(genitore);
+    fra->setObjectName(QStringLiteral("fraBarraPulsanti"));
+    const int lato = 495 / 15;
+    int x = 0;
+    for (const PulsanteBarra &p : pulsanti) {
+        auto *b = new QToolButton(fra);
+        b->setObjectName(QString::fromUtf8(p.nome));
+        b->setToolTip(QString::fromUtf8(p.suggerimento));
+        b->setAccessibleName(QString::fromUtf8(p.suggerimento));
+        b->setGeometry(x, 0, lato, lato);
+        x += lato;
+    }
+    fra->setFixedSize(x, lato);
+    return fra;
+}
+
+namespace {
+const struct {
+    const char *pulsante;
+    const char *finestra;
+} kAree[] = {{"cmdTorneo", "frmTorneo"},
+             {"cmdSquadre", "frmSquadre"},
+             {"cmdFestival", "frmFestival"},
+             {"cmdChallenge", "frmChallenge"},
+             {"cmdDatabase", "frmNuovoZudadedu"}};
+}  // namespace
+
+void vaiAdArea(Finestra &origine, const QString &destinazione) {
+    Applicazione &app = origine.app();
+    origine.esegui([&] {
+        Finestra *w = app.forms().carica(destinazione);
+        if (!w) return;
+        w->showMaximized();
+        app.forms().scarica(&origine);
+    });
+}
+
+void collegaAree(Finestra &f) {
+    for (const auto &a : kAree) {
+        auto *b = f.findChild<QToolButton *>(QString::fromUtf8(a.pulsante));
+        if (!b) continue;
+        QString dest = QString::fromUtf8(a.finestra);
+        if (dest == f.objectName()) {
+            b->setEnabled(false);
+            continue;
+        }
+        QObject::connect(b, &QToolButton::clicked, &f, [&f, dest] { vaiAdArea(f, dest); });
+    }
+    if (auto *esci = f.findChild<QToolButton *>(QStringLiteral("cmdEsci")))
+        QObject::connect(esci, &QToolButton::clicked, &f, [&f] { f.app().termina(); });
+}
+
+}  // namespace talmor

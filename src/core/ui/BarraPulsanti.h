@@ -1,0 +1,34 @@
+#pragma once
+// The row of picture buttons that every area window carries along its top (frame fraBarraPulsanti):
+// the buttons that go to the other areas, the reset, the report outputs and the exit.
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+class QToolButton;
+
+namespace talmor {
+
+class Finestra;
+
+struct PulsanteBarra {
+    const char *nome;
+    const char *suggerimento;  // tool tip
+};
+
+// The buttons of the main window, left to right.
+const std::vector<PulsanteBarra> &pulsantiBarraTorneo();
+
+// Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry.
+QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore);
+
+// Connects the area buttons of the bar (cmdTorneo, cmdSquadre, cmdFestival, cmdChallenge,
+// cmdDatabase) to the switch to their area, and cmdEsci to the end of the program. The button of
+// the window's own area is disabled.
+void collegaAree(Finestra &f);
+
+// Shows the area window `destinazione` (made anew when not loaded) and then unloads `origine`.
+void vaiAdArea(Finestra &origine, const QString &destinazione);
+
+}  // namespace talmor

@@ -1,0 +1,7 @@
+#include "core/ui/PannelloDatiTorneo.h"
+
+namespace talmor {
+
+PannelloDatiTorneo::PannelloDatiTorneo(frmTorneo &f) : PannelloTorneo(f) {}
+
+}  // namespace talmor

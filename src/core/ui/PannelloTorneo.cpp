@@ -1,0 +1,26 @@
+#include "core/ui/PannelloTorneo.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+#include "core/ui/frmTorneo.h"
+
+namespace talmor {
+
+PannelloTorneo::PannelloTorneo(frmTorneo &f) : QObject(&f), frm_(f) {}
+
+Applicazione &PannelloTorneo::app() const { return frm_.app(); }
+Stato &PannelloTorneo::stato() const { return frm_.app().stato; }
+
+void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore) {
+    frmTorneo *f = &frm_;
+    if (QAction *a = f->azione(nome)) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [f, gestore] { f->esegui(gestore); });
+    } else if (auto *b = f->findChild<QAbstractButton *>(nome)) {
+        b->setEnabled(true);
+        connect(b, &QAbstractButton::clicked, this, [f, gestore] { f->esegui(gestore); });
+    }
+}
+
+}  // namespace talmor

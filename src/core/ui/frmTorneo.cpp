@@ -1,0 +1,303 @@
+#include "core/ui/frmTorneo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <map>
+
+#include "archive/ui/PannelloArchivio.h"
+#include "core/FileTorneo.h"
+#include "core/Manifestazione.h"
+#include "core/Puntatori.h"
+#include "core/ui/BarraPulsanti.h"
+#include "core/ui/MenuTorneo.h"
+#include "core/ui/PannelloDatiTorneo.h"
+#include "core/ui/PannelloReport.h"
+#include "core/ui/Versione.h"
+#include "interchange/ui/PannelloConversioni.h"
+#include "pairing/ui/PannelloAccoppiamenti.h"
+#include "platform/Basic.h"
+#include "platform/GridData.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
+#include "rating/ui/PannelloElo.h"
+#include "registration/ui/PannelloIscrizioni.h"
+#include "reports/ui/PannelloStampe.h"
+#include "standings/ui/PannelloRisultati.h"
+
+namespace talmor {
+
+using namespace basic;
+
+frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorneo")) {
+    creaMenu();
+
+    corpo_ = new QWidget(this);
+    corpo_->setObjectName(QStringLiteral("corpo"));
+    setCentralWidget(corpo_);
+    creaBarraPulsanti(*this, pulsantiBarraTorneo(), corpo_)->move(0, 0);
+
+    pctSfondo_ = new QLabel(corpo_);
+    pctSfondo_->setObjectName(QStringLiteral("pctSfondo"));
+    pctSfondo_->setFrameShape(QFrame::StyledPanel);
+    pctSfondo_->setAlignment(Qt::AlignCenter);
+    pctSfondo_->setText(QStringLiteral("TALMOR"));
+    posizionaTwips(pctSfondo_, 2500, 2000, 7400, 3400);
+
+    msgScegliTorneo_ = new FlexGrid(corpo_);
+    msgScegliTorneo_->setObjectName(QStringLiteral("msgScegliTorneo"));
+    msgScegliTorneo_->dati().setFixedRows(0);
+    msgScegliTorneo_->dati().setFixedCols(0);
+    msgScegliTorneo_->dati().setRows(1);
+    msgScegliTorneo_->dati().setCols(1);
+    msgScegliTorneo_->hide();
+    connect(msgScegliTorneo_, &FlexGrid::Click, this, [this] { esegui([this] { msgScegliTorneo_Click(); }); });
+
+    sbStatusBar_ = new QStatusBar(this);
+    sbStatusBar_->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar_->setSizeGripEnabled(false);
+    testoStatusBar_ = new QLabel(sbStatusBar_);
+    testoStatusBar_->setObjectName(QStringLiteral("sbStatusBarTesto"));
+    sbStatusBar_->addWidget(testoStatusBar_, 1);
+    setStatusBar(sbStatusBar_);
+
+    // The panes of the subsystems, each with its controls and commands.
+    report_ = new PannelloReport(*this);
+    datiTorneo_ = new PannelloDatiTorneo(*this);
+    iscrizioni_ = new PannelloIscrizioni(*this);
+    accoppiamenti_ = new PannelloAccoppiamenti(*this);
+    risultati_ = new PannelloRisultati(*this);
+    elo_ = new PannelloElo(*this);
+    stampe_ = new PannelloStampe(*this);
+    archivio_ = new PannelloArchivio(*this);
+    conversioni_ = new PannelloConversioni(*this);
+
+    // The commands of this window.
+    auto collega = [this](const char *nome, std::function<void()> h) {
+        QAction *a = azione(QString::fromUtf8(nome));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, h] { esegui(h); });
+    };
+    collega("mnuAbout", [this] { mnuAbout_Click(); });
+    collega("mnuScegliFileTorneo", [this] { mnuScegliFileTorneo_Click(); });
+    collega("mnuFestival", [this] { vaiAdArea(*this, QStringLiteral("frmFestival")); });
+    collega("mnuEsci", [this] { this->app().termina(); });
+    for (int i = 1; i <= 4; ++i)
+        collega(QStringLiteral("Precedente(%1)").arg(i).toUtf8().constData(), [this, i] { Precedente_Click(i); });
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("cmdPulisciVideo")))
+        connect(b, &QToolButton::clicked, this, [this] { esegui([this] { subPulisciVideo(); }); });
+    collegaAree(*this);
+    // "Vai a Torneo" never works in this window; "Stampa il file testo esistente" has no action.
+    findChild<QToolButton *>(QStringLiteral("cmdTorneo"))->setEnabled(false);
+}
+
+frmTorneo::~frmTorneo() = default;
+
+void frmTorneo::creaMenu() {
+    std::map<QString, QMenu *> menu;
+    for (const VoceMenu &v : vociMenuTorneo()) {
+        QString padre = QString::fromUtf8(v.padre), nome = QString::fromUtf8(v.nome);
+        QMenu *contenitore = padre.isEmpty() ? nullptr : menu.at(padre);
+        if (nome == QLatin1String("-")) {
+            contenitore->addSeparator();
+            continue;
+        }
+        // An entry is a submenu when some later entry names it as its parent.
+        bool sottomenu = false;
+        for (const VoceMenu &w : vociMenuTorneo())
+            if (nome == QString::fromUtf8(w.padre)) sottomenu = true;
+        QAction *a;
+        if (sottomenu) {
+            auto *m = new QMenu(QString::fromUtf8(v.testo), contenitore ? static_cast<QWidget *>(contenitore) : this);
+            m->setObjectName(nome + QStringLiteral("_menu"));
+            menu[nome] = m;
+            a = contenitore ? contenitore->addMenu(m) : menuBar()->addMenu(m);
+        } else {
+            // A command entry; on the menu bar itself for an entry without a submenu (About).
+            a = new QAction(QString::fromUtf8(v.testo), this);
+            if (contenitore) contenitore->addAction(a);
+            else menuBar()->addAction(a);
+            a->setEnabled(false);  // until the subsystem that carries its command enables it
+        }
+        a->setObjectName(nome);
+    }
+}
+
+QAction *frmTorneo::azione(const QString &nome) const {
+    return findChild<QAction *>(nome);
+}
+
+void frmTorneo::Form_Load() {
+    Stato &s = app().stato;
+    s.StampanteCorrente.clear();  // the system's current printer
+    subCaricamentoForm();
+    setWindowTitle(QStringLiteral("TALMOR - Gestione Tornei Scacchistici individuali. Versione: ") +
+                   Str(kVersioneMaggiore) + QStringLiteral(".") + Str(kVersioneMinore) + QStringLiteral(".") +
+                   Str(kRevisione));
+    QStringList precedenti = leggiPrecedenti(app().installazione());
+    for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(precedenti.value(i - 1));
+}
+
+void frmTorneo::subCaricamentoForm() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Ripristina {
+        ~Ripristina() { QApplication::restoreOverrideCursor(); }
+    } ripristina;
+    Stato &s = app().stato;
+    if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoTorneo)) s.NomeFile = *nome;
+    subCaricaFileDT2();
+    subPulisciVideo();
+    mostraStatusBar();
+}
+
+void frmTorneo::mostraStatusBar() {
+    const Stato &s = app().stato;
+    testoStatusBar_->setText(Trim(s.Titolo1) + QStringLiteral(" |  ") + Trim(s.Titolo2) + QStringLiteral("  | ") +
+                             Trim(s.Titolo3) + QStringLiteral(" | ") + QStringLiteral("Turno n. ") +
+                             Str(s.TurnoInCorso) + QStringLiteral(" di ") + Str(s.NumeroTurni) +
+                             QStringLiteral(" | ") + s.NomeFile);
+}
+
+void frmTorneo::subCaricaFileDT2() {
+    Stato &s = app().stato;
+    if (caricaFileDT2(app().installazione(), s)) {
+        s.TorneoCaricato = true;
+        return;
+    }
+    s.TorneoCaricato = false;
+    mnuScegliFileTorneo_Click();
+}
+
+void frmTorneo::subSalvaDatiDt2() { salvaDatiDt2(app().installazione(), app().stato); }
+
+void frmTorneo::subPulisciVideo() {
+    Stato &s = app().stato;
+    auto nascondi = [this](const char *nome) {
+        if (auto *w = corpo_->findChild<QWidget *>(QString::fromUtf8(nome))) w->hide();
+    };
+    auto disabilita = [this](const char *nome) {
+        if (auto *w = findChild<QWidget *>(QString::fromUtf8(nome))) w->setEnabled(false);
+    };
+    for (const char *n : {"cmbStatusElo", "cmdForzaDatiAnagrafici"}) nascondi(n);
+    for (const char *n : {"cmdAumenta", "cmdDiminuisci", "cmdNuovoFile", "cmdAppendiFile", "cmdStampa",
+                          "cmdStampaClipboard", "cmdNuovoHTML"})
+        disabilita(n);
+    for (const char *n : {"fraCartelliniTavolo", "fraIscrizioni", "fraItaliaFIDE", "fraQualificati",
+                          "cmdCaricamentoAnagraficheCarica", "cmdCaricamentoAnagraficheContinua", "cmbSelezione",
+                          "cmbSelezioneCartellini", "cmbDatiArchivio", "fraInserimentoRisultati", "fraQuestionario",
+                          "fraRitirato", "fraExportArchivio", "lblEtichettaGenerica"})
+        nascondi(n);
+
+    // The round-robin entries: the reset only ever hides them.
+    QString tipo = Left(s.TipoAccoppiamento, 1);
+    if (tipo != QLatin1String("I") || s.TurnoInCorso > 0) azione(QStringLiteral("mnuInteroTorneoItaliana"))->setVisible(false);
+    if (tipo != QLatin1String("I") || s.TurnoInCorso < s.NumeroTurni)
+        azione(QStringLiteral("mnuStampaInteroTorneoItaliana"))->setVisible(false);
+
+    for (const char *n : {"msgStampe", "msgAnagrafe", "msgSelezioneCaricamento", "msgSceltaCircoli", "msgScegliTorneo",
+                          "msgDati", "msgTabellinoIndividuale", "msgDatiIndividualiTorneo", "msgForzamentiAnagrafici",
+                          "msgRisultati", "txtTesto", "txtTestoDaStampare", "txtSpiegazioni"})
+        nascondi(n);
+    pctSfondo_->show();
+
+    bool trovato = false;
+    aggiornaStriscia(trovato);
+
+    bool alto = app().schermo().altezza() > 11000;
+    if (alto) posizionaTwips(pctSfondo_, 4000, 3000, 7400, 3400);
+    else posizionaTwips(pctSfondo_, 2500, 2000, 7400, 3400);
+
+    if (trovato) msgScegliTorneo_->show();
+
+    risultati().subCalcolaParametriIndividuali();
+}
+
+void frmTorneo::aggiornaStriscia(bool &trovato) {
+    std::optional<QStringList> membri = membriManifestazione(app().installazione());
+    if (!membri) return;
+    GridData &g = msgScegliTorneo_->dati();
+    g.setRows(1);
+    g.setCols(1);
+    g.setTextMatrix(0, 0, QString());
+    g.setColWidth(0, 1);
+    for (const QString &m : *membri) {
+        g.setCols(g.Cols() + 1);
+        g.setTextMatrix(0, g.Cols() - 1, m);
+    }
+    const QString corrente = UCase(app().stato.NomeFile);
+    for (int c = 1; c < g.Cols(); ++c) {
+        if (UCase(g.TextMatrix(0, c)) == corrente) {
+            g.setRow(0);
+            g.setCol(c);
+            g.setCellBackColor(QColor(0, 192, 0));
+            trovato = true;
+        }
+    }
+    int alto = app().schermo().altezza() > 11000 ? 9200 : 6800;
+    msgScegliTorneo_->setGeometriaTwips(10, alto, 980 * int(membri->size()) + 100, 1000);
+    g.setRowHeight(0, 1000);
+}
+
+void frmTorneo::msgScegliTorneo_Click() {
+    Stato &s = app().stato;
+    GridData &g = msgScegliTorneo_->dati();
+    s.NomeFile = g.TextMatrix(g.Row(), g.Col());
+    scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
+    scriviPuntatore(app().installazione(), puntatori::kUltimoSquadre, s.NomeFile);
+    subCaricamentoForm();
+}
+
+void frmTorneo::mnuScegliFileTorneo_Click() {
+    RichiestaFile r;
+    r.cartellaIniziale = app().installazione().cartella() + QStringLiteral("/tornei/");
+    r.titolo = QStringLiteral("Scelta torneo.");
+    r.filtro = QStringLiteral("Tutti i file  (*.*) |*.*|File Torneo .ZRT (*.Tor) |*.tor|File Torneo Morvel (*.dt3)|*.dt3|");
+    r.indiceFiltro = 3;
+    std::optional<QString> scelto = app().ui().fileApri(r);
+    if (!scelto) return;
+    scegliPercorso(*scelto);
+}
+
+void frmTorneo::Precedente_Click(int indice) {
+    QString p = azione(QStringLiteral("Precedente(%1)").arg(indice))->text();
+    if (p.isEmpty()) return;
+    scegliPercorso(p);
+}
+
+void frmTorneo::scegliPercorso(const QString &p) {
+    Stato &s = app().stato;
+    s.NomeFile = nomeDaPercorso(p);
+    scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
+    QStringList nuovi = aggiornaPrecedenti(app().installazione(), p);
+    for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(nuovi.value(i - 1));
+    if (p.endsWith(QLatin1String(".tor"))) conversioni().subConvertiDaZrtAMorvel();
+    subCaricaFileDT2();
+    subPulisciVideo();
+    subCaricamentoForm();
+}
+
+void frmTorneo::mnuAbout_Click() {
+    subPulisciVideo();
+    pctSfondo_->hide();
+    FlexGrid *grid = report().msgStampe();
+    GridData &g = grid->dati();
+    grid->setGeometriaTwips(500, 1000, 3120, 2640);
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setCols(1);
+    g.setRows(4);
+    g.setColWidth(0, 3000);
+    g.setTextMatrix(0, 0, QStringLiteral("Visual TALMOR ") + kTitoloApplicazione);
+    g.setTextMatrix(1, 0, QStringLiteral("Versione ") + Str(kVersioneMaggiore) + QStringLiteral(".") +
+                              Str(kVersioneMinore) + QStringLiteral(".") + Str(kRevisione));
+    g.setTextMatrix(2, 0, kProduttore);
+    g.setTextMatrix(3, 0, kProdotto);
+    grid->show();
+}
+
+}  // namespace talmor

@@ -1,0 +1,15 @@
+#include "interchange/ui/PannelloConversioni.h"
+
+#include "platform/ui/Applicazione.h"
+
+namespace talmor {
+
+PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {}
+
+void PannelloConversioni::subConvertiDaZrtAMorvel() {
+    // The conversion of ZIRT files is not part of this version: say so plainly; the load that
+    // follows then finds the tournament only if its record file already exists.
+    app().ui().msgBox(QStringLiteral("Conversione da ZIRT non disponibile in questa versione"));
+}
+
+}  // namespace talmor

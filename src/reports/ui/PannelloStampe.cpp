@@ -1,0 +1,7 @@
+#include "reports/ui/PannelloStampe.h"
+
+namespace talmor {
+
+PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {}
+
+}  // namespace talmor

@@ -1,0 +1,356 @@
+#include "support/Scenario.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <memory>
+
+#include "core/ui/Avvio.h"
+#include "platform/Errore.h"
+#include "platform/GridData.h"
+#include "platform/ui/Applicazione.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/QtStampante.h"
+#include "support/ScriptedUi.h"
+
+namespace talmor::test {
+
+QStringList paroleScenario(const QString &riga) {
+    QStringList parole;
+    QString cur;
+    bool inParola = false, virgolette = false;
+    for (int i = 0; i < riga.size(); ++i) {
+        QChar c = riga[i];
+        if (virgolette) {
+            if (c == QLatin1Char('"')) virgolette = false;
+            else cur += c;
+            continue;
+        }
+        if (c == QLatin1Char('#') && !inParola) break;
+        if (c == QLatin1Char('"')) {
+            virgolette = true;
+            inParola = true;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            if (inParola) parole << cur;
+            cur.clear();
+            inParola = false;
+        } else {
+            cur += c;
+            inParola = true;
+        }
+    }
+    if (inParola) parole << cur;
+    return parole;
+}
+
+namespace {
+
+QString unaRiga(QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    return s;
+}
+
+struct ErroreScenario {
+    QString testo;
+};
+
+class Esecutore {
+public:
+    Esecutore(const QString &cartella, QString &uscita) : cartella_(cartella), out_(uscita) {}
+
+    int esegui(const QString &script) {
+        QStringList righe = script.split(QLatin1Char('\n'));
+        // Answers before the first action are queued before the program starts.
+        int i = 0;
+        auto ui = std::make_unique<ScriptedUi>();
+        ui_ = ui.get();
+        ui_->osservatore = [this](const Prompt &p) {
+            out_ += QStringLiteral("PROMPT ") + p.tipo + QLatin1Char(' ') + unaRiga(p.titolo) + QStringLiteral(" | ") +
+                    unaRiga(p.testo) + QLatin1Char('\n');
+        };
+        ui_->fallimento = [this](const QString &d) {
+            if (errore_.isEmpty()) errore_ = QStringLiteral("unexpected prompt: ") + unaRiga(d);
+        };
+        try {
+            for (; i < righe.size(); ++i) {
+                QStringList w = paroleScenario(righe[i]);
+                if (w.isEmpty()) continue;
+                if (!risposta(w)) break;
+            }
+            ServiziApplicazione s;
+            s.ui = std::move(ui);
+            // Printing goes to a PDF file under the installation folder's txt/.
+            s.stampante = QtStampante::suFilePdf(cartella_ + QStringLiteral("/txt/Stampa.pdf"));
+            s.processi = std::make_unique<AvvioProcessiRegistrato>();
+            s.impostazioni = std::make_unique<ImpostazioniMemoria>();
+            app_ = std::make_unique<Applicazione>(cartella_, std::move(s));
+            if (!avviaProgramma(*app_)) {
+                riga_ = 0;
+                return fine();
+            }
+            processa();
+            if (!controllaErrore(0)) return 1;
+            for (; i < righe.size(); ++i) {
+                QStringList w = paroleScenario(righe[i]);
+                if (w.isEmpty()) continue;
+                riga_ = i + 1;
+                if (!risposta(w)) comando(w);
+                processa();
+                if (!controllaErrore(riga_)) return 1;
+            }
+        } catch (const ErroreScenario &e) {
+            out_ += QStringLiteral("ERROR line ") + QString::number(riga_) + QStringLiteral(": ") + e.testo +
+                    QLatin1Char('\n');
+            return 1;
+        }
+        return fine();
+    }
+
+private:
+    int fine() {
+        if (!controllaErrore(riga_)) return 1;
+        if (ui_ && ui_->rispostePendenti() > 0) {
+            out_ += QStringLiteral("ERROR: answers left unused: ") + ui_->descrizionePendenti().join(QStringLiteral(", ")) +
+                    QLatin1Char('\n');
+            return 1;
+        }
+        return 0;
+    }
+
+    bool controllaErrore(int riga) {
+        if (errore_.isEmpty()) return true;
+        out_ += QStringLiteral("ERROR line ") + QString::number(riga) + QStringLiteral(": ") + errore_ + QLatin1Char('\n');
+        return false;
+    }
+
+    void processa() {
+        for (int k = 0; k < 3; ++k) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    bool risposta(const QStringList &w) {
+        const QString &c = w[0];
+        auto arg = [&](int k) -> QString {
+            if (w.size() <= k) throw ErroreScenario{c + QStringLiteral(": missing argument")};
+            return w[k];
+        };
+        if (c == QLatin1String("answer")) {
+            auto r = rispostaDaNome(arg(1));
+            if (!r) throw ErroreScenario{QStringLiteral("unknown answer ") + w[1]};
+            ui_->rispondi(*r);
+        } else if (c == QLatin1String("input")) {
+            ui_->rispondiInput(w.mid(1).join(QLatin1Char(' ')));
+        } else if (c == QLatin1String("input-cancel")) {
+            ui_->annullaInput();
+        } else if (c == QLatin1String("file")) {
+            ui_->rispondiFile(QDir(cartella_).filePath(arg(1)));
+        } else if (c == QLatin1String("file-cancel")) {
+            ui_->annullaFile();
+        } else if (c == QLatin1String("font")) {
+            SceltaFont f;
+            f.nome = arg(1);
+            f.dimensione = arg(2).toDouble();
+            ui_->rispondiFont(f);
+        } else if (c == QLatin1String("font-cancel")) {
+            ui_->annullaFont();
+        } else if (c == QLatin1String("printer")) {
+            ui_->rispondiStampante(arg(1).toInt());
+        } else if (c == QLatin1String("printer-cancel")) {
+            ui_->annullaStampante();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Every object of that name in the loaded windows, the visible windows first.
+    QObject *trova(const QString &nome) {
+        std::vector<Finestra *> finestre = app_->forms().visibili();
+        for (Finestra *f : app_->forms().caricate())
+            if (f->isHidden()) finestre.push_back(f);
+        for (Finestra *f : finestre) {
+            if (f->objectName() == nome) return f;
+            if (QObject *o = f->findChild<QObject *>(nome)) return o;
+        }
+        throw ErroreScenario{QStringLiteral("unknown control ") + nome};
+    }
+
+    static bool mostrato(QWidget *w) {
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (p->isHidden()) return false;
+        return true;
+    }
+
+    static bool azioneUsabile(QAction *a) {
+        if (!a->isVisible() || !a->isEnabled()) return false;
+        // The menus that hold it must be reachable too.
+        for (QObject *o : a->associatedObjects()) {
+            if (auto *m = qobject_cast<QMenu *>(o)) {
+                QAction *ma = m->menuAction();
+                if (ma && ma != a && !azioneUsabile(ma)) return false;
+                return true;
+            }
+        }
+        return true;
+    }
+
+    void comando(const QStringList &w) {
+        const QString &c = w[0];
+        auto arg = [&](int k) -> QString {
+            if (w.size() <= k) throw ErroreScenario{c + QStringLiteral(": missing argument")};
+            return w[k];
+        };
+        if (c == QLatin1String("click")) {
+            QObject *o = trova(arg(1));
+            if (auto *a = qobject_cast<QAction *>(o)) {
+                if (!azioneUsabile(a)) throw ErroreScenario{w[1] + QStringLiteral(" is hidden or disabled")};
+                a->trigger();
+            } else if (auto *b = qobject_cast<QAbstractButton *>(o)) {
+                if (!mostrato(b) || !b->isEnabled()) throw ErroreScenario{w[1] + QStringLiteral(" is hidden or disabled")};
+                b->click();
+            } else {
+                throw ErroreScenario{w[1] + QStringLiteral(" cannot be clicked")};
+            }
+        } else if (c == QLatin1String("set")) {
+            QWidget *x = widgetUsabile(arg(1));
+            QString t = w.mid(2).join(QLatin1Char(' '));
+            if (auto *le = qobject_cast<QLineEdit *>(x)) {
+                le->setFocus();
+                le->setText(t);
+                emit le->textEdited(t);
+                emit le->editingFinished();
+            } else if (auto *cb = qobject_cast<QComboBox *>(x); cb && cb->isEditable()) {
+                cb->setEditText(t);
+                if (cb->lineEdit()) emit cb->lineEdit()->editingFinished();
+            } else if (auto *ck = qobject_cast<QCheckBox *>(x)) {
+                bool voluto = t == QLatin1String("1");
+                if (ck->isChecked() != voluto) ck->click();
+            } else if (auto *te = qobject_cast<QTextEdit *>(x)) {
+                te->setPlainText(t);
+            } else if (auto *pe = qobject_cast<QPlainTextEdit *>(x)) {
+                pe->setPlainText(t);
+            } else {
+                throw ErroreScenario{w[1] + QStringLiteral(" cannot take text")};
+            }
+        } else if (c == QLatin1String("choose")) {
+            QWidget *x = widgetUsabile(arg(1));
+            if (auto *rb = qobject_cast<QRadioButton *>(x)) {
+                rb->click();
+            } else if (auto *cb = qobject_cast<QComboBox *>(x)) {
+                int k = cb->findText(arg(2), Qt::MatchExactly);
+                if (k < 0) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
+                cb->setCurrentIndex(k);
+                emit cb->activated(k);
+            } else if (auto *lw = qobject_cast<QListWidget *>(x)) {
+                auto items = lw->findItems(arg(2), Qt::MatchExactly);
+                if (items.isEmpty()) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
+                lw->setCurrentItem(items.first());
+                emit lw->itemClicked(items.first());
+            } else {
+                throw ErroreScenario{w[1] + QStringLiteral(" has no entries")};
+            }
+        } else if (c == QLatin1String("cell") || c == QLatin1String("dblcell")) {
+            auto *g = qobject_cast<FlexGrid *>(widgetUsabile(arg(1)));
+            if (!g) throw ErroreScenario{w[1] + QStringLiteral(" is not a grid")};
+            bool ok1, ok2;
+            int r = arg(2).toInt(&ok1), col = arg(3).toInt(&ok2);
+            if (!ok1 || !ok2 || r < 0 || col < 0 || r >= g->dati().Rows() || col >= g->dati().Cols())
+                throw ErroreScenario{QStringLiteral("no cell ") + w[2] + QLatin1Char(' ') + w[3] + QStringLiteral(" in ") + w[1]};
+            if (c == QLatin1String("cell")) g->clicca(r, col);
+            else g->doppioClick(r, col);
+        } else if (c == QLatin1String("dump")) {
+            dump(arg(1));
+        } else if (c == QLatin1String("state")) {
+            QObject *o = trova(arg(1));
+            QString testo;
+            bool visibile = false, abilitato = false;
+            if (auto *a = qobject_cast<QAction *>(o)) {
+                testo = a->text();
+                visibile = a->isVisible();
+                abilitato = a->isEnabled();
+            } else if (auto *x = qobject_cast<QWidget *>(o)) {
+                if (auto *b = qobject_cast<QAbstractButton *>(x)) testo = b->text();
+                else if (auto *l = qobject_cast<QLabel *>(x)) testo = l->text();
+                else if (x->isWindow()) testo = x->windowTitle();
+                visibile = !x->isHidden();
+                abilitato = x->isEnabled();
+            }
+            out_ += w[1] + QStringLiteral(" caption=\"") + unaRiga(testo) + QStringLiteral("\" visible=") +
+                    QString::number(visibile) + QStringLiteral(" enabled=") + QString::number(abilitato) + QLatin1Char('\n');
+        } else if (c == QLatin1String("wait-window")) {
+            Finestra *f = app_->forms().trova(arg(1));
+            if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+        } else {
+            throw ErroreScenario{QStringLiteral("unknown command ") + c};
+        }
+    }
+
+    QWidget *widgetUsabile(const QString &nome) {
+        auto *x = qobject_cast<QWidget *>(trova(nome));
+        if (!x) throw ErroreScenario{nome + QStringLiteral(" is not a control")};
+        if (!mostrato(x) || !x->isEnabled()) throw ErroreScenario{nome + QStringLiteral(" is hidden or disabled")};
+        return x;
+    }
+
+    void dump(const QString &nome) {
+        QObject *o = trova(nome);
+        QStringList righe;
+        if (auto *g = qobject_cast<FlexGrid *>(o)) {
+            for (int r = 0; r < g->dati().Rows(); ++r) righe << g->dati().riga(r).join(QLatin1Char('\t'));
+        } else if (auto *le = qobject_cast<QLineEdit *>(o)) {
+            righe << le->text();
+        } else if (auto *l = qobject_cast<QLabel *>(o)) {
+            righe << l->text();
+        } else if (auto *cb = qobject_cast<QComboBox *>(o)) {
+            for (int k = 0; k < cb->count(); ++k) righe << cb->itemText(k);
+        } else if (auto *lw = qobject_cast<QListWidget *>(o)) {
+            for (int k = 0; k < lw->count(); ++k) righe << lw->item(k)->text();
+        } else if (auto *te = qobject_cast<QTextEdit *>(o)) {
+            righe << te->toPlainText();
+        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(o)) {
+            righe << pe->toPlainText();
+        } else if (auto *sb = qobject_cast<QStatusBar *>(o)) {
+            auto *l = sb->findChild<QLabel *>();
+            righe << (l ? l->text() : sb->currentMessage());
+        } else if (auto *x = qobject_cast<QWidget *>(o); x && x->isWindow()) {
+            righe << x->windowTitle();
+        } else {
+            throw ErroreScenario{nome + QStringLiteral(" cannot be dumped")};
+        }
+        for (const QString &r : righe) out_ += r + QLatin1Char('\n');
+    }
+
+    QString cartella_;
+    QString &out_;
+    ScriptedUi *ui_ = nullptr;
+    std::unique_ptr<Applicazione> app_;
+    QString errore_;
+    int riga_ = 0;
+};
+
+}  // namespace
+
+EsitoScenario eseguiScenario(const QString &script, const QString &cartellaInstallazione) {
+    EsitoScenario e;
+    Esecutore x(cartellaInstallazione, e.uscita);
+    e.codice = x.esegui(script);
+    return e;
+}
+
+}  // namespace talmor::test

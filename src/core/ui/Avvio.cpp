@@ -1,11 +1,22 @@
 #include "core/ui/Avvio.h"
 
+#include "archive/ui/frmNuovoZudadedu.h"
+#include "circuits/ui/frmChallenge.h"
 #include "core/ui/frmTorneo.h"
+#include "events/ui/frmFestival.h"
+#include "teams/ui/frmSquadre.h"
 #include "platform/ui/Applicazione.h"
 
 namespace talmor {
 
-void registraFinestre(Applicazione &app) { app.forms().registra<frmTorneo>(QStringLiteral("frmTorneo")); }
+void registraFinestre(Applicazione &app) {
+    Forms &f = app.forms();
+    f.registra<frmTorneo>(QStringLiteral("frmTorneo"));
+    f.registra<frmSquadre>(QStringLiteral("frmSquadre"));
+    f.registra<frmFestival>(QStringLiteral("frmFestival"));
+    f.registra<frmChallenge>(QStringLiteral("frmChallenge"));
+    f.registra<frmNuovoZudadedu>(QStringLiteral("frmNuovoZudadedu"));
+}
 
 bool avviaProgramma(Applicazione &app) {
     registraFinestre(app);

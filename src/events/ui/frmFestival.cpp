@@ -1,0 +1,108 @@
+#include "events/ui/frmFestival.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+#include "core/Manifestazione.h"
+#include "core/Puntatori.h"
+#include "core/RecordTorneo.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "platform/GridData.h"
+#include "platform/Percorsi.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+// A day/month/two-digit-year date of a record in the medium date form; the text itself when it
+// does not read as a date.
+QString dataMedia(const QString &testo) {
+    QDate d = QDate::fromString(Trim(testo), QStringLiteral("dd/MM/yy"));
+    if (!d.isValid()) return testo;
+    if (d.year() < 1930) d = d.addYears(100);
+    return Format(d, QStringLiteral("dd-mmm-yy"));
+}
+}  // namespace
+
+frmFestival::frmFestival(Applicazione &app)
+    : FinestraArea(app, QStringLiteral("frmFestival"),
+                   QStringLiteral("Gestione manifestazioni scacchistiche a gare plurime.")) {
+    msgInformazioniTornei_ = new FlexGrid(corpo());
+    msgInformazioniTornei_->setObjectName(QStringLiteral("msgInformazioniTornei"));
+    msgInformazioniTornei_->setGeometriaTwips(100, 800, 15000, 4000);
+    msgScegliTorneo_ = new FlexGrid(corpo());
+    msgScegliTorneo_->setObjectName(QStringLiteral("msgScegliTorneo"));
+    msgScegliTorneo_->dati().setFixedRows(0);
+    msgScegliTorneo_->dati().setFixedCols(0);
+    msgScegliTorneo_->dati().setRows(1);
+    msgScegliTorneo_->dati().setCols(1);
+    msgScegliTorneo_->hide();
+    txtTitoloFestival_ = new QLineEdit(corpo());
+    txtTitoloFestival_->setObjectName(QStringLiteral("txtTitoloFestival"));
+    txtTitoloFestival_->setAlignment(Qt::AlignCenter);
+    QFont f = txtTitoloFestival_->font();
+    f.setPointSize(24);
+    f.setBold(true);
+    txtTitoloFestival_->setFont(f);
+    posizionaTwips(txtTitoloFestival_, 100, 7000, 15000, 800);
+}
+
+void frmFestival::Form_Load() { subCaricamentoForm(); }
+
+void frmFestival::subCaricamentoForm() {
+    const Installazione &inst = app().installazione();
+    nomefestival = leggiPuntatore(inst, puntatori::kUltimaManifestazione).value_or(QString());
+    txtTitoloFestival_->setText(nomefestival);
+    GridData &g = msgInformazioniTornei_->dati();
+    g.setRows(1);
+    g.setCols(15);
+    g.setFormatString(QStringLiteral(
+        "<n.   |<.NomeFile     |<Data Inizio|<Data Fine  |<.Località          |<.Pr.|<.Denominazione                 "
+        "|Sistema |<Elo|<.Arbitro                            |<Part. |<Turni|<Tempo|<M.Elo|<.Vincitore                 "
+        "             "));
+    GridData &s = msgScegliTorneo_->dati();
+    s.setRows(1);
+    s.setCols(1);
+    s.setColWidth(0, 10);
+    std::optional<QStringList> membri = membriManifestazione(inst);
+    int n = 0;
+    for (const QString &m : membri.value_or(QStringList())) {
+        ++n;
+        Record r(layoutRecordTorneo());
+        QString percorso = inst.percorso(QStringLiteral("tornei\\") + Trim(m) + QStringLiteral(".dt3"));
+        if (nomeFileValido(Trim(m))) {
+            FileCasuale f(percorso, 512);
+            r = f.leggiRecord(1, layoutRecordTorneo());
+        }
+        g.setRows(g.Rows() + 1);
+        int riga = g.Rows() - 1;
+        QStringList celle = {QString::number(n),
+                             m,
+                             dataMedia(r.get("DataInizio")),
+                             dataMedia(r.get("DataFine")),
+                             r.get("Localita"),
+                             r.get("Provincia"),
+                             r.get("Denominazione"),
+                             testoTipoAccoppiamento(r.get("TipoAccoppiamento").at(0)),
+                             r.get("TipoTabellaElo"),
+                             r.get("Arbitro"),
+                             r.get("NumeroGiocatori"),
+                             r.get("NumeroTurni"),
+                             r.get("TempoDiRiflessione"),
+                             r.get("MediaElo"),
+                             r.get("Vincitore")};
+        for (int c = 0; c < celle.size(); ++c) g.setTextMatrix(riga, c, celle[c]);
+        s.setCols(s.Cols() + 1);
+        s.setColWidth(s.Cols() - 1, 1000);
+        s.setTextMatrix(0, s.Cols() - 1, r.get("Denominazione"));
+    }
+    msgScegliTorneo_->setGeometriaTwips(100, 5000, 400 + 1000 * n, 500);
+    msgScegliTorneo_->setVisible(n > 0);
+}
+
+}  // namespace talmor

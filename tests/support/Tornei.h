@@ -1,0 +1,38 @@
+#pragma once
+// A small builder of tournaments for tests: records written through the real layouts.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "platform/Record.h"
+
+namespace talmor::test {
+
+class InstallazioneTemp;
+
+struct TorneoProva {
+    QString nome = QStringLiteral("Prova");
+    QString titolo1, titolo2, titolo3;
+    int giocatori = 0;
+    int turni = 0;
+    int turnoInCorso = 0;
+    int turnoAttivo = 0;
+    QString tipo = QStringLiteral("A");
+    QString modoElo = QStringLiteral("0 ");
+    QString archivioElo;
+};
+
+// Writes tornei\<nome>.dt3 (and, when `puntatore`, basi\Ultimo.plr naming it).
+void scriviTorneo(const InstallazioneTemp &inst, const TorneoProva &t, bool puntatore = true);
+
+// A player record with the fields a new registration gives (name, thirty "." results) and whatever
+// `riempi` sets.
+Record giocatore(const QString &nome, const std::function<void(Record &)> &riempi = {});
+// Writes the player file tornei\<nome>.plr from the records, in order.
+void scriviGiocatori(const InstallazioneTemp &inst, const QString &nome, const std::vector<Record> &giocatori);
+// Reads every record of tornei\<nome>.plr.
+std::vector<Record> leggiGiocatori(const InstallazioneTemp &inst, const QString &nome);
+
+}  // namespace talmor::test

@@ -1,40 +1,44 @@
-// talmor-mkdb SCHEMA.sql OUT.mdb: makes a database file of the program from its schema text.
-// The schema is plain SQL run as one script; the database is written in one transaction.
-#include <sqlite3.h>
-
+// talmor-mkdb SCHEMA.sql OUT.mdb: makes a database file of the program from its schema file.
+// The schema is Jet SQL, one statement per ";" with "--" comments: CREATE TABLE and CREATE INDEX
+// in Jet's DDL, and INSERT rows. It goes through the database layer, so the tables are STRICT and
+// keep their Jet column kinds. The file is written in one transaction and removed on any error.
+#include <QFile>
+#include <QString>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
+
+#include "platform/Db.h"
+#include "platform/Errore.h"
+
+using namespace talmor;
 
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: talmor-mkdb SCHEMA.sql OUT.mdb\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
+    const QString schema = QFile::decodeName(argv[1]);
+    const QString uscita = QFile::decodeName(argv[2]);
+    QFile in(schema);
+    if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::remove(argv[2]);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(argv[2], &db) != SQLITE_OK) {
-        std::fprintf(stderr, "cannot create %s\n", argv[2]);
+    const QStringList istruzioni = jet::dividiIstruzioni(QString::fromUtf8(in.readAll()));
+    QFile::remove(uscita);
+    int n = 0;
+    try {
+        Database db = Database::crea(uscita);
+        Transazione t(db);
+        for (const QString &sql : istruzioni) {
+            ++n;
+            db.esegui(sql);
+        }
+        t.conferma();
+    } catch (const ErroreBasic &e) {
+        std::fprintf(stderr, "%s: statement %d: error %d: %s\n", argv[1], n, e.numero(),
+                     e.descrizione().toUtf8().constData());
+        QFile::remove(uscita);
         return 1;
     }
-    std::string sql = "BEGIN;\n" + ss.str() + "\nCOMMIT;";
-    char *err = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], err ? err : "error");
-        sqlite3_free(err);
-        sqlite3_close(db);
-        std::remove(argv[2]);
-        return 1;
-    }
-    sqlite3_close(db);
     return 0;
 }

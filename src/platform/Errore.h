@@ -37,6 +37,27 @@ constexpr int SyntaxError = 3075;       // database: SQL the engine cannot read
 constexpr int CannotOpenDatabase = 3049;
 constexpr int TableExists = 3010;
 constexpr int DatabaseError = 3146;     // any other failure of the database engine
+constexpr int InvalidArgument = 3001;        // database: a position or argument out of range
+constexpr int UpdateWithoutEdit = 3020;      // database: Update or CancelUpdate without AddNew or Edit
+constexpr int DuplicateKey = 3022;           // database: duplicate value in a unique index or key
+constexpr int DatabaseNotFound = 3024;       // database: could not find the database file
+constexpr int ReadOnly = 3027;               // database: the recordset or database cannot be updated
+constexpr int NoTransaction = 3034;          // database: commit or rollback without a transaction
+constexpr int TooFewParameters = 3061;       // database: unknown name, or parameters not all given
+constexpr int SelectNotAction = 3065;        // database: a SELECT given as an action query
+constexpr int InputTableNotFound = 3078;     // database: no table by that name in a query
+constexpr int TextAfterStatement = 3142;     // database: characters after the end of the statement
+constexpr int FieldNotUpdatable = 3164;      // database: a counter or computed field cannot be set
+constexpr int RecordDeleted = 3167;          // database: the current row was deleted
+constexpr int DatabaseExists = 3204;         // database: creating a file that already exists
+constexpr int Locked = 3218;                 // database: locked by another writer
+constexpr int NullNotAllowed = 3314;         // database: Null in a required column
+constexpr int ValidationRule = 3317;         // database: a value refused by a column's rule
+constexpr int UnrecognizedFormat = 3343;     // database: the file is not a database
+constexpr int IndexExists = 3375;            // database: the table already has an index by that name
+constexpr int TableNotFound = 3376;          // database: dropping a table that does not exist
+constexpr int TypeConversion = 3421;         // database: a value that the field's kind cannot hold
+constexpr int TypeMismatchCriteria = 3464;   // database: a value of the wrong kind in a query
 }  // namespace errn
 
 class ErroreBasic : public std::runtime_error {

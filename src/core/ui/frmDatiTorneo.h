@@ -1,0 +1,55 @@
+#pragma once
+// The tournament base-data window "Inserimento-Correzione Dati Base Torneo": a tournament is created
+// here and its base data corrected later. It edits the record of the current tournament.
+#include "platform/ui/Applicazione.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talmor {
+
+class frmDatiTorneo : public Finestra {
+    Q_OBJECT
+public:
+    // How the window was opened: the main window's new-tournament or correction entry, or another
+    // area (teams, events), which keeps the team block visible.
+    enum class Ingresso { Nuovo, Correzione, AltraArea };
+
+    explicit frmDatiTorneo(Applicazione &app);
+    void Form_Load() override;
+
+    // The entries that open the window; a window already open is not loaded again.
+    static frmDatiTorneo &apriNuovo(Applicazione &app);
+    static frmDatiTorneo &apriCorrezione(Applicazione &app);
+    static frmDatiTorneo &apri(Applicazione &app);
+
+    void cmdAccetta_Click();
+    void cmdAnnulla_Click();
+    void txtDataInizio_LostFocus();
+
+    QLineEdit *txtTitoloTorneo1, *txtTitoloTorneo2, *txtTitoloTorneo3, *txtNomeFileTorneo, *txtDataInizio,
+        *txtDataFine, *txtTempoRiflessione, *txtCircoloOrganizzatore, *txtNumeroTurni, *txtNumeroGiocatori,
+        *txtTurnoInCorso, *txtLuogo, *txtProvincia, *txtNumeroGiocatoriGruppo, *txtQualificaArbitro, *txtArbitro,
+        *txtTitoloPerStampe, *txtNumeroGiocatoriSquadra;
+    QComboBox *cmbRegolamento, *cmbComposizioneTorneo, *cmbValidita, *cmbTipoTorneo, *cmbGruppoClassifica,
+        *cmbTipoTabellaElo, *cmbArchivioEloInUso;
+    QCheckBox *chkAggiornamentoElo, *chkBiancoPrima, *chkPuntiSquadra, *chkElencoOrdinato;
+    QLabel *lblDatiSquadre, *lblNumeroGiocatoriSquadra;
+    QPushButton *cmdAccetta, *cmdAnnulla;
+
+    Ingresso ingresso() const { return ingresso_; }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void mostraBloccoSquadre(bool visibile);
+    bool bloccoSquadreVisibile() const;
+    bool controllaConteggi();
+    Ingresso ingresso_ = Ingresso::AltraArea;
+};
+
+}  // namespace talmor

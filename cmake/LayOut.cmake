@@ -1,4 +1,5 @@
-# Script mode: copies data/install into DEST and makes each database from its schema file.
+# Script mode: copies data/install into DEST, makes each database from its schema file, then fills
+# the installation tables from the reference data of data/source/ (tools/mkdati.cpp).
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
 foreach(f IN LISTS FOLDERS)
   file(MAKE_DIRECTORY ${DEST}/${f})
@@ -17,3 +18,22 @@ foreach(s IN LISTS schemas)
     message(FATAL_ERROR "making ${db} from ${s} failed")
   endif()
 endforeach()
+
+# Installation tables converted from data/source/, never typed by hand.
+function(mkdati)
+  execute_process(COMMAND ${MKDATI} ${ARGN} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "talmor-mkdati ${ARGN} failed")
+  endif()
+endfunction()
+if(NOT EXISTS ${DEST}/archivi/database.mdb)
+  message(FATAL_ERROR "archivi/database.mdb was not made from data/schema/archivi/database.sql")
+endif()
+# ProvReg of the local archive, from province.csv (cross-checked against regioni.csv).
+mkdati(provreg ${SRC}/data/source/province.csv ${SRC}/data/source/regioni.csv ${DEST}/archivi/database.mdb)
+# tabelle\nazionifide.txt, from fide_federations.csv (Windows-1252, CR LF).
+mkdati(nazionifide ${SRC}/data/source/fide_federations.csv ${DEST}/tabelle/nazionifide.txt)
+# tabelle\circoli.kls: an empty clubs table, unless data/install ships one.
+if(NOT EXISTS ${DEST}/tabelle/circoli.kls)
+  file(WRITE ${DEST}/tabelle/circoli.kls "")
+endif()

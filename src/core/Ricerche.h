@@ -9,12 +9,13 @@
 // A result that is "the empty value" (no value at all) is std::nullopt here: callers show it as an
 // empty text and add it as 0.
 #include <QString>
-
 #include <optional>
+#include <utility>
 
 namespace talmor {
 
 class Installazione;
+class LayoutRecord;
 class Orologio;
 class Stampante;
 class Ui;
@@ -31,6 +32,10 @@ QString funNomeProvincia(const Installazione &inst, const QString &codice);
 QString funRegioneProvincia(const Installazione &inst, const QString &codice);
 // The province of a club from tabelle\circoli.kls, or nothing.
 std::optional<QString> funProvinciaCircoloTabella(const Installazione &inst, const QString &codice);
+// The 128-byte record of a clubs table (TabellaCircoli, tabelle\circoli.kls and the tables that
+// basi\NomeFileCircoli.dat names): "CodiceCircolo" (2), "NomeCircolo" (20, all blanks for an empty
+// slot) and "ProvinciaCircolo" (2) are read; the other five fields are not settled and unnamed.
+const LayoutRecord &layoutTabellaCircoli();
 // The number of distinct rows of ProvReg.
 int funContaProvince(const Installazione &inst);
 // The population of a province (first row), or nothing; of a region (sum, 0 when none).
@@ -53,6 +58,13 @@ void subMessaggioFatto(Ui &ui);
 // The page footer of a printed report: title at (500, 15500), the date at x 8000, "Pag. n. " and
 // the page number at x 10000; then a new page, at y 500.
 void subStampaPiePagina(Stampante &stampante, const Orologio &orologio, const QString &titolo);
+
+// Exchanges two values of any kind (used to swap rows while sorting).
+template <typename T>
+void subScambiaValori(T &a, T &b) {
+    using std::swap;
+    swap(a, b);
+}
 
 // Blanks to "_" and back; an empty text gives nothing.
 std::optional<QString> funSpaziInSottolineature(const QString &testo);

@@ -133,6 +133,7 @@ TEST(frmDatiTorneo, PointerFilesByEntryAndCurrentType) {
     for (const Caso &c : casi) {
         AppTest t;
         scriviTorneo(t.installazione, {.nome = "Base", .turni = 3, .tipo = c.tipo});
+        scriviTorneo(t.installazione, {.nome = "Altro", .turni = 3}, false);
         avvia(t);
         t.installazione.scrivi("basi\\Ultimo.plr", "Altro\r\n");
         frmDatiTorneo &w = c.ingresso == frmDatiTorneo::Ingresso::Nuovo ? frmDatiTorneo::apriNuovo(t.app())

@@ -6,15 +6,7 @@
 #include <ostream>
 
 #include "platform/Errore.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QVariant &v, std::ostream *os) {
-    *os << (v.isValid() ? QStringLiteral("%1(%2)").arg(QString::fromLatin1(v.typeName()), v.toString())
-                        : QStringLiteral("Null"))
-               .toStdString();
-}
+#include "support/StampaValori.h"
 
 namespace talmor {
 

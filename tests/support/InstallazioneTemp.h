@@ -10,15 +10,11 @@
 #include "platform/ui/Applicazione.h"
 #include "support/ScriptedUi.h"
 
-#include <ostream>
+#include "support/StampaValori.h"
 
 namespace talmor {
 class StampanteRegistrata;
 }
-
-// Failed checks print texts as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
 
 namespace talmor::test {
 

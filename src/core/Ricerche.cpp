@@ -1,5 +1,7 @@
 #include "core/Ricerche.h"
 
+#include "core/RecordGiocatore.h"
+
 #include <QVariant>
 
 #include "core/Stato.h"
@@ -29,15 +31,6 @@ Database apriArchivio(const Installazione &inst) {
     return Database(inst.percorso(kArchivio));
 }
 
-// The one field of the player record (Part 2.101) that funRisultatoTurno reads: Risultato, 30
-// characters at offset 156 of the 512-byte record. The player record's own table is
-// layoutRecordGiocatore() in registration/, which builds on this library and cannot be named
-// from here; RicercheTest checks that the two agree.
-const LayoutRecord &layoutRisultatoGiocatore() {
-    static const LayoutRecord layout("RecordGiocatore.Risultato",
-                                     {{nullptr, 156}, {"Risultato", 30}, {nullptr, 326}}, 512);
-    return layout;
-}
 
 // A text column as the lookups read it: Null (or a missing value) is the empty text.
 QString testo(const QVariant &v) {
@@ -162,7 +155,7 @@ QString funRisultatoTurno(const Installazione &inst, const Stato &stato, int tur
     if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
     FileCasuale f(inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".plr")), 512,
                   FileCasuale::Apertura::SoloEsistente);
-    Record r = f.leggiRecord(sorteggio, layoutRisultatoGiocatore());
+    Record r = f.leggiRecord(sorteggio, layoutRecordGiocatore());
     f.chiudi();
     return Mid(r.get("Risultato"), turno, 1);
 }

@@ -7,7 +7,7 @@
 #include "platform/Basic.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 
 namespace talmor {
 

@@ -1,13 +1,3 @@
 #pragma once
-// The player record: 55 fixed-width text fields in 512 bytes; record n of tornei\<NomeFile>.plr is
-// the player with pairing number n.
-#include "platform/Record.h"
-
-namespace talmor {
-
-const LayoutRecord &layoutRecordGiocatore();
-
-// The player file of a tournament as the program spells it: tornei\<NomeFile>.plr.
-QString percorsoFileGiocatori(const QString &nomeFile);
-
-}  // namespace talmor
+// The player record lives with the tournament record in core, since every area reads it.
+#include "core/RecordGiocatore.h"

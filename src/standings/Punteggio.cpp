@@ -7,7 +7,7 @@
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 
 namespace talmor {
 

@@ -1,6 +1,6 @@
 // The local archive archivi\database.mdb as the build makes it from data/schema/archivi/database.sql
-// (Part 7.101): every table and column with its kind and width, the keys, and every column that
-// Part 0.7 of piece-01 reads, by the names it spells. Rows are fictional and go into each test's
+// : every table and column with its kind and width, the keys, and every column that the tournament
+// windows read, by the names they spell. Rows are fictional and go into each test's
 // own copy of the installation.
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ struct Tabella {
 constexpr TipoCampo T = TipoCampo::Testo, L = TipoCampo::Lungo, D = TipoCampo::Doppio, DT = TipoCampo::Data,
                     SN = TipoCampo::SiNo, C = TipoCampo::Contatore;
 
-// Part 7.101, table by table, column by column, in the Part's order.
-const std::vector<Tabella> &tabelleDellaParte() {
+// The archive's tables, table by table, column by column, in their order.
+const std::vector<Tabella> &tabelleArchivio() {
     static const std::vector<Tabella> t = {
         {"Anagrafe",
          {{"idCodice", L, 0},
@@ -163,10 +163,10 @@ Database archivio(const InstallazioneTemp &temp) {
 
 }  // namespace
 
-TEST(DatabaseArchivio, HaOgniTabellaEColonnaDellaParte) {
+TEST(DatabaseArchivio, HaOgniTabellaEColonna) {
     InstallazioneTemp temp;
     Database db = archivio(temp);
-    for (const Tabella &t : tabelleDellaParte()) {
+    for (const Tabella &t : tabelleArchivio()) {
         SCOPED_TRACE(t.nome);
         ASSERT_TRUE(db.esisteTabella(QString::fromLatin1(t.nome)));
         Recordset rs = db.apriRecordset(QString::fromLatin1(t.nome));
@@ -204,7 +204,7 @@ TEST(DatabaseArchivio, UnTestoOltreLaLarghezzaEErrore3163) {
               errn::FieldTooSmall);
 }
 
-TEST(DatabaseArchivio, LeChiaviDellaParteSonoUniche) {
+TEST(DatabaseArchivio, LeChiaviSonoUniche) {
     InstallazioneTemp temp;
     Database db = archivio(temp);
     db.esegui(QStringLiteral("INSERT INTO Circoli (SiglaCircolo) VALUES ('QX')"));
@@ -272,8 +272,8 @@ TEST(DatabaseArchivio, IlContatoreDeiTorneiSiLeggePrimaDelSalvataggio) {
     EXPECT_EQ(letto.campo(QStringLiteral("EloItalia")), QVariant(0));
 }
 
-// Part 0.7 of piece-01: every column that subsystems 1 and 2 read, by the names they spell.
-TEST(DatabaseArchivio, OgniColonnaLettaDallaParte07SiLegge) {
+// Every column that the tournament windows read, by the names they spell.
+TEST(DatabaseArchivio, OgniColonnaLettaDalProgrammaSiLegge) {
     InstallazioneTemp temp;
     Database db = archivio(temp);
     db.esegui(
@@ -306,7 +306,7 @@ TEST(DatabaseArchivio, OgniColonnaLettaDallaParte07SiLegge) {
     EXPECT_EQ(a.campo(QStringLiteral("idCircolo")), QVariant(QStringLiteral("QX")));
     EXPECT_EQ(a.campo(QStringLiteral("Citta")), QVariant(QStringLiteral("BORGO FITTIZIO")));
     EXPECT_EQ(a.campo(QStringLiteral("Cap")), QVariant(QStringLiteral("00000")));
-    // DataDiNascita is a date column; readers format it ("dd/mm/yyyy" in Part 0.7).
+    // DataDiNascita is a date column; readers format it ("dd/mm/yyyy").
     const QVariant nascita = a.campo(QStringLiteral("DataDiNascita"));
     ASSERT_EQ(nascita.typeId(), QMetaType::QDate);
     EXPECT_EQ(basic::Format(nascita.toDate(), QStringLiteral("dd/mm/yyyy")), QStringLiteral("05/03/1990"));

@@ -1,5 +1,5 @@
-// The shared lookups (Part 1.108): every lookup's not-found answer, the club-code normalisation,
-// the page footer, and the Part's "Edge cases worth testing". The clubs, schools and tables used
+// The shared lookups: every lookup's not-found answer, the club-code normalisation,
+// the page footer, and their edge cases. The clubs, schools and tables used
 // here are small fictional samples written into each test's own copy of the installation.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "platform/Record.h"
 #include "platform/StampanteRegistrata.h"
 #include "platform/Testo.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 #include "support/InstallazioneTemp.h"
 #include "support/ScriptedUi.h"
 #include "support/Tornei.h"
@@ -336,7 +336,7 @@ TEST(ProvinciaCircoloTabella, SenzaFileLaChiamataFallisceENonLoCrea) {
     EXPECT_FALSE(QFile::exists(p));
 }
 
-TEST(ProvinciaCircoloTabella, IlLayoutEQuelloDellaParte) {
+TEST(ProvinciaCircoloTabella, IlLayoutDelRecordDi128Byte) {
     const LayoutRecord &l = layoutTabellaCircoli();
     EXPECT_EQ(l.lunghezza(), 128);
     EXPECT_EQ(l.numeroCampi(), 8);
@@ -397,7 +397,7 @@ TEST(PopolazioneRegione, SommaLeProvinceDellaRegioneConfrontoEsatto) {
 // ---------------------------------------------------------------------------------------------
 // funDescrizioneTipoTorneo
 
-TEST(DescrizioneTipoTorneo, LaTabellaDellaParte) {
+TEST(DescrizioneTipoTorneo, LaTabellaDeiTipi) {
     const char *const attese[][2] = {
         {"A", "A - Individuale Italo Svizzero"},
         {"B", "B - Individuale Scheveningen"},

@@ -11,7 +11,7 @@
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "registration/FileGiocatori.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 

@@ -8,7 +8,7 @@
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "registration/FileGiocatori.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"

@@ -1,7 +1,7 @@
 #include "support/Tornei.h"
 
 #include "core/RecordTorneo.h"
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 #include "support/InstallazioneTemp.h"
 
 namespace talmor::test {

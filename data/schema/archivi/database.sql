@@ -1,8 +1,8 @@
--- The local archive archivi\database.mdb (Part 7.101): every table and column of the Part, in the
--- Part's order, with its kinds and text widths. "whole number" is LONG, "number" DOUBLE, "date" and
+-- The local archive archivi\database.mdb: every table and column, in their
+-- order, with its kinds and text widths. "whole number" is LONG, "number" DOUBLE, "date" and
 -- "time" DATETIME, "yes/no" YESNO, "counter" COUNTER. No column has a default: a column that a
 -- writer does not set stays Null (a YESNO column reads False, as in Jet).
--- The keys that the Part names are enforced here (a duplicate is error 3022), so the writers'
+-- The keys of the archive are enforced here (a duplicate is error 3022), so the writers'
 -- uniqueness is also checked by the database. ProvReg is filled at build time from
 -- data/source/province.csv by talmor-mkdati; the other tables start empty.
 
@@ -62,7 +62,7 @@ CREATE TABLE Circoli (
     IdFSICircolo LONG
 );
 
--- The widths of Provincia and Regione are the implementer's (Part 7.101): 50, like the other names
+-- The widths of Provincia and Regione are not fixed by the data: 50, like the other names
 -- of the archive; the longest in data/source/province.csv is 21 characters.
 CREATE TABLE ProvReg (
     Sigla TEXT(2) CONSTRAINT PrimaryKey PRIMARY KEY,

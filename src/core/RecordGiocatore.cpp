@@ -1,4 +1,4 @@
-#include "registration/RecordGiocatore.h"
+#include "core/RecordGiocatore.h"
 
 namespace talmor {
 

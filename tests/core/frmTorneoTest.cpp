@@ -189,3 +189,18 @@ TEST(frmTorneo, EntriesWithoutACommandAreDisabled) {
     EXPECT_EQ(f.findChild<QToolButton *>("cmdEsci")->toolTip(), QStringLiteral("Esci dal programma"));
     EXPECT_EQ(f.azione("mnuScegliFileTorneo")->text(), QStringLiteral("Scegli  &Torneo"));
 }
+
+TEST(frmTorneo, OnlyALowerCaseTorExtensionRunsTheZirtConversion) {
+    for (auto [file, converte] : {std::pair{"prova.tor", true}, std::pair{"PROVA.TOR", false}}) {
+        AppTest t;
+        QString nome = QString::fromUtf8(file).left(5);
+        scriviTorneo(t.installazione, {.nome = nome, .turni = 3});
+        frmTorneo &f = avvia(t);
+        t.ui().rispondiFile(t.installazione.cartella() + "/tornei/" + QString::fromUtf8(file));
+        if (converte) t.ui().rispondi(Risposta::OK);
+        f.mnuScegliFileTorneo_Click();
+        EXPECT_EQ(quantiPrompt(t.ui(), "msgbox"), converte ? 1 : 0) << file;
+        EXPECT_EQ(t.app().stato.NomeFile, nome);
+        EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+    }
+}

@@ -24,6 +24,8 @@ public:
     virtual void setCopie(int copie) = 0;
     virtual int copie() const = 0;
     virtual QString nomeDispositivo() const = 0;
+    // Selects the printer by name (empty: the system's current printer) for the next job.
+    virtual void setDispositivo(const QString &nome) = 0;
 
     // CurrentX / CurrentY in twips.
     virtual double currentX() const = 0;

@@ -22,6 +22,8 @@ public:
     void setCopie(int copie) override { copie_ = copie < 1 ? 1 : copie; }
     int copie() const override { return copie_; }
     QString nomeDispositivo() const override { return nomeDispositivo_; }
+    // Here only the name is kept; a back end that drives a real device selects it too.
+    void setDispositivo(const QString &nome) override { nomeDispositivo_ = nome; }
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }

@@ -1,7 +1,15 @@
 #include "core/ui/PannelloReport.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
+#include <algorithm>
+#include <exception>
+#include <optional>
 
+#include "core/StampaGriglia.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
@@ -12,13 +20,89 @@ PannelloReport::PannelloReport(frmTorneo &f) : PannelloTorneo(f) {
     txtTesto_ = new QTextEdit(f.corpo());
     txtTesto_->setObjectName(QStringLiteral("txtTesto"));
     txtTesto_->setReadOnly(true);
-    txtTesto_->setAlignment(Qt::AlignCenter);
+    // Centred whatever text is put in.
+    txtTesto_->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
     posizionaTwips(txtTesto_, 0, 0, 4000, 670);
     txtTesto_->hide();
 
     msgStampe_ = new FlexGrid(f.corpo());
     msgStampe_->setObjectName(QStringLiteral("msgStampe"));
     msgStampe_->hide();
+
+    comando(QStringLiteral("cmdStampa"), [this] { cmdStampa_Click(); });
+    comando(QStringLiteral("mnuSceltaStampante"), [this] { mnuSceltaStampante_Click(); });
+    // Printing waits for a report to open the view.
+    if (auto *b = f.findChild<QAbstractButton *>(QStringLiteral("cmdStampa"))) b->setEnabled(false);
+}
+
+void PannelloReport::subApriFinestraStampe(const QString &testo) {
+    frmTorneo &f = frm();
+    f.subPulisciVideo();
+    f.pctSfondo()->hide();
+
+    posizionaTwips(txtTesto_, 0, 0, 4000, 670);
+    QString righe = testo;
+    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    txtTesto_->setPlainText(righe);
+
+    if (auto *w = f.corpo()->findChild<QWidget *>(QStringLiteral("cmbSelezione"))) w->hide();
+    for (const char *n : {"cmdAumenta", "cmdDiminuisci"})
+        if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
+    // The text document and HTML outputs join cmdStampa when they exist.
+    if (auto *b = f.findChild<QAbstractButton *>(QStringLiteral("cmdStampa"))) b->setEnabled(true);
+
+    msgStampe_->dati().Clear();
+    msgStampe_->setGeometriaTwips(10, 750, 11550, msgStampe_->altezzaTwips());
+    txtTesto_->show();
+}
+
+void PannelloReport::subControlloAltezzaStampe() {
+    msgStampe_->setGeometriaTwips(msgStampe_->sinistraTwips(), msgStampe_->altoTwips(),
+                                  msgStampe_->larghezzaTwips(), altezzaGrigliaReport(msgStampe_->dati()));
+}
+
+void PannelloReport::subLarghezzaColonneStampa() {
+    larghezzeColonneReport(msgStampe_->dati());
+}
+
+QString PannelloReport::testoTitolo() const {
+    QString t = txtTesto_->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+void PannelloReport::cmdStampa_Click() {
+    SceltaFont preimpostato;
+    preimpostato.nome = QStringLiteral("Arial");
+    std::optional<SceltaFont> scelto = app().ui().font(preimpostato);
+    if (!scelto) return;
+    const Stato &s = stato();
+    Stampante &p = app().stampante();
+    try {
+        p.setDispositivo(s.StampanteCorrente);
+        stampaGrigliaReport(p, msgStampe_->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, testoTitolo(),
+                            scelto->nome, scelto->dimensione, app().orologio(), s.CopieStampa);
+    } catch (const std::exception &) {
+        // A printer that fails ends the printout quietly.
+        return;
+    }
+    messaggioFatto();
+}
+
+void PannelloReport::mnuSceltaStampante_Click() {
+    Stato &s = stato();
+    std::optional<SceltaStampante> scelta =
+        app().ui().stampante(SceltaStampante{s.CopieStampa, s.StampanteCorrente});
+    if (!scelta) return;
+    s.StampanteCorrente = scelta->stampante;
+    s.CopieStampa = std::max(scelta->copie, 1);
+    app().stampante().setDispositivo(s.StampanteCorrente);
+}
+
+// The end-of-operation box, shown here until the shared subMessaggioFatto shows it.
+void PannelloReport::messaggioFatto() {
+    app().ui().msgBox(QStringLiteral("FATTO!"), Pulsanti::OK, Icona::Esclamazione,
+                      QStringLiteral("Fine operazione"));
 }
 
 }  // namespace talmor

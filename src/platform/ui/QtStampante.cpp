@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QPrinterInfo>
 
 #include "platform/Errore.h"
 
@@ -26,7 +27,7 @@ QtStampante::QtStampante(const QString &nomeStampante)
 }
 
 QtStampante::QtStampante(SuPdf, const QString &percorso)
-    : StampanteBase(percorso), printer_(QPrinter::HighResolution) {
+    : StampanteBase(percorso), printer_(QPrinter::HighResolution), suPdf_(true) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(percorso);
 }
@@ -37,6 +38,12 @@ std::unique_ptr<QtStampante> QtStampante::suFilePdf(const QString &percorso) {
 
 QtStampante::~QtStampante() {
     if (pittore_ && pittore_->isActive()) pittore_->end();
+}
+
+void QtStampante::setDispositivo(const QString &nome) {
+    if (suPdf_) return;
+    printer_.setPrinterName(nome.isEmpty() ? QPrinterInfo::defaultPrinterName() : nome);
+    setNomeDispositivo(printer_.printerName());
 }
 
 void QtStampante::impostaPagina() {
@@ -68,6 +75,9 @@ QFont QtStampante::fontQt() const {
     f.setPixelSize(qMax(1, qRound(fontDimensione() * 20)));  // the painter's pixels are twips
     f.setBold(fontGrassetto());
     f.setItalic(fontCorsivo());
+    // Letters one by one, as a printer driver draws them: no ligatures ("fi" stays two letters, so
+    // the text read back from a PDF is the text printed).
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -21,6 +21,10 @@ public:
     static std::unique_ptr<QtStampante> suFilePdf(const QString &percorso);
     ~QtStampante() override;
 
+    // The named printer (empty: the system's current one) from the next job on; a PDF file stays
+    // the output it was made for.
+    void setDispositivo(const QString &nome) override;
+
 protected:
     void disegnaTesto(double x, double y, const QString &riga) override;
     void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) override;
@@ -38,6 +42,7 @@ private:
 
     QPrinter printer_;
     std::unique_ptr<QPainter> pittore_;
+    bool suPdf_ = false;
 };
 
 }  // namespace talmor

@@ -8,6 +8,10 @@ class PannelloStampe : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloStampe(frmTorneo &f);
+
+    // "Elenco per sorteggio": the players in pairing-number order in the report view, titled
+    // "Elenco Giocatori". The draws show the new starting order through it.
+    void mnuStampeElencoGiocatori_Click();
 };
 
 }  // namespace talmor

@@ -1,0 +1,33 @@
+#pragma once
+// The report view on paper and its sizing, without widgets: the printout of the report grid (frame,
+// heading with the three titles and the report's title, one line a row with the columns in the grid's
+// proportions, page breaks with the header row repeated, footers), the grid's height from its rows
+// and each column's width from its widest text.
+#include <QString>
+
+namespace talmor {
+
+class GridData;
+class Orologio;
+class Stampante;
+
+// The three titles of the tournament as the tournament state holds them (trailing blanks included).
+struct TitoliStampa {
+    QString titolo1, titolo2, titolo3;
+};
+
+// Prints the grid on `stampante`, one complete job for each of `copie` (at least one): font `font` at
+// `dimensione` points, landscape. `titolo` is the title box's text (it may hold line breaks); the
+// last page's footer carries the date and time of `orologio`. Printer failures go on to the caller.
+void stampaGrigliaReport(Stampante &stampante, const GridData &griglia, const TitoliStampa &titoli,
+                         const QString &titolo, const QString &font, double dimensione,
+                         const Orologio &orologio, int copie);
+
+// The report grid's height in twips: 100 plus the heights of all its rows, at most 5620.
+int altezzaGrigliaReport(const GridData &griglia);
+// Sets each column's width to the widest of its cells (header row included), each trimmed of blanks
+// and followed by three blanks, measured in the grid's font; leaves the current cell on the last row
+// and column.
+void larghezzeColonneReport(GridData &griglia);
+
+}  // namespace talmor

@@ -1,0 +1,192 @@
+// "Elenco per sorteggio": its rows from the player file, its report view, and its printout from the
+// program as a person would make it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include "core/Stato.h"
+#include "core/ui/Avvio.h"
+#include "core/ui/PannelloReport.h"
+#include "core/ui/frmTorneo.h"
+#include "platform/Errore.h"
+#include "platform/GridData.h"
+#include "platform/ui/FlexGrid.h"
+#include "reports/ElenchiGiocatori.h"
+#include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
+#include "support/Tornei.h"
+
+using namespace talmor;
+using namespace talmor::test;
+
+namespace {
+
+const QStringList kIntestazioni{"n.",  "Giocatore", "ct",     "ELO", "K",         "FIDE",  "Città",
+                                "Pr.", "Circolo",   "Scuola", "Sex", "D.Nascita", "Codice"};
+
+// Two players: one with every listed field, one as a bare registration (fields never written).
+std::vector<Record> duePartecipanti() {
+    return {giocatore(QStringLiteral("ROSSI FILIPPO"),
+                      [](Record &r) {
+                          r.set("Categoria", "1N");
+                          r.set("EloCorrente", " 1850");
+                          r.set("KappaCorrente", "20");
+                          r.set("EloFide", "1900");
+                          r.set("Citta", "ROMA");
+                          r.set("SiglaProvincia", "RM");
+                          r.set("Circolo", "Q9");  // a code no club has
+                          r.set("Sesso", "M");
+                          r.set("DataNascita", "010290");
+                          r.set("CodiceIndividuale", "123456");
+                      }),
+            giocatore(QStringLiteral("de griffi  anna"))};
+}
+
+void torneoConDue(const InstallazioneTemp &inst) {
+    scriviTorneo(inst, {.nome = "Coppa",
+                        .titolo1 = "Coppa Estate",
+                        .titolo2 = "Roma",
+                        .titolo3 = "2026",
+                        .giocatori = 2,
+                        .turni = 5});
+    scriviGiocatori(inst, QStringLiteral("Coppa"), duePartecipanti());
+}
+
+const QString kNul6 = QString(6, QChar(0));
+
+}  // namespace
+
+TEST(ElenchiGiocatori, NamesAndDatesAsTheListsShowThem) {
+    struct Caso {
+        const char *memorizzato, *mostrato;
+    } nomi[] = {{"ROSSI FILIPPO            ", "Rossi Filippo            "},
+                {"de griffi  anna", "De Griffi  Anna"},
+                {"D'ANGELO M.", "D'angelo M."},
+                {"", ""}};
+    for (const Caso &c : nomi)
+        EXPECT_EQ(nomeGiocatoreElenco(QString::fromUtf8(c.memorizzato)), QString::fromUtf8(c.mostrato));
+    EXPECT_EQ(dataNascitaElenco(QStringLiteral("010290")), QStringLiteral("01/02/90"));
+}
+
+TEST(ElenchiGiocatori, ElencoPerSorteggioRowsFromThePlayerFile) {
+    AppTest t;
+    torneoConDue(t.installazione);
+    Stato s;
+    s.NomeFile = QStringLiteral("Coppa");
+    s.NumeroGiocatori = 2;
+    GridData g;
+    riempiElencoPerSorteggio(t.app().installazione(), s, g);
+
+    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.Cols(), 13);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.riga(0), kIntestazioni);
+    EXPECT_EQ(g.riga(1), (QStringList{"1", QStringLiteral("Rossi Filippo").leftJustified(25), "1N", " 1850",
+                                      "20", "1900", QStringLiteral("ROMA").leftJustified(13), "RM",
+                                      "------------", " ", "M", "01/02/90", "123456"}));
+    // Fields never written show as stored, NUL characters and all.
+    EXPECT_EQ(
+        g.riga(2),
+        (QStringList{"2", QStringLiteral("De Griffi  Anna").leftJustified(25), QString(2, QChar(0)),
+                     QString(5, QChar(0)), QString(2, QChar(0)), QString(4, QChar(0)), QString(13, QChar(0)),
+                     QString(2, QChar(0)), "------------", " ", QString(QChar(0)),
+                     QString(2, QChar(0)) + "/" + QString(2, QChar(0)) + "/" + QString(2, QChar(0)), kNul6}));
+    EXPECT_EQ(t.installazione.leggi(QStringLiteral("tornei\\Coppa.plr")).size(), 2 * 512);  // nothing written
+
+    // Without players: the header row alone, and no player file needed.
+    s.NomeFile = QStringLiteral("Vuoto");
+    s.NumeroGiocatori = 0;
+    riempiElencoPerSorteggio(t.app().installazione(), s, g);
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.riga(0), kIntestazioni);
+    EXPECT_FALSE(t.installazione.esiste(QStringLiteral("tornei\\Vuoto.plr")));
+
+    // Players counted but no player file: file not found.
+    s.NumeroGiocatori = 1;
+    try {
+        riempiElencoPerSorteggio(t.app().installazione(), s, g);
+        ADD_FAILURE() << "no error";
+    } catch (const ErroreBasic &e) {
+        EXPECT_EQ(e.numero(), errn::FileNotFound);
+    }
+}
+
+TEST(ElenchiGiocatori, ElencoPerSorteggioFromTheMenu) {
+    AppTest t;
+    torneoConDue(t.installazione);
+    ASSERT_TRUE(avviaProgramma(t.app()));
+    frmTorneo &f = *t.app().forms().trova<frmTorneo>();
+    QAction *voce = f.azione(QStringLiteral("mnuStampeElencoGiocatori"));
+    ASSERT_TRUE(voce->isEnabled());
+    voce->trigger();
+
+    PannelloReport &r = f.report();
+    EXPECT_TRUE(t.ui().prompts().empty());
+    EXPECT_EQ(r.txtTesto()->toPlainText(), QStringLiteral("Elenco Giocatori"));
+    FlexGrid *grid = r.msgStampe();
+    EXPECT_FALSE(grid->isHidden());
+    EXPECT_EQ(grid->larghezzaTwips(), 11900);
+    EXPECT_EQ(grid->altezzaTwips(), 100 + 3 * grid->dati().RowHeight(0));
+    EXPECT_EQ(grid->dati().Rows(), 3);
+    EXPECT_EQ(grid->dati().TextMatrix(2, 1), QStringLiteral("De Griffi  Anna").leftJustified(25));
+    // Widths fitted to the widest cell, trimmed and followed by three blanks.
+    auto larghezza = [grid](const char *t) {
+        return larghezzaTestoTwips(QString::fromUtf8(t), grid->dati().FontName(), grid->dati().FontSize());
+    };
+    EXPECT_EQ(grid->dati().ColWidth(1),
+              std::max(larghezza("Rossi Filippo   "), larghezza("De Griffi  Anna   ")));
+}
+
+TEST(ElenchiGiocatori, ElencoPerSorteggioPrintedFromTheProgram) {
+    InstallazioneTemp inst;
+    torneoConDue(inst);
+    EsitoScenario e = eseguiScenario(QStringLiteral("click mnuStampeElencoGiocatori\n"
+                                                    "font Arial 10\n"
+                                                    "answer OK\n"
+                                                    "click cmdStampa\n"),
+                                     inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita, QStringLiteral("PROMPT font  | Arial\nPROMPT msgbox Fine operazione | FATTO!\n"));
+    const QString pdf = inst.percorso(QStringLiteral("txt\\Stampa.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+
+    // Each line's words in order on one line of the page.
+    auto suUnaRiga = [&righe](const QStringList &parole) {
+        for (const QString &r : righe) {
+            qsizetype da = 0;
+            bool tutte = true;
+            for (const QString &w : parole) {
+                da = r.indexOf(w, da);
+                if (da < 0) {
+                    tutte = false;
+                    break;
+                }
+                da += w.size();
+            }
+            if (tutte) return true;
+        }
+        return false;
+    };
+    const QStringList attese[] = {
+        {"Coppa Estate", "Roma", "2026"},
+        {"Elenco Giocatori"},
+        kIntestazioni,
+        {"1", "Rossi Filippo", "1N", "1850", "20", "1900", "ROMA", "RM", "------------", "M", "01/02/90",
+         "123456"},
+        {"2", "De Griffi Anna", "------------"},
+        {"21/12/", "Elenco Giocatori", "Coppa Estate", "Roma", "2026", "Pagina", "1"},
+    };
+    for (const QStringList &a : attese)
+        EXPECT_TRUE(suUnaRiga(a)) << a.join(" ").toStdString() << "\n" << righe.join("\n").toStdString();
+}

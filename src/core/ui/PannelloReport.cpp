@@ -1,5 +1,7 @@
 #include "core/ui/PannelloReport.h"
 
+#include "core/Ricerche.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTextDocument>
@@ -86,7 +88,7 @@ void PannelloReport::cmdStampa_Click() {
         // A printer that fails ends the printout quietly.
         return;
     }
-    messaggioFatto();
+    subMessaggioFatto(app().ui());
 }
 
 void PannelloReport::mnuSceltaStampante_Click() {
@@ -97,12 +99,6 @@ void PannelloReport::mnuSceltaStampante_Click() {
     s.StampanteCorrente = scelta->stampante;
     s.CopieStampa = std::max(scelta->copie, 1);
     app().stampante().setDispositivo(s.StampanteCorrente);
-}
-
-// The end-of-operation box, shown here until the shared subMessaggioFatto shows it.
-void PannelloReport::messaggioFatto() {
-    app().ui().msgBox(QStringLiteral("FATTO!"), Pulsanti::OK, Icona::Esclamazione,
-                      QStringLiteral("Fine operazione"));
 }
 
 }  // namespace talmor

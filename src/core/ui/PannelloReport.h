@@ -39,8 +39,6 @@ public:
     void mnuSceltaStampante_Click();
 
 private:
-    void messaggioFatto();
-
     FlexGrid *msgStampe_ = nullptr;
     QTextEdit *txtTesto_ = nullptr;
 };

@@ -64,15 +64,77 @@ void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso) {
     g.set("NumeroVittorie", formaNumeroClassifica(vinte, 3));
 }
 
+int avversario(const Record &g, int turno) {
+    return int(Val(g.get("SorteggioAvversario").mid(3 * (turno - 1), 3)));
+}
+
+namespace {
+double puntiDi(const std::vector<double> &punti, int n) {
+    return n >= 0 && n < int(punti.size()) ? punti[n] : 0.0;
+}
+}  // namespace
+
+std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+    std::optional<double> somma;
+    for (int k = 1; k <= turnoInCorso; ++k) {
+        int a = avversario(g, k);
+        if (a > 0) somma = somma.value_or(0) + puntiDi(punti, a);
+    }
+    return somma;
+}
+
+double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+    double minimo = 30000;
+    for (int k = 1; k <= turnoInCorso; ++k) {
+        int a = avversario(g, k);
+        if (a <= 0) minimo = 0;
+        else if (puntiDi(punti, a) < minimo) minimo = puntiDi(punti, a);
+    }
+    return minimo;
+}
+
+std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+    const QString risultati = g.get("Risultato");
+    std::optional<double> somma;
+    for (int k = 1; k <= turnoInCorso; ++k) {
+        int a = avversario(g, k);
+        if (a <= 0) continue;
+        QChar c = k <= risultati.size() ? risultati[k - 1] : QChar();
+        double quota = (c == QLatin1Char('1') || c == QLatin1Char('a'))   ? 1.0
+                       : (c == QChar(kMezzo) || c == QLatin1Char('x')) ? 0.5
+                                                                          : 0.0;
+        somma = somma.value_or(0) + quota * puntiDi(punti, a);
+    }
+    return somma;
+}
+
 void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     stato.TipoAccoppiamento = Left(stato.TipoAccoppiamento, 1);
     if (!stato.TorneoCaricato || stato.NumeroGiocatori <= 0) return;
     QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
     FileCasuale f(percorso, 512);
-    for (int n = 1; n <= stato.NumeroGiocatori; ++n) {
-        Record g = f.leggiRecord(n, layoutRecordGiocatore());
+    const int n = stato.NumeroGiocatori;
+    // First pass: points and wins; the second pass reads the points of this same run.
+    std::vector<double> punti(n + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        Record g = f.leggiRecord(i, layoutRecordGiocatore());
         calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
-        f.scriviRecord(n, g);
+        f.scriviRecord(i, g);
+        punti[i] = g.val("TotalePunti");
+    }
+    const QString tipo = stato.TipoAccoppiamento;
+    const bool buchholz = tipo == QLatin1String("S") || tipo == QLatin1String("A") || tipo == QLatin1String("E") ||
+                          tipo == QLatin1String("F");
+    const bool sonneborn = tipo == QLatin1String("I");
+    for (int i = 1; i <= n; ++i) {
+        Record g = f.leggiRecord(i, layoutRecordGiocatore());
+        double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)
+                           : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti).value_or(0)
+                                       : 0.0;
+        double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti) : 0.0;
+        g.set("Buholz", formaNumeroClassifica(spareggio, 6));
+        g.set("Scarto", formaNumeroClassifica(scarto, 6));
+        f.scriviRecord(i, g);
     }
     f.chiudi();
 }

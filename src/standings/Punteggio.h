@@ -3,6 +3,9 @@
 // from the result codes of the rounds played so far.
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace talmor {
 
 class Installazione;
@@ -25,9 +28,26 @@ QString formaNumeroClassifica(double valore, int larghezza);
 // NumeroVittorie of the record.
 void calcolaPuntiNumeroVittorie(Record &giocatore, int turnoInCorso);
 
+// The opponent of round k (1-based): the three digits of SorteggioAvversario read as a number, 0 for
+// none (also blanks or NUL bytes).
+int avversario(const Record &giocatore, int turno);
+
+// Tie-break values of one player over rounds 1 to turnoInCorso, from the points (TotalePunti) of the
+// opponents, given as punti[n] for player n (index 0 unused).
+// Buchholz: the sum of the opponents' points over the rounds with an opponent; nothing when no round
+// has one.
+std::optional<double> funCalcolaBuholz(const Record &giocatore, int turnoInCorso, const std::vector<double> &punti);
+// The lowest opponent score: from 30000 down; a round without an opponent makes it 0.
+double funCalcolaScartoBuholz(const Record &giocatore, int turnoInCorso, const std::vector<double> &punti);
+// Sonneborn-Berger: the opponent's points for "1" or "a", half of them for "½" or "x"; nothing when no
+// round has an opponent.
+std::optional<double> funCalcolaSonneborg(const Record &giocatore, int turnoInCorso, const std::vector<double> &punti);
+
 // The scoring run over the player file of the current tournament: points and wins of every player
-// from 1 to NumeroGiocatori. Shortens TipoAccoppiamento to its first character. Does nothing per
-// player while the current tournament could not be loaded.
+// from 1 to NumeroGiocatori, then the tie-break values by tournament type (Buchholz and the lowest
+// opponent score for "S", "A", "E", "F"; Sonneborn-Berger for "I"; 0 for the others). Shortens
+// TipoAccoppiamento to its first character. Does nothing per player while the current tournament
+// could not be loaded.
 void calcolaParametriIndividuali(const Installazione &inst, Stato &stato);
 
 }  // namespace talmor

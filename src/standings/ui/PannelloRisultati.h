@@ -1,10 +1,16 @@
 #pragma once
-// The main window's pane of results, scoring and standings.
+// The main window's pane of results, scoring and standings: the result entry of the last paired
+// round, and the scoring run of every reset.
 #include <QString>
 
 #include "core/ui/PannelloTorneo.h"
 
+class QFrame;
+class QPushButton;
+
 namespace talmor {
+
+class FlexGrid;
 
 class PannelloRisultati : public PannelloTorneo {
     Q_OBJECT
@@ -15,6 +21,26 @@ public:
     void subCalcolaParametriIndividuali();
     // The display text of a result code.
     QString funDecodificaRisultati(const QString &codice) const;
+    // Stores one result code into a player's record.
+    void subAggiornaRisultato(int interessato, int turno, const QString &codice);
+
+    // "Inserimento Risultati": the boards of the last paired round with their results.
+    void mnuInserimentoRisultati_Click();
+    // A result button: both players' codes, the text of the board, and on to the next board.
+    void inserisci(const QString &bianco, const QString &nero, const QString &testo);
+    void cmdInserimentoFrecciaGiu_Click();
+    void cmdInserimentoFrecciaSu_Click();
+    void msgRisultati_Click();
+
+    FlexGrid *msgRisultati() const { return msgRisultati_; }
+    QFrame *fraInserimentoRisultati() const { return fraInserimentoRisultati_; }
+
+private:
+    void marca(int riga, bool attiva);
+    void vaiA(int riga);
+    FlexGrid *msgRisultati_ = nullptr;
+    QFrame *fraInserimentoRisultati_ = nullptr;
+    int tavoloCorrente_ = 1;  // the current board: the grid's row
 };
 
 }  // namespace talmor

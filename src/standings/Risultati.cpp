@@ -1,0 +1,39 @@
+#include "standings/Risultati.h"
+
+#include <QFileInfo>
+
+#include "core/FileTorneo.h"
+#include "core/RecordGiocatore.h"
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/FileCasuale.h"
+#include "platform/Percorsi.h"
+
+namespace talmor {
+
+using namespace basic;
+
+std::optional<double> funCalcolaPuntiDaRisultato(const QString &codice) {
+    const QString basso = codice.toLower();
+    if (codice == QLatin1String("1") || basso == QLatin1String("a")) return 1.0;
+    if (codice == QLatin1String("x") || codice == QString(QChar(0xBD))) return 0.5;
+    if (codice == QLatin1String("0") || basso == QLatin1String("b")) return 0.0;
+    return std::nullopt;
+}
+
+void subAggiornaRisultato(const Installazione &inst, Stato &stato, int interessato, int turno, const QString &codice) {
+    if (interessato <= 0) return;
+    const QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
+    if (!QFileInfo(percorso).isFile() || interessato > QFileInfo(percorso).size() / 512) return;
+    stato.TurnoAttivo = stato.TurnoInCorso;
+    salvaDatiDt2(inst, stato);
+    FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
+    Record g = f.leggiRecord(interessato, layoutRecordGiocatore());
+    QString r = g.get("Risultato");
+    assegnaMid(r, turno, 1, Left(codice, 1));
+    g.set("Risultato", r);
+    f.scriviRecord(interessato, g);
+    f.chiudi();
+}
+
+}  // namespace talmor

@@ -774,4 +774,15 @@ QString Format(const QTime &t, const QString &modello, const Regionale &r) {
     return formatData(QDate(), t, modello, r);
 }
 
+QString StrConvProperCase(const QString &s) {
+    QString r;
+    r.reserve(s.size());
+    bool inizioParola = true;
+    for (const QChar c : s) {
+        r += inizioParola ? UCase(QString(c)) : LCase(QString(c));
+        inizioParola = c == QLatin1Char(' ');
+    }
+    return r;
+}
+
 }  // namespace talmor::basic

@@ -117,6 +117,8 @@ QString Chr(int codice);
 int Asc(const QString &s);
 // Replace: every occurrence of cerca, left to right, exact comparison; an empty cerca changes nothing.
 QString Replace(const QString &s, const QString &cerca, const QString &con);
+// StrConv(s, vbProperCase): each word (after a blank) with a capital initial, the rest in lower case.
+QString StrConvProperCase(const QString &s);
 
 // ---------------------------------------------------------------------------------------------
 // Regional settings: numbers and dates on screen (Italian by default).

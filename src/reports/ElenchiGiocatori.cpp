@@ -15,16 +15,7 @@ namespace talmor {
 
 using namespace basic;
 
-QString nomeGiocatoreElenco(const QString &cognomeNome) {
-    QString r;
-    r.reserve(cognomeNome.size());
-    bool inizioParola = true;
-    for (const QChar c : cognomeNome) {
-        r += inizioParola ? UCase(QString(c)) : LCase(QString(c));
-        inizioParola = c == QLatin1Char(' ');
-    }
-    return r;
-}
+QString nomeGiocatoreElenco(const QString &cognomeNome) { return StrConvProperCase(cognomeNome); }
 
 QString dataNascitaElenco(const QString &d) {
     return Mid(d, 1, 2) + QStringLiteral("/") + Mid(d, 3, 2) + QStringLiteral("/") + Mid(d, 5, 2);

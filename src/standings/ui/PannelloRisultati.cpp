@@ -15,6 +15,8 @@
 #include "platform/Percorsi.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "core/ui/PannelloReport.h"
+#include "standings/Classifica.h"
 #include "standings/Punteggio.h"
 #include "standings/Risultati.h"
 
@@ -116,6 +118,26 @@ PannelloRisultati::PannelloRisultati(frmTorneo &f) : PannelloTorneo(f) {
     }
 
     comando(QStringLiteral("mnuInserimentoRisultati"), [this] { mnuInserimentoRisultati_Click(); });
+    comando(QStringLiteral("mnuClassifica"), [this] { mnuClassifica_Click(); });
+}
+
+void PannelloRisultati::subCalcoloClassifica() {
+    std::vector<RigaClassifica> righe = calcolaClassifica(app().installazione(), stato());
+    PannelloReport &report = frm().report();
+    riempiGrigliaClassifica(app().installazione(), stato(), righe, report.msgStampe()->dati());
+    report.msgStampe()->setGeometriaTwips(report.msgStampe()->sinistraTwips(), report.msgStampe()->altoTwips(), 12000,
+                                          report.msgStampe()->altezzaTwips());
+    report.subControlloAltezzaStampe();
+}
+
+void PannelloRisultati::mnuClassifica_Click() {
+    PannelloReport &report = frm().report();
+    report.msgStampe()->hide();
+    report.subApriFinestraStampe(QStringLiteral("Classifica al turno") + Str(stato().TurnoAttivo));
+    subCalcolaParametriIndividuali();
+    subCalcoloClassifica();
+    report.subLarghezzaColonneStampa();
+    report.msgStampe()->show();
 }
 
 void PannelloRisultati::subCalcolaParametriIndividuali() {

@@ -24,6 +24,12 @@ public:
     // Stores one result code into a player's record.
     void subAggiornaRisultato(int interessato, int turno, const QString &codice);
 
+    // The general standings of the current tournament into the report grid, positions, winner and
+    // average rating written back.
+    void subCalcoloClassifica();
+    // "Classifica": the standings after the FIDE figures and the scoring run.
+    void mnuClassifica_Click();
+
     // "Inserimento Risultati": the boards of the last paired round with their results.
     void mnuInserimentoRisultati_Click();
     // A result button: both players' codes, the text of the board, and on to the next board.

@@ -71,6 +71,13 @@ private:
     QString descrizione_;
 };
 
+// The errors of file operations: the number and a description naming the file.
+namespace erroriFile {
+[[noreturn]] void errore(int numero, const char *testo, const QString &percorso);
+// Error 76 when the folder of `percorso` does not exist.
+void richiediCartella(const QString &percorso);
+}  // namespace erroriFile
+
 // "Attenzione - Errore n. " + the number in the signed-number form + line break +
 // "Non si può proseguire": the text of the standard report of an unexpected error.
 QString testoErroreStandard(int numero);

@@ -12,14 +12,8 @@ namespace talmor {
 
 namespace {
 
-[[noreturn]] void errore(int numero, const char *testo, const QString &percorso) {
-    throw ErroreBasic(numero, QLatin1String(testo) + QStringLiteral(": ") + percorso);
-}
-
-void richiediCartella(const QString &percorso) {
-    if (!QFileInfo(percorso).absoluteDir().exists())
-        errore(errn::PathNotFound, "Impossibile trovare il percorso", percorso);
-}
+using erroriFile::errore;
+using erroriFile::richiediCartella;
 
 constexpr qint64 blocco = 1 << 16;
 

@@ -78,7 +78,7 @@ TEST(PannelloReport, OpensTheViewEmptyWithItsTitle) {
     EXPECT_EQ(r.msgStampe()->larghezzaTwips(), 11550);
     EXPECT_TRUE(f.pctSfondo()->isHidden());
     EXPECT_TRUE(abilitato(f, "cmdStampa"));
-    for (const char *n : {"cmdNuovoFile", "cmdAppendiFile", "cmdNuovoHTML", "cmdAumenta", "cmdDiminuisci"})
+    for (const char *n : {"cmdNuovoHTML", "cmdAumenta", "cmdDiminuisci"})
         EXPECT_FALSE(abilitato(f, n)) << n;
 
     // The reset closes the view again.

@@ -1,7 +1,5 @@
 #include "core/ui/PannelloReport.h"
 
-#include "core/Ricerche.h"
-
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTextDocument>
@@ -11,8 +9,12 @@
 #include <exception>
 #include <optional>
 
+#include "core/DocumentoTesto.h"
+#include "core/Ricerche.h"
 #include "core/StampaGriglia.h"
 #include "core/ui/frmTorneo.h"
+#include "platform/Errore.h"
+#include "platform/FileTesto.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 
@@ -33,8 +35,14 @@ PannelloReport::PannelloReport(frmTorneo &f) : PannelloTorneo(f) {
 
     comando(QStringLiteral("cmdStampa"), [this] { cmdStampa_Click(); });
     comando(QStringLiteral("mnuSceltaStampante"), [this] { mnuSceltaStampante_Click(); });
-    // Printing waits for a report to open the view.
-    if (auto *b = f.findChild<QAbstractButton *>(QStringLiteral("cmdStampa"))) b->setEnabled(false);
+    comando(QStringLiteral("cmdNuovoFile"), [this] { cmdNuovoFile_Click(); });
+    comando(QStringLiteral("cmdAppendiFile"), [this] { cmdAppendiFile_Click(); });
+    // The viewer works on the document as it stands, report view or not; the reset leaves it
+    // enabled.
+    comando(QStringLiteral("cmdApriClipboard"), [this] { cmdApriClipboard_Click(); });
+    // Printing and writing wait for a report to open the view.
+    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdAppendiFile"})
+        if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
 }
 
 void PannelloReport::subApriFinestraStampe(const QString &testo) {
@@ -50,8 +58,9 @@ void PannelloReport::subApriFinestraStampe(const QString &testo) {
     if (auto *w = f.corpo()->findChild<QWidget *>(QStringLiteral("cmbSelezione"))) w->hide();
     for (const char *n : {"cmdAumenta", "cmdDiminuisci"})
         if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
-    // The text document and HTML outputs join cmdStampa when they exist.
-    if (auto *b = f.findChild<QAbstractButton *>(QStringLiteral("cmdStampa"))) b->setEnabled(true);
+    // The HTML output joins these when it exists.
+    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdApriClipboard", "cmdAppendiFile"})
+        if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(true);
 
     msgStampe_->dati().Clear();
     msgStampe_->setGeometriaTwips(10, 750, 11550, msgStampe_->altezzaTwips());
@@ -99,6 +108,41 @@ void PannelloReport::mnuSceltaStampante_Click() {
     s.StampanteCorrente = scelta->stampante;
     s.CopieStampa = std::max(scelta->copie, 1);
     app().stampante().setDispositivo(s.StampanteCorrente);
+}
+
+void PannelloReport::subPreparaFileASCII(FileTestoScrittura &file) {
+    msgStampe_->hide();
+    // Shown again also when the write fails.
+    struct Mostra {
+        FlexGrid *griglia;
+        ~Mostra() { griglia->show(); }
+    } mostra{msgStampe_};
+    const Stato &s = stato();
+    scriviBloccoTesto(file, msgStampe_->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, testoTitolo());
+}
+
+void PannelloReport::cmdNuovoFile_Click() {
+    FileTestoScrittura file(percorsoDocumentoTesto(app().installazione(), stato().NomeFile),
+                            FileTestoScrittura::Modo::Nuovo);
+    subPreparaFileASCII(file);
+    file.chiudi();
+    subMessaggioFatto(app().ui());
+}
+
+void PannelloReport::cmdAppendiFile_Click() {
+    FileTestoScrittura file(percorsoDocumentoTesto(app().installazione(), stato().NomeFile),
+                            FileTestoScrittura::Modo::Accoda);
+    file.scriviRiga();
+    file.scriviRiga();
+    subPreparaFileASCII(file);
+    file.chiudi();
+    subMessaggioFatto(app().ui());
+}
+
+void PannelloReport::cmdApriClipboard_Click() {
+    // Whether the document exists is the viewer's business.
+    if (!app().processi().apriDocumento(percorsoDocumentoTesto(app().installazione(), stato().NomeFile)))
+        throw ErroreBasic(errn::FileNotFound);
 }
 
 }  // namespace talmor

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's report view: the title box txtTesto and the report grid msgStampe, and their
-// outputs (printer, text document).
+// outputs (printer, text document txt\<NomeFile>.txt and its viewer).
 //
 // A report appears in the view in four steps: subApriFinestraStampe with its title; declare the grid
 // (columns, the header row, the format string) and add and fill its rows; size it with
@@ -11,6 +11,7 @@ class QTextEdit;
 
 namespace talmor {
 
+class FileTestoScrittura;
 class FlexGrid;
 
 class PannelloReport : public PannelloTorneo {
@@ -37,6 +38,18 @@ public:
     void cmdStampa_Click();
     // "Scelta stampante": the printer and the number of copies of the later printouts.
     void mnuSceltaStampante_Click();
+
+    // Writes one block of the text document (the tournament's titles, the title box, the grid) into
+    // `file`, which the caller has opened and closes; the grid is shown afterwards.
+    void subPreparaFileASCII(FileTestoScrittura &file);
+    // "Crea nuovo documento di testo": txt\<NomeFile>.txt replaced by one block.
+    void cmdNuovoFile_Click();
+    // "Aggiungi testo al documento esistente": two empty lines and a block appended (a missing
+    // document is created).
+    void cmdAppendiFile_Click();
+    // "Visualizza il documento di testo esistente": the document in the desktop's text viewer,
+    // without waiting for it.
+    void cmdApriClipboard_Click();
 
 private:
     FlexGrid *msgStampe_ = nullptr;

@@ -1,0 +1,51 @@
+#include "core/DocumentoTesto.h"
+
+#include <QRegularExpression>
+
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileTesto.h"
+#include "platform/GridData.h"
+#include "platform/Percorsi.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+constexpr int kTwipsCarattere = 75;  // twips of grid width for one character of the document
+}
+
+QString percorsoDocumentoTesto(const Installazione &inst, const QString &nomeFile) {
+    const QString nome = Trim(nomeFile);
+    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    return inst.percorso(QStringLiteral("txt\\") + nome + QStringLiteral(".txt"));
+}
+
+QString rigaDocumentoTesto(const GridData &griglia, int r) {
+    QString riga;
+    for (int c = 0; c < griglia.Cols(); ++c) {
+        const int w = griglia.ColWidth(c) / kTwipsCarattere;
+        if (w <= 0) continue;
+        riga += Left(griglia.TextMatrix(r, c), w).leftJustified(w);
+    }
+    return Replace(riga, QStringLiteral(","), QStringLiteral("."));
+}
+
+void scriviBloccoTesto(FileTestoScrittura &file, const GridData &griglia, const TitoliStampa &titoli,
+                       const QString &titolo) {
+    file.scriviRiga(titoli.titolo1);
+    file.scriviRiga(titoli.titolo2);
+    file.scriviRiga(titoli.titolo3);
+    file.scriviRiga();
+    file.scriviRiga();
+    static const QRegularExpression fineRiga(QStringLiteral("\r\n|\r|\n"));
+    for (const QString &r : titolo.split(fineRiga)) file.scriviRiga(r);
+    file.scriviRiga();
+    for (int r = 0; r < griglia.Rows(); ++r) {
+        if (r == 1) file.scriviRiga();
+        file.scriviRiga(rigaDocumentoTesto(griglia, r));
+    }
+}
+
+}  // namespace talmor

@@ -1,0 +1,31 @@
+#pragma once
+// The tournament's text document txt\<NomeFile>.txt: report blocks of fixed-width text, one written
+// for each new document or append, from the report view's title and grid and the tournament's three
+// titles. Lines end in CR LF, characters are Windows-1252.
+//
+// A block: the three titles (as held, trailing blanks included), two empty lines, the report's title
+// (one line for each of its lines), an empty line, the header row, an empty line, one line a data
+// row. A row line is its cells left to right, each exactly ColWidth / 75 characters (blank-padded or
+// cut; a column under 75 twips is left out), every "," then turned into ".".
+#include <QString>
+
+#include "core/StampaGriglia.h"
+
+namespace talmor {
+
+class FileTestoScrittura;
+class GridData;
+class Installazione;
+
+// The real path of the document of the tournament `nomeFile` (blanks around it removed); a name
+// that is not a valid file stem is error 52.
+QString percorsoDocumentoTesto(const Installazione &inst, const QString &nomeFile);
+
+// Row r of the grid as a line of the document.
+QString rigaDocumentoTesto(const GridData &griglia, int r);
+
+// Writes one block into `file`, which the caller has opened and closes afterwards.
+void scriviBloccoTesto(FileTestoScrittura &file, const GridData &griglia, const TitoliStampa &titoli,
+                       const QString &titolo);
+
+}  // namespace talmor

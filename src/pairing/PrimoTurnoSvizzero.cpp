@@ -1,0 +1,98 @@
+#include "pairing/PrimoTurnoSvizzero.h"
+
+#include "core/Stato.h"
+#include "pairing/TurnoItaliana.h"
+#include "platform/Basic.h"
+#include "registration/FileGiocatori.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+
+// Board b (from 1) of the pair (p, q), p < q: p has White when c + b is even.
+Scacchiera scacchiera(int b, int p, int q, int colore) {
+    return (colore + b) % 2 == 0 ? Scacchiera{p, q} : Scacchiera{q, p};
+}
+
+void scriviScacchiere(const Installazione &inst, const Stato &stato, const std::vector<Scacchiera> &s) {
+    QStringList righe;
+    for (const Scacchiera &x : s) righe << cifre(x.bianco) << cifre(x.nero);
+    scriviRigheTurno(inst, stato, righe);
+}
+
+}  // namespace
+
+Messaggio domandaColorePrimoTurno() {
+    return Messaggio{QStringLiteral("Bianco sulla prima scacchiera? (Annulla => sorteggio)."),
+                     Pulsanti::YesNoCancel, Icona::Nessuna, 1, QStringLiteral("Primo turno svizzero")};
+}
+
+int coloreDaRisposta(Risposta risposta, const QDateTime &adesso) {
+    if (risposta == Risposta::Yes) return 1;
+    if (risposta == Risposta::No) return 0;
+    return adesso.time().second() % 2;
+}
+
+std::vector<Scacchiera> primoTurnoSvizzero(int giocatori, int colore) {
+    std::vector<Scacchiera> s;
+    const int meta = giocatori / 2;
+    for (int b = 1; b <= meta; ++b) s.push_back(scacchiera(b, b, b + meta, colore));
+    return s;
+}
+
+std::vector<Scacchiera> primoTurnoAccelerato(int giocatori, int colore) {
+    std::vector<Scacchiera> s;
+    const int k = giocatori / 4;
+    for (int j = 1; j <= k; ++j) s.push_back(scacchiera(int(s.size()) + 1, j, j + k, colore));
+    const int sotto = giocatori - 2 * k;  // the bottom group: 2k players, or 2k + 2
+    for (int j = 1; j <= sotto / 2; ++j)
+        s.push_back(scacchiera(int(s.size()) + 1, 2 * k + j, 2 * k + sotto / 2 + j, colore));
+    return s;
+}
+
+void scriviPrimoTurnoSvizzero(const Installazione &inst, const Stato &stato, int colore) {
+    scriviScacchiere(inst, stato, primoTurnoSvizzero(stato.NumeroGiocatori, colore));
+}
+
+void scriviPrimoTurnoAccelerato(const Installazione &inst, const Stato &stato, int colore) {
+    scriviScacchiere(inst, stato, primoTurnoAccelerato(stato.NumeroGiocatori, colore));
+}
+
+std::optional<Messaggio> funControlloNumeroGiocatori(int giocatori) {
+    QString testo;
+    if (giocatori < 2)
+        testo = QStringLiteral("Accoppiamento impossibile: servono almeno due giocatori.");
+    else if (giocatori % 2 != 0)
+        testo = QStringLiteral(
+            "Accoppiamento impossibile: il numero dei giocatori è dispari.\n"
+            "Aggiungere un giocatore fittizio per pareggiarlo.");
+    else
+        return std::nullopt;
+    return Messaggio{testo + QStringLiteral("\nNon si può proseguire"), Pulsanti::OK, Icona::Critica, 1,
+                     QStringLiteral("Elaborazione automatica turni")};
+}
+
+bool risultatoPresente(QChar codice) {
+    return QStringLiteral("1\u00BD0aAbB").contains(codice);
+}
+
+bool mancanoRisultati(const Installazione &inst, const Stato &stato) {
+    const int turno = stato.TurnoInCorso;
+    if (turno <= 0) return false;
+    FileGiocatori file(inst, stato.NomeFile);
+    const int n = file.numeroGiocatori();
+    for (int i = 1; i <= n; ++i) {
+        const QString codice = Mid(file.leggi(i).get("Risultato"), turno, 1);
+        if (codice.isEmpty() || !risultatoPresente(codice[0])) return true;
+    }
+    return false;
+}
+
+Messaggio domandaRisultatiMancanti() {
+    return Messaggio{QStringLiteral("Attenzione: mancano uno o più risultati. Continuo?"), Pulsanti::OKCancel,
+                     Icona::Nessuna, 1, QStringLiteral("Accoppiamento automatico.")};
+}
+
+}  // namespace talmor

@@ -1,0 +1,177 @@
+#include "pairing/FileTurno.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+
+#include "core/FileTorneo.h"
+#include "core/RecordGiocatore.h"
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "platform/FileTesto.h"
+#include "platform/Percorsi.h"
+#include "platform/Record.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+
+// Opponents are stored in three digits.
+constexpr int kMassimoNumero = 999;
+
+QString nomeValidato(const QString &nomeFile) {
+    const QString nome = Trim(nomeFile);
+    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    return nome;
+}
+
+QString senzaSpaziAttorno(const QString &s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && (s[a] == u' ' || s[a] == u'\t')) ++a;
+    while (b > a && (s[b - 1] == u' ' || s[b - 1] == u'\t')) --b;
+    return s.mid(a, b - a);
+}
+
+QString intestazione(int turno) {
+    return QStringLiteral("Turno n. %1: ").arg(turno);
+}
+
+// Writes one character of a per-round field at position r (1-based), bytes kept as they are.
+void impostaCarattere(Record &g, const char *campo, int r, char c) {
+    QByteArray b = g.getByte(campo);
+    b[r - 1] = c;
+    g.setByte(campo, b);
+}
+
+void impostaAvversario(Record &g, int r, int avversario) {
+    QByteArray b = g.getByte("SorteggioAvversario");
+    b.replace(3 * r - 3, 3, QByteArray::number(avversario).rightJustified(3, '0'));
+    g.setByte("SorteggioAvversario", b);
+}
+
+}  // namespace
+
+QString percorsoFileTurno(const QString &nomeFile, int turno) {
+    return QStringLiteral("tornei\\") + nomeFile + QLatin1Char('.') + QString::number(turno);
+}
+
+void scriviFileTurno(const Installazione &inst, const QString &nomeFile, int turno,
+                     const std::vector<Scacchiera> &scacchiere) {
+    FileTestoScrittura f(inst.percorso(percorsoFileTurno(nomeValidato(nomeFile), turno)));
+    for (const Scacchiera &s : scacchiere) {
+        f.scriviRiga(QString::number(s.bianco));
+        f.scriviRiga(QString::number(s.nero));
+    }
+    f.chiudi();
+}
+
+TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stato &stato) {
+    TurnoDaMemorizzare t;
+    t.turno = stato.TurnoInCorso + 1;
+    const QString testa = intestazione(t.turno);
+    if (t.turno < 1) {
+        t.errore = testa + QStringLiteral("numero di turno non valido");
+        return t;
+    }
+    if (t.turno > kMassimoTurni) {
+        t.errore = testa + QStringLiteral("oltre il limite di %1 turni").arg(kMassimoTurni);
+        return t;
+    }
+    const QString percorso = inst.percorso(percorsoFileTurno(nomeValidato(stato.NomeFile), t.turno));
+    if (!QFileInfo(percorso).isFile()) {
+        t.errore = testa + QStringLiteral("manca il file del turno");
+        return t;
+    }
+    const int n = std::max<int>(stato.NumeroGiocatori, 0);
+    const int righe = 2 * (n / 2);
+    const int massimo = std::min(n, kMassimoNumero);
+    std::vector<int> numeri;
+    std::map<int, int> rigaDelGiocatore;
+    FileTestoLettura f(percorso);
+    for (int riga = 1; riga <= righe; ++riga) {
+        if (f.eof()) {
+            t.errore =
+                testa + QStringLiteral("file del turno incompleto (%1 righe su %2)").arg(riga - 1).arg(righe);
+            return t;
+        }
+        const QString testo = senzaSpaziAttorno(f.leggiRiga());
+        const QString errata = testa + QStringLiteral("riga %1 non valida (%2): ").arg(riga).arg(testo);
+        if (testo.isEmpty()) {
+            t.errore = testa + QStringLiteral("riga %1 vuota").arg(riga);
+            return t;
+        }
+        const std::optional<int> numero = interoStretto(testo);
+        if (!numero) {
+            t.errore = errata + QStringLiteral("non è un numero");
+            return t;
+        }
+        if (*numero < 0 || *numero > massimo) {
+            t.errore = errata + QStringLiteral("nessun giocatore ha questo numero");
+            return t;
+        }
+        if (*numero > 0) {
+            auto [it, nuovo] = rigaDelGiocatore.emplace(*numero, riga);
+            if (!nuovo) {
+                t.errore = errata + QStringLiteral("giocatore già presente alla riga %1").arg(it->second);
+                return t;
+            }
+        }
+        numeri.push_back(*numero);
+    }
+    f.chiudi();
+    for (std::size_t i = 0; i + 1 < numeri.size(); i += 2) t.scacchiere.push_back({numeri[i], numeri[i + 1]});
+    return t;
+}
+
+bool memorizzaTurno(const Installazione &inst, Stato &stato) {
+    const TurnoDaMemorizzare t = leggiTurnoDaMemorizzare(inst, stato);
+    if (!t.errore.isEmpty()) return false;
+    const int r = t.turno;
+    const int n = stato.NumeroGiocatori;
+    std::vector<bool> accoppiato(std::size_t(std::max(n, 0)) + 1, false);
+    for (const Scacchiera &s : t.scacchiere)
+        accoppiato[std::size_t(s.bianco)] = accoppiato[std::size_t(s.nero)] = true;
+
+    FileCasuale f(inst.percorso(percorsoFileGiocatori(nomeValidato(stato.NomeFile))), 512,
+                  FileCasuale::Apertura::SoloEsistente);
+    const LayoutRecord &layout = layoutRecordGiocatore();
+    for (int g = 1; g <= n; ++g) {
+        if (accoppiato[std::size_t(g)]) continue;
+        Record rec = f.leggiRecord(g, layout);
+        impostaCarattere(rec, "Risultato", r, 'b');
+        impostaCarattere(rec, "Colore", r, 'x');
+        impostaAvversario(rec, r, 0);
+        f.scriviRecord(g, rec);
+    }
+    for (const Scacchiera &s : t.scacchiere) {
+        if (s.bianco > 0) {
+            Record rec = f.leggiRecord(s.bianco, layout);
+            impostaCarattere(rec, "Colore", r, s.nero == 0 ? 'x' : 'b');
+            impostaAvversario(rec, r, s.nero);
+            f.scriviRecord(s.bianco, rec);
+        }
+        if (s.nero > 0) {
+            Record rec = f.leggiRecord(s.nero, layout);
+            impostaCarattere(rec, "Colore", r, s.bianco == 0 ? 'x' : 'n');
+            impostaAvversario(rec, r, s.bianco);
+            f.scriviRecord(s.nero, rec);
+        }
+    }
+    f.chiudi();
+
+    const std::int16_t prima = stato.TurnoInCorso;
+    stato.TurnoInCorso = static_cast<std::int16_t>(r);
+    try {
+        salvaDatiDt2(inst, stato);
+    } catch (...) {
+        stato.TurnoInCorso = prima;
+        throw;
+    }
+    return true;
+}
+
+}  // namespace talmor

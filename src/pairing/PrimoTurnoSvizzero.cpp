@@ -17,9 +17,7 @@ Scacchiera scacchiera(int b, int p, int q, int colore) {
 }
 
 void scriviScacchiere(const Installazione &inst, const Stato &stato, const std::vector<Scacchiera> &s) {
-    QStringList righe;
-    for (const Scacchiera &x : s) righe << cifre(x.bianco) << cifre(x.nero);
-    scriviRigheTurno(inst, stato, righe);
+    scriviFileTurno(inst, stato.NomeFile, stato.TurnoInCorso + 1, s);
 }
 
 }  // namespace

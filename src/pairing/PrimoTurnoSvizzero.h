@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "pairing/FileTurno.h"
 #include "platform/Ui.h"
 
 namespace talmor {
@@ -15,12 +16,6 @@ namespace talmor {
 class Installazione;
 struct Stato;
 
-// One board: White's and Black's pairing numbers.
-struct Scacchiera {
-    int bianco = 0;
-    int nero = 0;
-    friend bool operator==(const Scacchiera &, const Scacchiera &) = default;
-};
 
 // The question of the colour on board 1 (Yes, No and Cancel, Yes the default, no icon).
 Messaggio domandaColorePrimoTurno();

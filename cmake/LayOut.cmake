@@ -37,3 +37,6 @@ mkdati(nazionifide ${SRC}/data/source/fide_federations.csv ${DEST}/tabelle/nazio
 if(NOT EXISTS ${DEST}/tabelle/circoli.kls)
   file(WRITE ${DEST}/tabelle/circoli.kls "")
 endif()
+# tabelle\TabellaA.Elo, from FIDE's tables fide_pd_table.csv and fide_dp_table.csv (CR LF).
+mkdati(tabellaelo ${SRC}/data/source/fide_pd_table.csv ${SRC}/data/source/fide_dp_table.csv
+       ${DEST}/tabelle/TabellaA.Elo)

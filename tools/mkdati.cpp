@@ -14,6 +14,19 @@
 //       comma would end the entry for the reader, so commas are dropped from names (the blank after
 //       one stays: "Isole Vergini, U.S.A." becomes "Isole Vergini U.S.A."); a double quote would start
 //       a quoted item and stops the build.
+//   talmor-mkdati tabellaelo PD.csv DP.csv TABELLAA.ELO
+//       writes tabelle\TabellaA.Elo, the national rating table, from FIDE's two published tables:
+//       PD.csv (d_from, d_to, pd_high, pd_low: the expected score for a rating difference) and DP.csv
+//       (p, dp: the rating difference for a score fraction). The file holds 505 integers, one entry a
+//       line, items separated by commas: first 101 difference bands "low,high,percent" (a difference
+//       being the player's rating minus the opponent's), then 101 entries "percent,difference" for
+//       the percentages 0 to 100 in order. The bands are FIDE's rows as they stand for the
+//       higher-rated side (pd_high), the first row widened to its mirror (-3..3 gives 50), then the
+//       mirrored rows for the lower-rated side (pd_low) from -10..-4 down; the open last row ("> 735")
+//       reaches the 16-bit bounds 32767 and -32768, so that every difference lies in one band. The
+//       build stops unless the rows run on without gaps from 0, pd_high + pd_low is 1.00 in every
+//       row, pd_high never falls, and the dp table has every percentage once, never falls and is
+//       symmetric (dp(p) = -dp(1 - p)).
 //
 // The CSV files are UTF-8 with a header line, comma-separated, fields with commas in double quotes
 // (a doubled quote inside stands for one). Every text that goes into the installation must have a
@@ -264,10 +277,114 @@ int nazionifide(const QString &fileFide, const QString &uscita) {
     return 0;
 }
 
+// A fraction with two decimals ("0.64", "1.00") as a whole percentage 0..100.
+int percentuale(const Csv &csv, int riga, const QString &valore, const QString &cosa) {
+    static const QRegularExpression due(QStringLiteral("^([01])\\.([0-9]{2})$"));
+    const auto m = due.match(valore.trimmed());
+    const int p = m.hasMatch() ? m.captured(1).toInt() * 100 + m.captured(2).toInt() : -1;
+    if (p < 0 || p > 100)
+        throw Errore(csv.file + QStringLiteral(": data row %1: ").arg(riga + 1) + cosa +
+                     QStringLiteral(" \"") + valore +
+                     QStringLiteral("\" is not a fraction 0.00 to 1.00 with two decimals"));
+    return p;
+}
+
+// A whole number that fits a 16-bit signed item of the table.
+int intero16(const Csv &csv, int riga, const QString &valore, const QString &cosa) {
+    static const QRegularExpression cifre(QStringLiteral("^-?[0-9]{1,5}$"));
+    const QString v = valore.trimmed();
+    const int n = cifre.match(v).hasMatch() ? v.toInt() : 99999;
+    if (n < -32768 || n > 32767)
+        throw Errore(csv.file + QStringLiteral(": data row %1: ").arg(riga + 1) + cosa +
+                     QStringLiteral(" \"") + valore + QStringLiteral("\" is not a 16-bit whole number"));
+    return n;
+}
+
+int tabellaElo(const QString &filePd, const QString &fileDp, const QString &uscita) {
+    constexpr int kVoci = 101;
+    // A conversion that stops leaves no table behind, not even one of an earlier build.
+    QFile::remove(uscita);
+    const Csv pd = leggiCsv(filePd);
+    const Csv dp = leggiCsv(fileDp);
+    const int cDa = pd.colonna(QStringLiteral("d_from"));
+    const int cA = pd.colonna(QStringLiteral("d_to"));
+    const int cAlto = pd.colonna(QStringLiteral("pd_high"));
+    const int cBasso = pd.colonna(QStringLiteral("pd_low"));
+    const int cP = dp.colonna(QStringLiteral("p"));
+    const int cDp = dp.colonna(QStringLiteral("dp"));
+
+    // The difference bands of the higher-rated side; the last row's empty d_to is FIDE's open "> d_from".
+    struct Banda {
+        int da, a, alto, basso;
+    };
+    QList<Banda> bande;
+    for (int i = 0; i < pd.righe.size(); ++i) {
+        const QStringList &r = pd.righe[i];
+        const bool ultima = i == pd.righe.size() - 1;
+        Banda b{intero16(pd, i, r[cDa], QStringLiteral("d_from")), 32767,
+                percentuale(pd, i, r[cAlto], QStringLiteral("pd_high")),
+                percentuale(pd, i, r[cBasso], QStringLiteral("pd_low"))};
+        if (!ultima || !r[cA].trimmed().isEmpty()) b.a = intero16(pd, i, r[cA], QStringLiteral("d_to"));
+        const QString dove = filePd + QStringLiteral(": data row %1: ").arg(i + 1);
+        if (b.da != (i == 0 ? 0 : bande.last().a + 1))
+            throw Errore(dove + QStringLiteral("d_from %1 does not follow the row before").arg(b.da));
+        if (b.a < b.da) throw Errore(dove + QStringLiteral("d_to is below d_from"));
+        if (ultima && b.a != 32767)
+            throw Errore(dove + QStringLiteral("the last row must be open (d_to empty)"));
+        if (b.alto + b.basso != 100) throw Errore(dove + QStringLiteral("pd_high + pd_low is not 1.00"));
+        if (i == 0 ? b.alto != 50 : b.alto < bande.last().alto)
+            throw Errore(dove + QStringLiteral("pd_high is not 0.50 in the first row or falls"));
+        bande << b;
+    }
+    if (2 * bande.size() - 1 != kVoci)
+        throw Errore(filePd + QStringLiteral(": %1 rows, the table takes 51").arg(bande.size()));
+
+    QList<int> differenze(kVoci, 0);
+    QList<bool> viste(kVoci, false);
+    for (int i = 0; i < dp.righe.size(); ++i) {
+        const QStringList &r = dp.righe[i];
+        const int p = percentuale(dp, i, r[cP], QStringLiteral("p"));
+        if (viste[p]) throw Errore(fileDp + QStringLiteral(": p %1% given twice").arg(p));
+        viste[p] = true;
+        differenze[p] = intero16(dp, i, r[cDp], QStringLiteral("dp"));
+    }
+    for (int p = 0; p < kVoci; ++p) {
+        if (!viste[p]) throw Errore(fileDp + QStringLiteral(": no row for p %1%").arg(p));
+        if (p > 0 && differenze[p] < differenze[p - 1])
+            throw Errore(fileDp + QStringLiteral(": dp falls at p %1%").arg(p));
+        if (differenze[p] != -differenze[100 - p])
+            throw Errore(
+                fileDp +
+                QStringLiteral(": dp at p %1% is not the opposite of dp at %2%").arg(p).arg(100 - p));
+    }
+
+    QStringList righe;
+    auto voce = [](std::initializer_list<int> n) {
+        QStringList t;
+        for (int v : n) t << QString::number(v);
+        return t.join(u',');
+    };
+    righe << voce({-bande[0].a, bande[0].a, bande[0].alto});
+    for (int i = 1; i < bande.size(); ++i) righe << voce({bande[i].da, bande[i].a, bande[i].alto});
+    for (int i = 1; i < bande.size(); ++i)
+        righe << voce({bande[i].a == 32767 ? -32768 : -bande[i].a, -bande[i].da, bande[i].basso});
+    for (int p = 0; p < kVoci; ++p) righe << voce({p, differenze[p]});
+    try {
+        FileTestoScrittura f(uscita);
+        for (const QString &riga : righe) f.scriviRiga(riga);
+        f.chiudi();
+    } catch (const ErroreBasic &e) {
+        QFile::remove(uscita);
+        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
+    }
+    return 0;
+}
+
 int uso() {
     std::fprintf(stderr,
                  "usage: talmor-mkdati provreg PROVINCE.csv REGIONI.csv DATABASE.mdb\n"
-                 "       talmor-mkdati nazionifide FIDE.csv NAZIONIFIDE.txt\n");
+                 "       talmor-mkdati nazionifide FIDE.csv NAZIONIFIDE.txt\n"
+                 "       talmor-mkdati tabellaelo PD.csv DP.csv TABELLAA.ELO\n");
     return 2;
 }
 
@@ -279,6 +396,7 @@ int main(int argc, char **argv) {
     try {
         if (a.size() == 4 && a[0] == QLatin1String("provreg")) return provreg(a[1], a[2], a[3]);
         if (a.size() == 3 && a[0] == QLatin1String("nazionifide")) return nazionifide(a[1], a[2]);
+        if (a.size() == 4 && a[0] == QLatin1String("tabellaelo")) return tabellaElo(a[1], a[2], a[3]);
         return uso();
     } catch (const Errore &e) {
         std::fprintf(stderr, "talmor-mkdati: %s\n", e.what());

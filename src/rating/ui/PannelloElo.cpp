@@ -1,7 +1,79 @@
 #include "rating/ui/PannelloElo.h"
 
+#include <QTextEdit>
+
+#include "core/ui/PannelloReport.h"
+#include "core/ui/frmTorneo.h"
+#include "platform/Basic.h"
+#include "platform/GridData.h"
+#include "platform/ui/FlexGrid.h"
+#include "rating/VariazioniElo.h"
+
 namespace talmor {
 
-PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {}
+using namespace basic;
+
+namespace {
+
+void dimensiona(FlexGrid *grid, const GeometriaGriglia &g) {
+    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), g.larghezza, g.altezza);
+}
+
+// The report view's title, as subApriFinestraStampe shows it.
+void titolo(PannelloReport &report, const QString &testo) {
+    QString righe = testo;
+    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    report.txtTesto()->setPlainText(righe);
+}
+
+}  // namespace
+
+PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
+    comando(QStringLiteral("mnuCalcoloIngresso"), [this] { mnuCalcoloIngresso_Click(); });
+    comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
+}
+
+EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {
+    FlexGrid *grid = frm().report().msgStampe();
+    grid->hide();
+    EsitoEloIngresso esito =
+        talmor::subCalcolaPerformanceDiIngresso(app().installazione(), stato(), grid->dati());
+    dimensiona(grid, esito.griglia);
+    return esito;
+}
+
+void PannelloElo::subCalcolaVariazioniElo() {
+    FlexGrid *grid = frm().report().msgStampe();
+    dimensiona(grid, talmor::subCalcolaVariazioniElo(app().installazione(), stato(), grid->dati()));
+}
+
+void PannelloElo::mnuCalcoloIngresso_Click() {
+    PannelloReport &report = frm().report();
+    report.subApriFinestraStampe(titoloEloIngresso(false));
+    const EsitoEloIngresso esito = subCalcolaPerformanceDiIngresso();
+    if (esito.interrotto) titolo(report, titoloEloIngresso(true));
+    report.msgStampe()->show();
+}
+
+void PannelloElo::mnuStampaVariazioniElo_Click() {
+    PannelloReport &report = frm().report();
+    report.subApriFinestraStampe(titoloVariazioniElo(stato().TipoTabellaElo, false));
+    const EsitoEloIngresso esito = subCalcolaPerformanceDiIngresso();
+    if (esito.interrotto) titolo(report, titoloVariazioniElo(stato().TipoTabellaElo, true));
+    subCalcolaVariazioniElo();
+    report.subControlloAltezzaStampe();
+    report.subLarghezzaColonneStampa();
+
+    GridData &g = report.msgStampe()->dati();
+    if (g.Rows() > g.FixedRows()) {
+        // By name; "Sort." keeps each player's record number, "n." counts the rows from the top.
+        g.setCol(3);
+        g.setRow(g.FixedRows());
+        g.setRowSel(g.Rows() - 1);
+        g.setSort(Ordinamento::GeneraleCrescente);
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) g.setTextMatrix(r, 0, CStr(r));
+    }
+    report.msgStampe()->show();
+}
 
 }  // namespace talmor

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's pane of the rating computations and the federation reports.
 #include "core/ui/PannelloTorneo.h"
+#include "rating/EloIngresso.h"
 
 namespace talmor {
 
@@ -8,6 +9,17 @@ class PannelloElo : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloElo(frmTorneo &f);
+
+    // The entry ratings on the report grid msgStampe: hides it, computes them (EloIngresso.h), and
+    // leaves it 7600 twips wide and as high as its rows; it does not show it.
+    EsitoEloIngresso subCalcolaPerformanceDiIngresso();
+    // The rating changes on the report grid (VariazioniElo.h), sized as the table asks; not shown.
+    void subCalcolaVariazioniElo();
+
+    // "Elo di &Ingresso": the entry ratings in the report view.
+    void mnuCalcoloIngresso_Click();
+    // "Variazioni &Elo": the table of rating changes in the report view, by name, numbered from 1.
+    void mnuStampaVariazioniElo_Click();
 };
 
 }  // namespace talmor

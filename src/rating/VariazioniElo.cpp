@@ -1,0 +1,177 @@
+#include "rating/VariazioniElo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/RecordGiocatore.h"
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "platform/GridData.h"
+#include "platform/Percorsi.h"
+#include "platform/Record.h"
+#include "rating/TabellaElo.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+
+constexpr char16_t kMezzo = u'\u00BD';  // "½"
+
+// The grid's height for the table: 270 twips a row, or 6550 (scrolling) beyond 25 players.
+int altezzaTabella(int giocatori) {
+    return giocatori > 25 ? 6550 : 270 * (giocatori + 1);
+}
+
+}  // namespace
+
+long eloCorrente(const Record &g) {
+    return CLng(Val(g.get("EloCorrente")));
+}
+
+PartiteContate contaPartite(FileCasuale &file, const Record &g, int turnoAttivo) {
+    PartiteContate p;
+    const QString avversari = g.get("SorteggioAvversario");
+    const QString risultati = g.get("Risultato");
+    for (int r = 1; r <= turnoAttivo; ++r) {
+        const int avversario = static_cast<int>(Val(Mid(avversari, 3 * r - 2, 3)));
+        if (avversario <= 0) continue;
+        const long elo = eloCorrente(file.leggiRecord(avversario, layoutRecordGiocatore()));
+        if (elo == 0) continue;
+        const QString codice = Mid(risultati, r, 1);
+        double punti;
+        if (codice == QLatin1String("1"))
+            punti = 1;
+        else if (codice == QString(QChar(kMezzo)))
+            punti = 0.5;
+        else if (codice == QLatin1String("0"))
+            punti = 0;
+        else
+            continue;
+        ++p.giocate;
+        p.punti += punti;
+        p.sommaAvversari += std::labs(elo);
+        p.avversari.push_back(std::labs(elo));
+    }
+    return p;
+}
+
+long performanceIntera(const TabellaElo &tabella, const PartiteContate &p, long media) {
+    if (p.punti == 0) return media - 736;
+    const double q = Int(100 * p.punti / p.giocate + 0.5);
+    const std::optional<int> d = tabella.differenzaPerformance(q);
+    if (!d)
+        throw ErroreBasic(errn::SubscriptOutOfRange,
+                          QStringLiteral("percentuale %1 assente dalla tabella Elo").arg(q));
+    return media + *d;
+}
+
+bool eloTagliato(const QString &tipoTabellaElo) {
+    const double modo = Val(tipoTabellaElo);
+    return modo == 2 || modo == 3;
+}
+
+QString testoVariazione(long v) {
+    QString t = Str(v);
+    if (!t.startsWith(QLatin1Char('-')) && t != QLatin1String(" 0")) t = QStringLiteral("+") + Mid(t, 2);
+    return t;
+}
+
+QString nomeCapitalizzato(const QString &cognomeNome) {
+    QString r;
+    r.reserve(cognomeNome.size());
+    bool inizioParola = true;
+    for (const QChar c : cognomeNome) {
+        r += inizioParola ? UCase(QString(c)) : LCase(QString(c));
+        inizioParola = c == QLatin1Char(' ');
+    }
+    return r;
+}
+
+GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato &stato, GridData &g) {
+    const int giocatori = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
+    std::shared_ptr<const TabellaElo> tabella;
+    if (stato.TorneoCaricato) tabella = TabellaElo::di(inst);
+
+    const GeometriaGriglia geometria{10500, altezzaTabella(giocatori)};
+    g.Clear();
+    g.setCols(16);
+    g.setRows(giocatori + 1);
+    g.setFixedRows(1);
+    g.setFormatString(kFormatoVariazioniElo);
+    if (giocatori == 0) return geometria;
+
+    const bool tagliato = eloTagliato(stato.TipoTabellaElo);
+    FileCasuale file(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    for (int i = 1; i <= giocatori; ++i) {
+        Record r = file.leggiRecord(i, layoutRecordGiocatore());
+        g.setTextMatrix(i, 0, CStr(i));
+        g.setTextMatrix(i, 1, CStr(i));
+        g.setTextMatrix(i, 2, r.get("CodiceIndividuale"));
+        g.setTextMatrix(i, 3, nomeCapitalizzato(r.get("CognomeNome")));
+        g.setTextMatrix(i, 4, r.get("Categoria"));
+        g.setTextMatrix(i, 5, r.get("EloCorrente"));
+        g.setTextMatrix(i, 6, r.get("KappaCorrente"));
+
+        const long proprio = std::labs(eloCorrente(r));
+        const PartiteContate p = contaPartite(file, r, stato.TurnoAttivo);
+        double attesi = 0;
+        for (long avversario : p.avversari) {
+            const std::int16_t d = intero16(static_cast<long long>(proprio) - avversario);
+            double e = tabella->probabilitaAttesa(d);
+            if (tagliato) e = std::clamp(e, 0.11, 0.89);
+            attesi += e;
+        }
+        g.setTextMatrix(i, 7, CStr(p.giocate));
+        const double k = Val(r.get("KappaCorrente"));
+        // Without a counted game the player keeps the figures of the last run that found one.
+        if (p.giocate == 0) continue;
+
+        const long media = static_cast<long>(Int(p.sommaAvversari / p.giocate + 0.5));
+        long intera = performanceIntera(*tabella, p, media);
+        long tagliata = media - 351;
+        if (p.punti > 0) {
+            const double q = Int(100 * p.punti / p.giocate + 0.5);
+            tagliata = intera;
+            if (q > 89) tagliata = media + 351;
+            if (q < 11) tagliata = media - 351;
+        }
+        // Points above expectation to a tenth, a fraction from 0.49 of a tenth rounding up.
+        double differenza = Int(10 * (p.punti - attesi) + 0.51) / 10;
+        intera = std::max(intera, 1L);
+        if (eloCorrente(r) == 0) differenza = 0;
+        long nuovo = static_cast<long>(Int(proprio + 0.5 + k * differenza));
+        const long variazione = static_cast<long>(Int(k * differenza + 0.5));
+        QString testo = testoVariazione(variazione);
+        tagliata = std::max(tagliata, 1L);
+        // The player placed first in the last standings never loses rating.
+        if (r.val("PosizioneClassifica") == 1 && variazione < 0) {
+            testo = kVariazioneVincitore;
+            nuovo = proprio;
+        }
+
+        g.setTextMatrix(i, 8, CStr(p.punti));
+        g.setTextMatrix(i, 9, CStr(attesi));
+        g.setTextMatrix(i, 10, CStr(differenza));
+        g.setTextMatrix(i, 11, testo);
+        g.setTextMatrix(i, 12, CStr(media));
+        g.setTextMatrix(i, 13, CStr(intera));
+        g.setTextMatrix(i, 14, CStr(tagliata));
+        g.setTextMatrix(i, 15, CStr(nuovo));
+
+        r.setCifre("PerformanceRatingIntera", intera);
+        r.setCifre("PerformanceRatingTagliata", tagliata);
+        r.set("VariazioneEloIntera", testo);
+        r.set("VariazioneEloTagliata", testo);
+        r.setCifre("NumeroPartiteVariazioneElo", p.giocate);
+        r.setCifre("MediaEloAvversari", media);
+        file.scriviRecord(i, r);
+    }
+    file.chiudi();
+    return geometria;
+}
+
+}  // namespace talmor

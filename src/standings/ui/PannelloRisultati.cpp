@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "core/ui/PannelloReport.h"
+#include "rating/ui/PannelloElo.h"
 #include "standings/Classifica.h"
 #include "standings/Punteggio.h"
 #include "standings/Risultati.h"
@@ -142,6 +143,10 @@ void PannelloRisultati::mnuClassifica_Click() {
 
 void PannelloRisultati::subCalcolaParametriIndividuali() {
     calcolaParametriIndividuali(app().installazione(), stato());
+    // Then the entry ratings of unrated players and the rating changes of every player.
+    if (!stato().TorneoCaricato || stato().NumeroGiocatori <= 0) return;
+    frm().elo().subCalcolaPerformanceDiIngresso();
+    frm().elo().subCalcolaVariazioniElo();
 }
 
 QString PannelloRisultati::funDecodificaRisultati(const QString &codice) const {

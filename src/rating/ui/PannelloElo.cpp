@@ -1,5 +1,7 @@
 #include "rating/ui/PannelloElo.h"
 
+#include "rating/EloFIDE.h"
+
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -74,6 +76,16 @@ void PannelloElo::mnuStampaVariazioniElo_Click() {
         for (int r = g.FixedRows(); r < g.Rows(); ++r) g.setTextMatrix(r, 0, CStr(r));
     }
     report.msgStampe()->show();
+}
+
+void PannelloElo::subCalcoliEloFIDE() {
+    FlexGrid *grid = frm().report().msgStampe();
+    GridData &g = grid->dati();
+    const int n = stato().NumeroGiocatori;
+    talmor::subCalcoliEloFIDE(app().installazione(), stato(), g, frm().Interessato);
+    int larghezza = 200;
+    for (int c = 0; c < g.Cols(); ++c) larghezza += g.ColWidth(c);
+    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), larghezza, n >= 26 ? 6550 : 270 * (n + 1));
 }
 
 }  // namespace talmor

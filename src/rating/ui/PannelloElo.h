@@ -18,6 +18,8 @@ public:
 
     // "Elo di &Ingresso": the entry ratings in the report view.
     void mnuCalcoloIngresso_Click();
+    // The FIDE figures into the report grid, DifferenzaFIDE written, the no-FIDE-player mark set.
+    void subCalcoliEloFIDE();
     // "Variazioni &Elo": the table of rating changes in the report view, by name, numbered from 1.
     void mnuStampaVariazioniElo_Click();
 };

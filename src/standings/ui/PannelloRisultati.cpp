@@ -134,6 +134,7 @@ void PannelloRisultati::subCalcoloClassifica() {
 void PannelloRisultati::mnuClassifica_Click() {
     PannelloReport &report = frm().report();
     report.msgStampe()->hide();
+    frm().elo().subCalcoliEloFIDE();
     report.subApriFinestraStampe(QStringLiteral("Classifica al turno") + Str(stato().TurnoAttivo));
     subCalcolaParametriIndividuali();
     subCalcoloClassifica();

@@ -33,13 +33,18 @@ long eloCorrente(const Record &g) {
 }
 
 PartiteContate contaPartite(FileCasuale &file, const Record &g, int turnoAttivo) {
+    return contaPartite([&file](int n) { return eloCorrente(file.leggiRecord(n, layoutRecordGiocatore())); }, g,
+                        turnoAttivo);
+}
+
+PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &g, int turnoAttivo) {
     PartiteContate p;
     const QString avversari = g.get("SorteggioAvversario");
     const QString risultati = g.get("Risultato");
     for (int r = 1; r <= turnoAttivo; ++r) {
         const int avversario = static_cast<int>(Val(Mid(avversari, 3 * r - 2, 3)));
         if (avversario <= 0) continue;
-        const long elo = eloCorrente(file.leggiRecord(avversario, layoutRecordGiocatore()));
+        const long elo = eloDi(avversario);
         if (elo == 0) continue;
         const QString codice = Mid(risultati, r, 1);
         double punti;
@@ -106,6 +111,12 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
 
     const bool tagliato = eloTagliato(stato.TipoTabellaElo);
     FileCasuale file(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    // The current ratings, read once: this computation does not change them.
+    std::vector<long> correnti(giocatori + 1, 0);
+    for (int i = 1; i <= giocatori; ++i) correnti[i] = eloCorrente(file.leggiRecord(i, layoutRecordGiocatore()));
+    auto eloDi = [&](int n) {
+        return n <= giocatori ? correnti[n] : eloCorrente(file.leggiRecord(n, layoutRecordGiocatore()));
+    };
     for (int i = 1; i <= giocatori; ++i) {
         Record r = file.leggiRecord(i, layoutRecordGiocatore());
         g.setTextMatrix(i, 0, CStr(i));
@@ -117,7 +128,7 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
         g.setTextMatrix(i, 6, r.get("KappaCorrente"));
 
         const long proprio = std::labs(eloCorrente(r));
-        const PartiteContate p = contaPartite(file, r, stato.TurnoAttivo);
+        const PartiteContate p = contaPartite(eloDi, r, stato.TurnoAttivo);
         double attesi = 0;
         for (long avversario : p.avversari) {
             const std::int16_t d = intero16(static_cast<long long>(proprio) - avversario);

@@ -3,6 +3,8 @@
 // average opponent rating, full and cut performance, expected score, rating change and new rating
 // of every player, written into the player records and laid out in the report grid.
 #include <QString>
+
+#include <functional>
 #include <vector>
 
 namespace talmor {
@@ -34,6 +36,8 @@ struct PartiteContate {
     std::vector<long> avversari;  // the opponent's rating of each counted game, in round order
 };
 PartiteContate contaPartite(FileCasuale &giocatori, const Record &giocatore, int turnoAttivo);
+// The same, with the opponents' current ratings given by pairing number.
+PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &giocatore, int turnoAttivo);
 
 // A performance from the counted games before its floor: the average opponent rating minus 736 for
 // a player without points, else plus the table's difference for his percentage (error 9 when the

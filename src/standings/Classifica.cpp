@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
@@ -171,6 +172,16 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     if (righe.empty()) return;
     const QString modo = Left(stato.TipoTabellaElo, 1);
     FileCasuale f(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    // Club names looked up once per club in this run.
+    std::map<QString, QString> circoli;
+    auto nomeCircolo = [&](const QString &codice) {
+        auto it = circoli.find(codice);
+        if (it == circoli.end()) {
+            QString normalizzato = codice;
+            it = circoli.emplace(codice, funNomeCircolo(inst, normalizzato)).first;
+        }
+        return it->second;
+    };
     for (int i = 0; i < int(righe.size()); ++i) {
         const RigaClassifica &rc = righe[i];
         Record r = f.leggiRecord(rc.sorteggio, layoutRecordGiocatore());
@@ -192,7 +203,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
             r.get("FasciaEta"),
             r.get("Citta"),
             r.get("SiglaProvincia"),
-            Left(funNomeCircolo(inst, circolo), 15),
+            Left(nomeCircolo(circolo), 15),
             CStr(punti),
             CStr(buh - sca),
             conScarto(tipo) ? CStr(sca) : QString(),

@@ -114,12 +114,15 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
     FileCasuale f(percorso, 512);
     const int n = stato.NumeroGiocatori;
-    // First pass: points and wins; the second pass reads the points of this same run.
+    // First pass: points and wins; the second pass reads the points of this same run. The records
+    // are read once and written once.
+    std::vector<Record> giocatori;
+    giocatori.reserve(n);
     std::vector<double> punti(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
-        Record g = f.leggiRecord(i, layoutRecordGiocatore());
+        giocatori.push_back(f.leggiRecord(i, layoutRecordGiocatore()));
+        Record &g = giocatori.back();
         calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
-        f.scriviRecord(i, g);
         punti[i] = g.val("TotalePunti");
     }
     const QString tipo = stato.TipoAccoppiamento;
@@ -127,7 +130,7 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
                           tipo == QLatin1String("F");
     const bool sonneborn = tipo == QLatin1String("I");
     for (int i = 1; i <= n; ++i) {
-        Record g = f.leggiRecord(i, layoutRecordGiocatore());
+        Record &g = giocatori[i - 1];
         double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)
                            : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti).value_or(0)
                                        : 0.0;

@@ -1,14 +1,19 @@
 #include "reports/ElenchiGiocatori.h"
 
+#include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
-#include <iterator>
+#include <functional>
+#include <optional>
 
 #include "core/Ricerche.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "platform/Record.h"
 #include "registration/RecordGiocatore.h"
 
 namespace talmor {
@@ -27,35 +32,98 @@ QString scuolaElenco(const Installazione &inst, const QString &codiceScuola) {
     return scuola.TipoScuola + QStringLiteral(" ") + scuola.Denominazione;
 }
 
-void riempiElencoPerSorteggio(const Installazione &inst, const Stato &stato, GridData &g) {
+namespace {
+
+// Header row from the format string, then one row for each record 1 to `righe` as `celle` gives
+// it. The player file is opened only when there are rows to fill.
+void riempiElenco(const Installazione &inst, const Stato &stato, GridData &g, const QString &formato,
+                  std::optional<int> righe, const std::function<QStringList(int, const Record &)> &celle) {
     g.setRows(1);
     g.setFixedRows(1);
-    g.setFormatString(kFormatoElencoGiocatori);
-    const int righe = std::max<int>(stato.NumeroGiocatori, 0);
-    if (righe == 0) return;
-    FileCasuale file(inst.percorso(percorsoFileGiocatori(stato.NomeFile)),
-                     layoutRecordGiocatore().lunghezza(), FileCasuale::Apertura::SoloEsistente);
-    g.setRows(righe + 1);
-    for (int n = 1; n <= righe; ++n) {
-        const Record r = file.leggiRecord(n, layoutRecordGiocatore());
-        QString circolo = r.get("Circolo");
-        const QString celle[] = {
-            QString::number(n),
-            nomeGiocatoreElenco(r.get("CognomeNome")),
-            r.get("Categoria"),
-            r.get("EloCorrente"),
-            r.get("KappaCorrente"),
-            r.get("EloFide"),
-            r.get("Citta"),
-            r.get("SiglaProvincia"),
-            funNomeCircolo(inst, circolo),
-            scuolaElenco(inst, r.get("CodiceScuola")),
-            r.get("Sesso"),
-            dataNascitaElenco(r.get("DataNascita")),
-            r.get("CodiceIndividuale"),
-        };
-        for (int c = 0; c < int(std::size(celle)); ++c) g.setTextMatrix(n, c, celle[c]);
+    g.setFormatString(formato);
+    if (righe && *righe <= 0) return;
+    const QString nome = Trim(stato.NomeFile);
+    // As many rows as the file holds records when no count is given; a tournament without players
+    // may have no file yet.
+    const bool forseSenzaFile = !righe && stato.NumeroGiocatori <= 0;
+    if (!nomeFileValido(nome)) {
+        if (forseSenzaFile) return;
+        throw ErroreBasic(errn::BadFileName);
     }
+    const QString percorso = inst.percorso(percorsoFileGiocatori(nome));
+    if (forseSenzaFile && !QFileInfo::exists(percorso)) return;
+    FileCasuale file(percorso, layoutRecordGiocatore().lunghezza(), FileCasuale::Apertura::SoloEsistente);
+    if (!righe) righe = file.numeroRecord();
+    g.setRows(*righe + 1);
+    for (int n = 1; n <= *righe; ++n) {
+        const QStringList riga = celle(n, file.leggiRecord(n, layoutRecordGiocatore()));
+        for (int c = 0; c < riga.size(); ++c) g.setTextMatrix(n, c, riga[c]);
+    }
+}
+
+QString nomeCircolo(const Installazione &inst, const Record &r) {
+    QString circolo = r.get("Circolo");
+    return funNomeCircolo(inst, circolo);
+}
+
+}  // namespace
+
+void riempiElencoPerSorteggio(const Installazione &inst, const Stato &stato, GridData &g) {
+    riempiElenco(inst, stato, g, kFormatoElencoGiocatori, std::max<int>(stato.NumeroGiocatori, 0),
+                 [&](int n, const Record &r) {
+                     return QStringList{
+                         QString::number(n),
+                         nomeGiocatoreElenco(r.get("CognomeNome")),
+                         r.get("Categoria"),
+                         r.get("EloCorrente"),
+                         r.get("KappaCorrente"),
+                         r.get("EloFide"),
+                         r.get("Citta"),
+                         r.get("SiglaProvincia"),
+                         nomeCircolo(inst, r),
+                         scuolaElenco(inst, r.get("CodiceScuola")),
+                         r.get("Sesso"),
+                         dataNascitaElenco(r.get("DataNascita")),
+                         r.get("CodiceIndividuale"),
+                     };
+                 });
+}
+
+void riempiElencoDatiElo(const Installazione &inst, const Stato &stato, GridData &g) {
+    riempiElenco(inst, stato, g, kFormatoElencoDatiElo, std::nullopt, [](int n, const Record &r) {
+        return QStringList{
+            QString::number(n),     nomeGiocatoreElenco(r.get("CognomeNome")),
+            r.get("Categoria"),     r.get("NazioneFIDE"),
+            r.get("Citta"),         r.get("EloFide"),
+            r.get("CodiceFIDE"),    r.get("EloCorrente"),
+            r.get("KappaCorrente"), r.get("CodiceIndividualeFSI"),
+            r.get("DataNascita"),
+        };
+    });
+}
+
+void riempiElencoAnagrafico(const Installazione &inst, const Stato &stato, GridData &g) {
+    riempiElenco(inst, stato, g, kFormatoElencoAnagrafico, std::max<int>(stato.NumeroGiocatori, 0),
+                 [&](int, const Record &r) {
+                     return QStringList{
+                         nomeGiocatoreElenco(r.get("CognomeNome")),
+                         dataNascitaElenco(r.get("DataNascita")),
+                         r.get("Indirizzo"),
+                         r.get("CodicePostale"),
+                         r.get("Citta"),
+                         r.get("SiglaProvincia"),
+                         r.get("Telefono"),
+                         nomeCircolo(inst, r),
+                         scuolaElenco(inst, r.get("CodiceScuola")),
+                     };
+                 });
+}
+
+void ordinaRighePerColonna(GridData &g, int colonna) {
+    if (g.Rows() <= g.FixedRows()) return;
+    g.setRow(g.FixedRows());
+    g.setCol(colonna);
+    g.setSort(Ordinamento::GeneraleCrescente);
 }
 
 }  // namespace talmor

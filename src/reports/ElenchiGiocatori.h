@@ -20,6 +20,28 @@ inline const QString kFormatoElencoGiocatori =
 // unless the tournament has no players) and the club and school tables; writes nothing.
 void riempiElencoPerSorteggio(const Installazione &inst, const Stato &stato, GridData &griglia);
 
+// "Elenco sorteggio dati Elo".
+inline const QString kTitoloElencoDatiElo = QStringLiteral("Elenco Giocatori Dati Elo");
+inline const QString kFormatoElencoDatiElo =
+    QStringLiteral("<n.|<Giocatore|<ct.|<Naz.|<Citta|<ELO FIDE|<Cod.FIDE|<Elo|<Kappa|<Cod. FSI|<Data Nasc.");
+// Fills the grid with the header row and one row for every record the player file holds (records
+// stored beyond NumeroGiocatori too), in pairing-number order: number, name, category, FIDE country,
+// town, FIDE rating, FIDE code, rating, K factor, federation code, birth date as stored.
+void riempiElencoDatiElo(const Installazione &inst, const Stato &stato, GridData &griglia);
+
+// "Dati Anagrafici".
+inline const QString kTitoloElencoAnagrafico = QStringLiteral("Elenco Anagrafico Giocatori");
+inline const QString kFormatoElencoAnagrafico =
+    QStringLiteral("<Giocatore|<Nascita|<Indirizzo|<CAP|<Città|<Prov.|<Telefono|<Circolo|<Scuola");
+// Fills the grid with the header row and one row for each player 1 to NumeroGiocatori, in
+// pairing-number order (the view sorts them by name): name, birth date, address, postcode, town,
+// province, telephone, club name, school.
+void riempiElencoAnagrafico(const Installazione &inst, const Stato &stato, GridData &griglia);
+
+// Sorts every row below the header by column `colonna` in the grid's generic ascending order
+// (numbers by value, other texts alphabetically), stably. A grid of the header alone stays as it is.
+void ordinaRighePerColonna(GridData &griglia, int colonna);
+
 // A player's name as the lists show it: the first letter of each blank-separated word upper-case,
 // the others lower-case, trailing blanks kept.
 QString nomeGiocatoreElenco(const QString &cognomeNome);

@@ -1,20 +1,28 @@
 #include "pairing/ui/PannelloAccoppiamenti.h"
 
+#include <QFile>
 #include <QLabel>
 
 #include "core/RecordGiocatore.h"
+#include "core/Ricerche.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "pairing/AccoppiamentoManuale.h"
 #include "pairing/FileTurno.h"
 #include "pairing/ItaloSvizzero.h"
 #include "pairing/PrimoTurnoSvizzero.h"
+#include "pairing/Sorteggi.h"
 #include "pairing/TurnoItaliana.h"
+#include "platform/Ambiente.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
 #include "platform/ui/FlexGrid.h"
 #include "registration/FileGiocatori.h"
+#include "reports/ui/PannelloStampe.h"
+#include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
 
@@ -26,11 +34,50 @@ namespace {
 // store steps finds it again each time.
 frmTorneo *finestraTorneo(Applicazione &app) { return app.forms().trova<frmTorneo>(); }
 
+// The report grid laid out for pairs typed by hand: board, White's number and name, "-", Black's.
+GridData &grigliaManuale(FlexGrid *grid, const QString &formato, int sinistra, int alto, int larghezza,
+                         int altezza) {
+    GridData &g = grid->dati();
+    g.Clear();
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setFormatString(formato);
+    grid->setGeometriaTwips(sinistra, alto, larghezza, altezza);
+    return g;
+}
+
+// Row b of that grid for the board `s`; a name cell shows CognomeNome, nothing for 0.
+void scriviRigaManuale(const Installazione &inst, const Stato &stato, GridData &g, int b,
+                       const Scacchiera &s) {
+    FileGiocatori file(inst, stato.NomeFile);
+    auto nome = [&file](int n) { return n > 0 ? file.leggi(n).get("CognomeNome") : QString(); };
+    const QString celle[] = {QString::number(b), QString(),           QString::number(s.bianco),
+                             nome(s.bianco),     QStringLiteral("-"), QString::number(s.nero),
+                             nome(s.nero)};
+    for (int c = 0; c < 7; ++c) g.setTextMatrix(b, c, celle[c]);
+}
+
 }  // namespace
+
+std::optional<int> PannelloAccoppiamenti::chiediNumero(const QString &domanda, const QString &titolo,
+                                                       const QString &predefinito,
+                                                       const std::set<int> &usati) {
+    for (;;) {
+        const QString risposta = app().ui().inputBox(domanda, titolo, predefinito);
+        if (risposta.isEmpty()) return std::nullopt;
+        if (std::optional<int> n = numeroAccettato(risposta, stato().NumeroGiocatori, usati)) return n;
+    }
+}
 
 PannelloAccoppiamenti::PannelloAccoppiamenti(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuElaborazioneTurnoAutomatica"), [this] { mnuElaborazioneTurnoAutomatica_Click(); });
     comando(QStringLiteral("mnuInteroTorneoItaliana"), [this] { mnuInteroTorneoItaliana_Click(); });
+    comando(QStringLiteral("mnuTurnoManuale"), [this] { mnuTurnoManuale_Click(); });
+    comando(QStringLiteral("mnuCorrezioneTurnoEsistente"), [this] { mnuCorrezioneTurnoEsistente_Click(); });
+    comando(QStringLiteral("mnuSorteggioCasuale"), [this] { mnuSorteggioCasuale_Click(); });
+    comando(QStringLiteral("mnuSorteggioDecrescente1"), [this] { mnuSorteggioDecrescente1_Click(); });
+    comando(QStringLiteral("mnuSorteggioEloDecrescente2"), [this] { mnuSorteggioEloDecrescente2_Click(); });
 }
 
 bool PannelloAccoppiamenti::subVediTurnoDopoAccoppiamento() {
@@ -162,6 +209,159 @@ void PannelloAccoppiamenti::mnuInteroTorneoItaliana_Click() {
         if (!f) return;
         f->esegui([f] { f->accoppiamenti().mnuElaborazioneTurnoAutomatica_Click(); });
     }
+}
+
+void PannelloAccoppiamenti::mnuTurnoManuale_Click() {
+    Applicazione &a = app();
+    Stato &s = stato();
+    if (s.TurnoInCorso > 0 && mancanoRisultatiManuale(a.installazione(), s)) {
+        if (a.ui().msgBox(domandaRisultatiMancanti()) == Risposta::Cancel) {
+            frm().subPulisciVideo();
+            frm().pctSfondo()->show();
+            return;
+        }
+    }
+    const QString titoloMessaggi = QStringLiteral("Elaborazione manuale turni.");
+    if (s.TurnoInCorso == s.NumeroTurni) {
+        a.ui().msgBox(QStringLiteral("Fine torneo!"), Pulsanti::OK, Icona::Critica, titoloMessaggi);
+        return;
+    }
+    frm().subPulisciVideo();
+    frm().pctSfondo()->hide();
+    FlexGrid *grid = frm().report().msgStampe();
+    GridData &g = grigliaManuale(grid,
+                                 QStringLiteral("<n. | |<Sort.|<Giocatore bianco                    "
+                                                "||<Sort.|<Giocatore nero                      "),
+                                 60, 800, 6000, 6000);
+    grid->show();
+
+    const int r = s.TurnoInCorso + 1;
+    const QString titolo = QStringLiteral("Scrittura manuale turno n. ") + Str(r);
+    std::vector<Scacchiera> scacchiere;
+    std::set<int> usati;
+    for (int b = 1; b <= s.NumeroGiocatori / 2; ++b) {
+        Scacchiera sc;
+        for (auto [domanda, numero] : {std::pair{"Giocatore Bianco Scacchiera n. ", &sc.bianco},
+                                       std::pair{"Giocatore Nero Scacchiera n. ", &sc.nero}}) {
+            std::optional<int> n =
+                chiediNumero(QString::fromUtf8(domanda) + Str(b), titolo, QStringLiteral("0"), usati);
+            if (!n) {
+                frm().subPulisciVideo();
+                return;
+            }
+            *numero = *n;
+            if (*n > 0) usati.insert(*n);
+        }
+        scacchiere.push_back(sc);
+        g.setRows(b + 1);
+        scriviRigaManuale(a.installazione(), s, g, b, sc);
+    }
+    if (a.ui().msgBox(domandaFineAccoppiamentoManuale()) != Risposta::Yes) return;
+    scriviFileTurno(a.installazione(), s.NomeFile, r, scacchiere);
+    subVediTurnoDopoAccoppiamento();
+}
+
+void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
+    Applicazione &a = app();
+    Stato &s = stato();
+    const std::int16_t turno = s.TurnoInCorso;
+    if (turno <= 0) {
+        a.ui().msgBox(QStringLiteral("Nessun turno da correggere: non è stato accoppiato alcun turno.\n"
+                                     "Non si può proseguire"),
+                      Pulsanti::OK, Icona::Critica, QStringLiteral("Correzione manuale turni."));
+        return;
+    }
+    const int numeroScacchiere = s.NumeroGiocatori / 2;
+    std::vector<Scacchiera> scacchiere =
+        leggiScacchiereTurno(a.installazione(), s.NomeFile, turno, numeroScacchiere);
+
+    frm().pctSfondo()->hide();
+    FlexGrid *grid = frm().report().msgStampe();
+    GridData &g = grigliaManuale(grid,
+                                 QStringLiteral("<n. ||<Sort.|<Giocatore bianco                    "
+                                                "||<Sort.|<Giocatore nero                      "),
+                                 80, 800, 6000, 5000);
+    g.setColWidth(1, 0);
+    g.setColWidth(4, 0);
+    g.setRows(numeroScacchiere + 1);
+    for (int b = 1; b <= numeroScacchiere; ++b)
+        scriviRigaManuale(a.installazione(), s, g, b, scacchiere[b - 1]);
+    grid->show();
+
+    const QString titolo = QStringLiteral("Correzione manuale turno n. ") + Str(turno);
+    std::set<int> usati;
+    for (int b = 1; b <= numeroScacchiere; ++b) {
+        Scacchiera &sc = scacchiere[b - 1];
+        for (auto [domanda, numero] : {std::pair{"Giocatore Bianco Scacchiera n. ", &sc.bianco},
+                                       std::pair{"Giocatore Nero Scacchiera n. ", &sc.nero}}) {
+            std::optional<int> n =
+                chiediNumero(QString::fromUtf8(domanda) + Str(b), titolo, QString::number(*numero), usati);
+            if (!n) {
+                frm().subPulisciVideo();
+                return;
+            }
+            *numero = *n;
+            if (*n > 0) usati.insert(*n);
+        }
+        scriviRigaManuale(a.installazione(), s, g, b, sc);
+    }
+    if (a.ui().msgBox(domandaFineCorrezioneManuale()) != Risposta::Yes) return;
+
+    // The round file as it was, to be put back when the arbiter does not store the correction: the
+    // player records then still hold the old pairs, and result entry reads the round file.
+    const QString percorso = a.installazione().percorso(percorsoFileTurno(Trim(s.NomeFile), turno));
+    QByteArray prima;
+    {
+        QFile f(percorso);
+        if (!f.open(QIODevice::ReadOnly)) throw ErroreBasic(errn::PathFileAccess);
+        prima = f.readAll();
+    }
+    auto ripristina = [&] {
+        s.TurnoInCorso = turno;
+        QFile f(percorso);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(prima) != prima.size())
+            throw ErroreBasic(errn::PathFileAccess);
+    };
+    scriviFileTurno(a.installazione(), s.NomeFile, turno, scacchiere);
+    // The store step stores round TurnoInCorso + 1: this round again.
+    s.TurnoInCorso = static_cast<std::int16_t>(turno - 1);
+    bool memorizzato = false;
+    try {
+        memorizzato = subVediTurnoDopoAccoppiamento();
+    } catch (...) {
+        ripristina();
+        throw;
+    }
+    if (!memorizzato) {
+        ripristina();
+        // The store step's report view recomputed the standing values with the round lowered.
+        frm().risultati().subCalcolaParametriIndividuali();
+    }
+}
+
+void PannelloAccoppiamenti::sorteggio(const std::function<void()> &riordina) {
+    if (std::optional<Messaggio> m = sorteggioRifiutato(stato())) {
+        app().ui().msgBox(*m);
+        return;
+    }
+    riordina();
+    frm().stampe().mnuStampeElencoGiocatori_Click();
+    subMessaggioFatto(app().ui());
+}
+
+void PannelloAccoppiamenti::mnuSorteggioCasuale_Click() {
+    sorteggio([this] { sorteggioCasuale(app().installazione(), stato(), app().casuale()); });
+}
+
+void PannelloAccoppiamenti::mnuSorteggioDecrescente1_Click() {
+    sorteggio(
+        [this] { sorteggioEloDecrescente(app().installazione(), stato(), ChiaveSorteggio::EloPrincipale); });
+}
+
+void PannelloAccoppiamenti::mnuSorteggioEloDecrescente2_Click() {
+    sorteggio([this] {
+        sorteggioEloDecrescente(app().installazione(), stato(), ChiaveSorteggio::EloPrincipaleESecondario);
+    });
 }
 
 }  // namespace talmor

@@ -1,25 +1,86 @@
 #include "reports/ui/PannelloStampe.h"
 
+#include <QAbstractButton>
+#include <QTextEdit>
+
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
+#include "reports/TabellinoIndividuale.h"
 
 namespace talmor {
 
+namespace {
+
+// The lists of pairing order take a wider grid than the view's.
+void allargaGriglia(FlexGrid *grid) {
+    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), 11900, grid->altezzaTwips());
+}
+
+}  // namespace
+
 PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
+    msgTabellinoIndividuale_ = new FlexGrid(f.corpo());
+    msgTabellinoIndividuale_->setObjectName(QStringLiteral("msgTabellinoIndividuale"));
+    msgTabellinoIndividuale_->hide();
+
     comando(QStringLiteral("mnuStampeElencoGiocatori"), [this] { mnuStampeElencoGiocatori_Click(); });
+    comando(QStringLiteral("mnuStampeElencoGiocatoriAlfabetico"),
+            [this] { mnuStampeElencoGiocatoriAlfabetico_Click(); });
+    comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
+    comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
 }
 
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {
     PannelloReport &report = frm().report();
     report.subApriFinestraStampe(kTitoloElencoGiocatori);
     FlexGrid *grid = report.msgStampe();
-    // This list takes a wider grid than the view's.
-    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), 11900, grid->altezzaTwips());
+    allargaGriglia(grid);
     riempiElencoPerSorteggio(app().installazione(), stato(), grid->dati());
     report.subControlloAltezzaStampe();
     report.subLarghezzaColonneStampa();
+    grid->show();
+}
+
+void PannelloStampe::mnuStampeElencoGiocatoriAlfabetico_Click() {
+    mnuStampeElencoGiocatori_Click();
+    PannelloReport &report = frm().report();
+    ordinaRighePerColonna(report.msgStampe()->dati(), 1);
+    report.subLarghezzaColonneStampa();
+}
+
+void PannelloStampe::mnuElencoFIDE_Click() {
+    PannelloReport &report = frm().report();
+    report.subApriFinestraStampe(kTitoloElencoDatiElo);
+    FlexGrid *grid = report.msgStampe();
+    allargaGriglia(grid);
+    riempiElencoDatiElo(app().installazione(), stato(), grid->dati());
+    report.subControlloAltezzaStampe();
+    report.subLarghezzaColonneStampa();
+    grid->show();
+}
+
+void PannelloStampe::mnuElencoAnagrafico_Click() {
+    PannelloReport &report = frm().report();
+    report.subApriFinestraStampe(kTitoloElencoAnagrafico);
+    FlexGrid *grid = report.msgStampe();
+    riempiElencoAnagrafico(app().installazione(), stato(), grid->dati());
+    report.subControlloAltezzaStampe();
+    report.subLarghezzaColonneStampa();
+    ordinaRighePerColonna(grid->dati(), 0);
+    grid->show();
+}
+
+void PannelloStampe::subTabellinoIndividuale(std::int16_t Interessato) {
+    PannelloReport &report = frm().report();
+    report.subApriFinestraStampe(report.txtTesto()->toPlainText());
+    FlexGrid *grid = msgTabellinoIndividuale_;
+    grid->setGeometriaTwips(5700, 700, 4800, 4500);
+    // "Elo Italia" is the choice while the option pair is not there or not changed.
+    const auto *italia = frm().findChild<QAbstractButton *>(QStringLiteral("optEloItalia"));
+    riempiTabellinoIndividuale(app().installazione(), stato(), Interessato, !italia || italia->isChecked(),
+                               grid->dati());
     grid->show();
 }
 

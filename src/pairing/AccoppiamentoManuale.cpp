@@ -1,0 +1,67 @@
+#include "pairing/AccoppiamentoManuale.h"
+
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileTesto.h"
+#include "platform/Percorsi.h"
+#include "registration/FileGiocatori.h"
+
+namespace talmor {
+
+using namespace basic;
+
+bool risultatoPresenteManuale(QChar codice) {
+    return QStringLiteral("1\u00BD0ab").contains(codice);
+}
+
+bool mancanoRisultatiManuale(const Installazione &inst, const Stato &stato) {
+    const int turno = stato.TurnoInCorso;
+    if (turno <= 0) return false;
+    FileGiocatori file(inst, stato.NomeFile);
+    const int n = file.numeroGiocatori();
+    for (int i = 1; i <= n; ++i) {
+        const QString codice = Mid(file.leggi(i).get("Risultato"), turno, 1);
+        if (codice.isEmpty() || !risultatoPresenteManuale(codice[0])) return true;
+    }
+    return false;
+}
+
+std::optional<int> numeroAccettato(const QString &risposta, int giocatori, const std::set<int> &usati) {
+    const std::optional<int> n = interoStretto(risposta);
+    if (!n || *n < 0 || *n > giocatori || *n > kMassimoGiocatori) return std::nullopt;
+    if (*n > 0 && usati.count(*n)) return std::nullopt;
+    return n;
+}
+
+std::vector<Scacchiera> leggiScacchiereTurno(const Installazione &inst, const QString &nomeFile, int turno,
+                                             int scacchiere) {
+    const QString nome = Trim(nomeFile);
+    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    FileTestoLettura f(inst.percorso(percorsoFileTurno(nome, turno)));
+    auto numero = [&f]() {
+        const std::optional<int> n = interoStretto(f.leggiRiga());
+        if (!n) throw ErroreBasic(errn::TypeMismatch);
+        return *n;
+    };
+    std::vector<Scacchiera> s;
+    for (int b = 1; b <= scacchiere; ++b) {
+        const int bianco = numero();
+        const int nero = numero();
+        s.push_back({bianco, nero});
+    }
+    f.chiudi();
+    return s;
+}
+
+Messaggio domandaFineAccoppiamentoManuale() {
+    return Messaggio{QStringLiteral("Fine accoppiamento manuale - eseguo salvataggio?"), Pulsanti::YesNo,
+                     Icona::Domanda, 1, QStringLiteral("Elaborazione manuale turni.")};
+}
+
+Messaggio domandaFineCorrezioneManuale() {
+    return Messaggio{QStringLiteral("Fine correzione manuale - memorizzo modifica?"), Pulsanti::YesNo,
+                     Icona::Domanda, 1, QStringLiteral("Correzione manuale turni.")};
+}
+
+}  // namespace talmor

@@ -16,6 +16,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "core/ui/PannelloReport.h"
+#include "rating/EloIngresso.h"
+#include "rating/VariazioniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "standings/Classifica.h"
 #include "standings/Punteggio.h"
@@ -145,9 +147,12 @@ void PannelloRisultati::mnuClassifica_Click() {
 void PannelloRisultati::subCalcolaParametriIndividuali() {
     calcolaParametriIndividuali(app().installazione(), stato());
     // Then the entry ratings of unrated players and the rating changes of every player.
+    // Their report grids are not shown here: a scratch grid takes them, so the report window keeps
+    // what it shows.
     if (!stato().TorneoCaricato || stato().NumeroGiocatori <= 0) return;
-    frm().elo().subCalcolaPerformanceDiIngresso();
-    frm().elo().subCalcolaVariazioniElo();
+    GridData scarto;
+    talmor::subCalcolaPerformanceDiIngresso(app().installazione(), stato(), scarto);
+    talmor::subCalcolaVariazioniElo(app().installazione(), stato(), scarto);
 }
 
 QString PannelloRisultati::funDecodificaRisultati(const QString &codice) const {

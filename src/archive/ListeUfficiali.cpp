@@ -91,7 +91,6 @@ std::optional<QDate> dataGMA(string_view testo) {
         parti[size_t(k)] = trim(testo.substr(i, j - i));
         i = j + 1;
     }
-    if (testo.find('/', testo.rfind('/') + 1) != string_view::npos) return std::nullopt;
     const auto numero = [](string_view s, size_t massimo, int &n) {
         if (!soloCifre(s) || s.size() > massimo) return false;
         n = 0;

@@ -93,6 +93,11 @@ public:
     void confermaTransazione();
     void annullaTransazione();
 
+    // The shared connection under this database, for bulk paths that run prepared statements of
+    // their own (Istruzione of DbConnessione.h, values bound through the SQLite C API): the official
+    // lists importers, two million rows in one transaction, and the paged reading of those lists.
+    Connessione &connessione() const { return *c_; }
+
 private:
     explicit Database(std::shared_ptr<Connessione> c);
     std::shared_ptr<Connessione> c_;

@@ -8,6 +8,9 @@ class frmNuovoZudadedu : public FinestraArea {
     Q_OBJECT
 public:
     explicit frmNuovoZudadedu(Applicazione &app);
+
+    // "Import archivi Elo da ...": shows the import window of the official lists.
+    void mnuImportArchiviElo_Click();
 };
 
 }  // namespace talmor

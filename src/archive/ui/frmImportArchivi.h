@@ -1,0 +1,23 @@
+#pragma once
+// The import window of the official lists: "Importa Elo Italia", "Importa Elo Rapid" and
+// "Importa Elo FIDE" load the list files downloaded from the federation's sites into
+// archivi\EloUfficiali.mdb.
+#include "platform/ui/Applicazione.h"
+
+namespace talmor {
+
+class frmImportArchivi : public Finestra {
+    Q_OBJECT
+public:
+    explicit frmImportArchivi(Applicazione &app);
+
+    void cmdImportaEloItalia_Click();
+    void cmdImportaEloRapid_Click();
+    void cmdImportaEloFIDE_Click();
+
+private:
+    // The open dialog of the national and rapid imports; empty when cancelled.
+    QString sceltaEloFsi();
+};
+
+}  // namespace talmor

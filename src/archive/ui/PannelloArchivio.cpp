@@ -1,7 +1,17 @@
 #include "archive/ui/PannelloArchivio.h"
 
+#include "archive/ui/frmEloUfficiali.h"
+#include "platform/ui/Applicazione.h"
+
 namespace talmor {
 
-PannelloArchivio::PannelloArchivio(frmTorneo &f) : PannelloTorneo(f) {}
+PannelloArchivio::PannelloArchivio(frmTorneo &f) : PannelloTorneo(f) {
+    // "Vedi Elo-Italia - FIDE": the official lists viewer, beside the main window.
+    comando(QStringLiteral("mnuVediEloUfficiali"), [this] {
+        frmEloUfficiali &v = app().forms().carica<frmEloUfficiali>();
+        v.show();
+        v.raise();
+    });
+}
 
 }  // namespace talmor

@@ -4,11 +4,13 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
+#include "reports/ui/PannelloListaAccoppiamenti.h"
 
 namespace talmor {
 
 PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuStampeElencoGiocatori"), [this] { mnuStampeElencoGiocatori_Click(); });
+    new PannelloListaAccoppiamenti(f);
 }
 
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {

@@ -63,7 +63,7 @@ TEST(PannelloReport, OpensTheViewEmptyWithItsTitle) {
     AppTest t;
     frmTorneo &f = avvia(t);
     PannelloReport &r = f.report();
-    EXPECT_FALSE(abilitato(f, "cmdStampa"));
+    for (const char *n : {"cmdStampa", "cmdNuovoHTML"}) EXPECT_FALSE(abilitato(f, n)) << n;
     r.msgStampe()->dati().setTextMatrix(1, 1, QStringLiteral("vecchio"));
     r.msgStampe()->show();
 
@@ -77,14 +77,13 @@ TEST(PannelloReport, OpensTheViewEmptyWithItsTitle) {
     EXPECT_EQ(r.msgStampe()->altoTwips(), 750);
     EXPECT_EQ(r.msgStampe()->larghezzaTwips(), 11550);
     EXPECT_TRUE(f.pctSfondo()->isHidden());
-    EXPECT_TRUE(abilitato(f, "cmdStampa"));
-    for (const char *n : {"cmdNuovoHTML", "cmdAumenta", "cmdDiminuisci"})
-        EXPECT_FALSE(abilitato(f, n)) << n;
+    for (const char *n : {"cmdStampa", "cmdNuovoHTML"}) EXPECT_TRUE(abilitato(f, n)) << n;
+    for (const char *n : {"cmdAumenta", "cmdDiminuisci"}) EXPECT_FALSE(abilitato(f, n)) << n;
 
     // The reset closes the view again.
     f.subPulisciVideo();
     EXPECT_TRUE(r.txtTesto()->isHidden());
-    EXPECT_FALSE(abilitato(f, "cmdStampa"));
+    for (const char *n : {"cmdStampa", "cmdNuovoHTML"}) EXPECT_FALSE(abilitato(f, n)) << n;
 }
 
 TEST(PannelloReport, SizesTheGrid) {

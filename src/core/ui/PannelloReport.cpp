@@ -17,6 +17,7 @@
 #include "platform/FileTesto.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "reports/PaginaHtml.h"
 
 namespace talmor {
 
@@ -40,8 +41,9 @@ PannelloReport::PannelloReport(frmTorneo &f) : PannelloTorneo(f) {
     // The viewer works on the document as it stands, report view or not; the reset leaves it
     // enabled.
     comando(QStringLiteral("cmdApriClipboard"), [this] { cmdApriClipboard_Click(); });
+    comando(QStringLiteral("cmdNuovoHTML"), [this] { cmdNuovoHTML_Click(); });
     // Printing and writing wait for a report to open the view.
-    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdAppendiFile"})
+    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdAppendiFile", "cmdNuovoHTML"})
         if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
 }
 
@@ -58,8 +60,7 @@ void PannelloReport::subApriFinestraStampe(const QString &testo) {
     if (auto *w = f.corpo()->findChild<QWidget *>(QStringLiteral("cmbSelezione"))) w->hide();
     for (const char *n : {"cmdAumenta", "cmdDiminuisci"})
         if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
-    // The HTML output joins these when it exists.
-    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdApriClipboard", "cmdAppendiFile"})
+    for (const char *n : {"cmdStampa", "cmdNuovoFile", "cmdApriClipboard", "cmdAppendiFile", "cmdNuovoHTML"})
         if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(true);
 
     msgStampe_->dati().Clear();
@@ -143,6 +144,18 @@ void PannelloReport::cmdApriClipboard_Click() {
     // Whether the document exists is the viewer's business.
     if (!app().processi().apriDocumento(percorsoDocumentoTesto(app().installazione(), stato().NomeFile)))
         throw ErroreBasic(errn::FileNotFound);
+}
+
+void PannelloReport::cmdNuovoHTML_Click() {
+    const Stato &s = stato();
+    const QString titolo = testoTitolo();
+    try {
+        scriviPaginaHtml(app().installazione(), nomePaginaHtml(s.NomeFile, titolo),
+                         {s.Titolo1, s.Titolo2, s.Titolo3}, titolo, msgStampe_->dati());
+    } catch (const std::exception &) {
+        // A page that cannot be written ends the command quietly.
+    }
+    msgStampe_->show();
 }
 
 }  // namespace talmor

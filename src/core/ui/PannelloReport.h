@@ -1,6 +1,6 @@
 #pragma once
 // The main window's report view: the title box txtTesto and the report grid msgStampe, and their
-// outputs (printer, text document txt\<NomeFile>.txt and its viewer).
+// outputs (printer, text document txt\<NomeFile>.txt and its viewer, web page html\<page>.html).
 //
 // A report appears in the view in four steps: subApriFinestraStampe with its title; declare the grid
 // (columns, the header row, the format string) and add and fill its rows; size it with
@@ -50,6 +50,10 @@ public:
     // "Visualizza il documento di testo esistente": the document in the desktop's text viewer,
     // without waiting for it.
     void cmdApriClipboard_Click();
+    // "Crea nuovo file HTML": the view as the page html\<nomefile>_<title>.html (replaced when it exists;
+    // a missing folder html is created). Ends without a message, also when the page cannot be written;
+    // the grid stays visible. The tournament site runs it after each report it builds.
+    void cmdNuovoHTML_Click();
 
 private:
     FlexGrid *msgStampe_ = nullptr;

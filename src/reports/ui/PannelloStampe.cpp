@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
 #include "reports/TabellinoIndividuale.h"
+#include "reports/ui/PannelloListaAccoppiamenti.h"
 
 namespace talmor {
 
@@ -30,6 +31,7 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
             [this] { mnuStampeElencoGiocatoriAlfabetico_Click(); });
     comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
     comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
+    new PannelloListaAccoppiamenti(f);
 }
 
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {

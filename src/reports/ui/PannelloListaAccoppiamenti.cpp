@@ -1,0 +1,39 @@
+#include "reports/ui/PannelloListaAccoppiamenti.h"
+
+#include <exception>
+
+#include "core/ui/PannelloReport.h"
+#include "core/ui/frmTorneo.h"
+#include "platform/ui/FlexGrid.h"
+#include "reports/ListaAccoppiamenti.h"
+#include "standings/ui/PannelloRisultati.h"
+
+namespace talmor {
+
+PannelloListaAccoppiamenti::PannelloListaAccoppiamenti(frmTorneo &f) : PannelloTorneo(f) {
+    comando(QStringLiteral("mnuAccoppiamenti"), [this] { mnuAccoppiamenti_Click(); });
+}
+
+void PannelloListaAccoppiamenti::mnuAccoppiamenti_Click() {
+    try {
+        frm().risultati().subCalcolaParametriIndividuali();
+        PannelloReport &report = frm().report();
+        report.subApriFinestraStampe(titoloAccoppiamenti(stato().TurnoInCorso));
+        FlexGrid *grid = report.msgStampe();
+        grid->hide();
+        grid->setGeometriaTwips(80, grid->altoTwips(), 10000, grid->altezzaTwips());
+        if (!riempiAccoppiamenti(app().installazione(), stato(), grid->dati())) {
+            app().ui().msgBox(QStringLiteral("Non è presente il turno richiesto."), Pulsanti::OK,
+                              Icona::Critica, QStringLiteral("Inserimento Risultati"));
+            frm().subPulisciVideo();
+            return;
+        }
+        report.subControlloAltezzaStampe();
+        grid->show();
+    } catch (const std::exception &) {
+        // The partial list goes with the reset.
+        frm().subPulisciVideo();
+    }
+}
+
+}  // namespace talmor

@@ -27,6 +27,7 @@
 #include "platform/ui/Geometria.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
+#include "registration/ui/PannelloManutenzione.h"
 #include "reports/ui/PannelloStampe.h"
 #include "standings/ui/PannelloRisultati.h"
 
@@ -76,6 +77,7 @@ frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorne
     stampe_ = new PannelloStampe(*this);
     archivio_ = new PannelloArchivio(*this);
     conversioni_ = new PannelloConversioni(*this);
+    manutenzione_ = new PannelloManutenzione(*this);
 
     // The commands of this window.
     auto collega = [this](const char *nome, std::function<void()> h) {

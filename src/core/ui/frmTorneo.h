@@ -25,6 +25,7 @@ class PannelloElo;
 class PannelloStampe;
 class PannelloArchivio;
 class PannelloConversioni;
+class PannelloManutenzione;
 
 class frmTorneo : public Finestra {
     Q_OBJECT
@@ -68,6 +69,7 @@ public:
     PannelloStampe &stampe() const { return *stampe_; }
     PannelloArchivio &archivio() const { return *archivio_; }
     PannelloConversioni &conversioni() const { return *conversioni_; }
+    PannelloManutenzione &manutenzione() const { return *manutenzione_; }
 
 private:
     void creaMenu();
@@ -89,6 +91,7 @@ private:
     PannelloStampe *stampe_ = nullptr;
     PannelloArchivio *archivio_ = nullptr;
     PannelloConversioni *conversioni_ = nullptr;
+    PannelloManutenzione *manutenzione_ = nullptr;
     bool inScelta_ = false;
 };
 

@@ -1,0 +1,56 @@
+#include "registration/Manutenzione.h"
+
+#include <algorithm>
+
+#include "core/RecordGiocatore.h"
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "platform/Percorsi.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+QString percorsoGiocatori(const Installazione &inst, const Stato &stato) {
+    const QString nome = Trim(stato.NomeFile);
+    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    return inst.percorso(percorsoFileGiocatori(nome));
+}
+}  // namespace
+
+QString nomeNormalizzato(const QString &cognomeNome) {
+    QString s = UCase(cognomeNome);
+    for (QChar &c : s)
+        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = QLatin1Char(' ');
+    QString r;
+    for (int i = 0; i < s.size(); ++i) {
+        const bool doppio = s[i] == QLatin1Char(' ') && (i + 1 >= s.size() || s[i + 1] == QLatin1Char(' '));
+        if (!doppio) r += s[i];
+    }
+    return r;
+}
+
+void subNormalizzaNomi(const Installazione &inst, const Stato &stato) {
+    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    const int n = f.numeroRecord();
+    for (int i = 1; i <= n; ++i) {
+        Record r = f.leggiRecord(i, layoutRecordGiocatore());
+        r.set("CognomeNome", nomeNormalizzato(r.get("CognomeNome")));
+        f.scriviRecord(i, r);
+    }
+    f.chiudi();
+}
+
+void subCompattamentoFiles(const Installazione &inst, const Stato &stato) {
+    riscriviTramiteKillFile(percorsoGiocatori(inst, stato), inst.killFile(), 512,
+                            [&](FileCasuale &sorgente, FileCasuale &kill) {
+                                const int tenuti = std::min<int>(stato.NumeroGiocatori, sorgente.numeroRecord());
+                                for (int i = 1; i <= tenuti; ++i) kill.scrivi(i, sorgente.leggi(i));
+                            });
+}
+
+}  // namespace talmor

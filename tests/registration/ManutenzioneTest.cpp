@@ -1,0 +1,68 @@
+// Name normalisation and the compaction of the player file.
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "core/Stato.h"
+#include "core/ui/Avvio.h"
+#include "core/ui/frmTorneo.h"
+#include "platform/Percorsi.h"
+#include "registration/Manutenzione.h"
+#include "support/InstallazioneTemp.h"
+#include "support/Tornei.h"
+
+using namespace talmor;
+using namespace talmor::test;
+
+TEST(Manutenzione, NamesNormalised) {
+    struct Caso {
+        const char *prima, *dopo;
+    } casi[] = {
+        {"rossi,mario", "ROSSI MARIO"},
+        {"ROSSI  MARIO", "ROSSI MARIO"},
+        {"BIANCHI ANNA-MARIA", "BIANCHI ANNA MARIA"},
+        {"d'angelo mario", "D'ANGELO MARIO"},
+        {"  VERDI", " VERDI"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRSTUVWXY"},
+        {"NERI_G. L.", "NERI G L"},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(nomeNormalizzato(QString::fromUtf8(c.prima)).trimmed(), QString::fromUtf8(c.dopo).trimmed()) << c.prima;
+    EXPECT_EQ(nomeNormalizzato("  VERDI" + QString(18, ' ')), QStringLiteral(" VERDI"));
+}
+
+TEST(Manutenzione, NormalisationFromTheMenuTouchesOnlyTheNames) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.giocatori = 2, .turni = 5});
+    scriviGiocatori(t.installazione, "Prova",
+                    {giocatore("rossi,  mario", [](Record &r) { r.set("Citta", "verona"); }), giocatore("NERI")});
+    ASSERT_TRUE(avviaProgramma(t.app()));
+    QByteArray prima = t.installazione.leggi("tornei\\Prova.plr");
+    t.ui().rispondi(Risposta::OK);
+    t.app().forms().trova<frmTorneo>()->azione("mnuNormalizzazioneNomi")->trigger();
+    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("FATTO!"));
+    QByteArray dopo = t.installazione.leggi("tornei\\Prova.plr");
+    EXPECT_EQ(dopo.left(25), QByteArray("ROSSI MARIO              "));
+    prima.replace(0, 25, QByteArray("ROSSI MARIO              "));
+    EXPECT_EQ(dopo, prima);
+}
+
+TEST(Manutenzione, CompactionKeepsNumeroGiocatoriRecordsByteForByte) {
+    struct Caso {
+        int record, numero, attesi;
+    } casi[] = {{3, 3, 3}, {5, 3, 3}, {3, 0, 0}, {2, 4, 2}};
+    for (const Caso &c : casi) {
+        InstallazioneTemp inst(true);
+        std::vector<Record> g;
+        for (int i = 1; i <= c.record; ++i) g.push_back(giocatore(QStringLiteral("G%1").arg(i)));
+        scriviGiocatori(inst, "Prova", g);
+        QByteArray prima = inst.leggi("tornei\\Prova.plr");
+        Stato s;
+        s.NomeFile = "Prova";
+        s.NumeroGiocatori = c.numero;
+        Installazione i(inst.cartella());
+        subCompattamentoFiles(i, s);
+        EXPECT_EQ(inst.leggi("tornei\\Prova.plr"), prima.left(512 * c.attesi)) << c.record << " " << c.numero;
+        EXPECT_FALSE(QFileInfo::exists(i.killFile()));
+    }
+}

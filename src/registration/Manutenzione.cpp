@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/RecordGiocatore.h"
+#include "core/Ricerche.h"
+#include "registration/FileGiocatori.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -51,6 +53,45 @@ void subCompattamentoFiles(const Installazione &inst, const Stato &stato) {
                                 const int tenuti = std::min<int>(stato.NumeroGiocatori, sorgente.numeroRecord());
                                 for (int i = 1; i <= tenuti; ++i) kill.scrivi(i, sorgente.leggi(i));
                             });
+}
+
+bool rigaForzabile(int riga) {
+    static const int righe[] = {2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 18, 21};
+    return std::find(std::begin(righe), std::end(righe), riga) != std::end(righe);
+}
+
+bool rigaBloccata(int riga) {
+    static const int righe[] = {1, 7, 11, 15, 16, 17, 19, 20};
+    return std::find(std::begin(righe), std::end(righe), riga) != std::end(righe);
+}
+
+void applicaForzamento(const Installazione &inst, const Stato &stato, const QStringList &valori) {
+    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    const int n = f.numeroRecord();
+    for (int i = 1; i <= n; ++i) {
+        Record r = f.leggiRecord(i, layoutRecordGiocatore());
+        for (int riga = 1; riga <= 21 && riga <= valori.size(); ++riga) {
+            const QString &v = valori[riga - 1];
+            if (v.isEmpty() || !rigaForzabile(riga)) continue;
+            r.set(righeScheda()[riga - 1].campo, v);
+        }
+        f.scriviRecord(i, r);
+    }
+    f.chiudi();
+}
+
+void forzaGruppoClassifica(const Installazione &inst, const Stato &stato, Raggruppamento tipo) {
+    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    const int n = f.numeroRecord();
+    for (int i = 1; i <= n; ++i) {
+        Record r = f.leggiRecord(i, layoutRecordGiocatore());
+        QString chiave = tipo == Raggruppamento::Circolo     ? r.get("Circolo")
+                         : tipo == Raggruppamento::Provincia ? r.get("SiglaProvincia")
+                                                             : Left(funRegioneProvincia(inst, r.get("SiglaProvincia")), 10);
+        r.set("GruppoClassifica", chiave);
+        f.scriviRecord(i, r);
+    }
+    f.chiudi();
 }
 
 }  // namespace talmor

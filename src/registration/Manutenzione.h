@@ -2,6 +2,7 @@
 // Maintenance of the player file: names normalised, and the file compacted to exactly
 // NumeroGiocatori records through the scratch file KillFile.
 #include <QString>
+#include <QStringList>
 
 namespace talmor {
 
@@ -19,5 +20,16 @@ void subNormalizzaNomi(const Installazione &inst, const Stato &stato);
 // once by its rewritten copy, so a failure never leaves the tournament without its players. A
 // NumeroGiocatori beyond the file's records keeps the records there are.
 void subCompattamentoFiles(const Installazione &inst, const Stato &stato);
+
+// The card rows that the forcing screen can force, and those it shows locked.
+bool rigaForzabile(int riga);
+bool rigaBloccata(int riga);
+// Writes every non-empty forced value (card rows 1 to 21, forceable rows only) into its field of
+// every record of the player file (counted from its length); other fields stay as they are.
+void applicaForzamento(const Installazione &inst, const Stato &stato, const QStringList &valori);
+
+// The grouping key of every player from his club, his province, or his province's region.
+enum class Raggruppamento { Circolo, Provincia, Regione };
+void forzaGruppoClassifica(const Installazione &inst, const Stato &stato, Raggruppamento tipo);
 
 }  // namespace talmor

@@ -2,13 +2,38 @@
 
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
+#include "registration/FileGiocatori.h"
 #include "registration/Manutenzione.h"
+#include "registration/ui/PannelloIscrizioni.h"
+#include "platform/Basic.h"
+#include "platform/GridData.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace talmor {
 
 PannelloManutenzione::PannelloManutenzione(frmTorneo &f) : PannelloTorneo(f) {
+    msgForzamentiAnagrafici_ = new FlexGrid(f.corpo());
+    msgForzamentiAnagrafici_->setObjectName(QStringLiteral("msgForzamentiAnagrafici"));
+    msgForzamentiAnagrafici_->hide();
+    connect(msgForzamentiAnagrafici_, &FlexGrid::Click, this,
+            [this] { frm().esegui([this] { msgForzamentiAnagrafici_Click(); }); });
+    cmdForzaDatiAnagrafici_ = new QPushButton(QStringLiteral("Conferma forzamento"), f.corpo());
+    cmdForzaDatiAnagrafici_->setObjectName(QStringLiteral("cmdForzaDatiAnagrafici"));
+    posizionaTwips(cmdForzaDatiAnagrafici_, 200, 6200, 2500, 400);
+    cmdForzaDatiAnagrafici_->hide();
+    connect(cmdForzaDatiAnagrafici_, &QPushButton::clicked, this,
+            [this] { frm().esegui([this] { cmdForzaDatiAnagrafici_Click(); }); });
+
     comando(QStringLiteral("mnuNormalizzazioneNomi"), [this] { mnuNormalizzazioneNomi_Click(); });
     comando(QStringLiteral("mnuCompattamentoFiles"), [this] { mnuCompattamentoFiles_Click(); });
+    comando(QStringLiteral("mnuForzamentoDatiAnagrafici"), [this] { mnuForzamentoDatiAnagrafici_Click(); });
+    comando(QStringLiteral("mnuForzamentoCircolo"), [this] { forzaGruppo(int(Raggruppamento::Circolo)); });
+    comando(QStringLiteral("mnuForzamentoProvincia"), [this] { forzaGruppo(int(Raggruppamento::Provincia)); });
+    comando(QStringLiteral("mnuForzamentoRegione"), [this] { forzaGruppo(int(Raggruppamento::Regione)); });
 }
 
 void PannelloManutenzione::subNormalizzaNomi() { talmor::subNormalizzaNomi(app().installazione(), stato()); }
@@ -21,5 +46,53 @@ void PannelloManutenzione::mnuNormalizzazioneNomi_Click() {
 }
 
 void PannelloManutenzione::mnuCompattamentoFiles_Click() { subCompattamentoFiles(); }
+
+void PannelloManutenzione::mnuForzamentoDatiAnagrafici_Click() {
+    frm().subPulisciVideo();
+    frm().pctSfondo()->hide();
+    PannelloIscrizioni &iscrizioni = frm().iscrizioni();
+    iscrizioni.subSchedaAnagraficaVuota();
+    FlexGrid *scheda = iscrizioni.msgAnagrafe();
+    msgForzamentiAnagrafici_->setGeometriaTwips(scheda->sinistraTwips(), scheda->altoTwips(), scheda->larghezzaTwips(),
+                                                scheda->altezzaTwips());
+    GridData &g = msgForzamentiAnagrafici_->dati();
+    g.setRows(1);
+    g.setFixedCols(0);
+    g.setFormatString(scheda->dati().FormatString());
+    g.setRows(22);
+    g.setCols(2);
+    for (int r = 1; r <= 21; ++r) {
+        g.setTextMatrix(r, 0, didascaliaScheda(r));
+        g.setTextMatrix(r, 1, QString());
+        g.setRow(r);
+        g.setCol(1);
+        g.setCellBackColor(rigaBloccata(r) ? QColor(0x80, 0x80, 0x80) : QColor());
+    }
+    g.setTextMatrix(0, 1, QStringLiteral("Dato "));
+    msgForzamentiAnagrafici_->show();
+    cmdForzaDatiAnagrafici_->show();
+}
+
+void PannelloManutenzione::msgForzamentiAnagrafici_Click() {
+    GridData &g = msgForzamentiAnagrafici_->dati();
+    const int riga = g.Row();
+    if (riga < 1 || riga > 21 || rigaBloccata(riga)) return;
+    QString v = app().ui().inputBox(QStringLiteral("Correzione dato: ") + g.TextMatrix(riga, 0),
+                                    QStringLiteral("Correzione dati Anagrafici"), g.TextMatrix(riga, 1));
+    g.setTextMatrix(riga, 1, basic::UCase(v));
+}
+
+void PannelloManutenzione::cmdForzaDatiAnagrafici_Click() {
+    GridData &g = msgForzamentiAnagrafici_->dati();
+    QStringList valori;
+    for (int r = 1; r <= 21; ++r) valori << g.TextMatrix(r, 1);
+    applicaForzamento(app().installazione(), stato(), valori);
+    frm().subPulisciVideo();
+}
+
+void PannelloManutenzione::forzaGruppo(int tipo) {
+    forzaGruppoClassifica(app().installazione(), stato(), Raggruppamento(tipo));
+    subMessaggioFatto(app().ui());
+}
 
 }  // namespace talmor

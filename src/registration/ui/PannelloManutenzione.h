@@ -2,7 +2,11 @@
 // The main window's pane of the maintenance of the player file: name normalisation and compaction.
 #include "core/ui/PannelloTorneo.h"
 
+class QPushButton;
+
 namespace talmor {
+
+class FlexGrid;
 
 class PannelloManutenzione : public PannelloTorneo {
     Q_OBJECT
@@ -18,6 +22,22 @@ public:
     void mnuNormalizzazioneNomi_Click();
     // "Compattamento Files": no question, no message.
     void mnuCompattamentoFiles_Click();
+
+    // "Forzamento Dati Anagrafici": the forcing grid over the registration card.
+    void mnuForzamentoDatiAnagrafici_Click();
+    // A click on a row of the forcing grid: the value to force, asked with an input box.
+    void msgForzamentiAnagrafici_Click();
+    // "Conferma forzamento": the values written into every player's record.
+    void cmdForzaDatiAnagrafici_Click();
+    // "Provincia", "Regione", "Circolo": every player's grouping key.
+    void forzaGruppo(int tipo);
+
+    FlexGrid *msgForzamentiAnagrafici() const { return msgForzamentiAnagrafici_; }
+    QPushButton *cmdForzaDatiAnagrafici() const { return cmdForzaDatiAnagrafici_; }
+
+private:
+    FlexGrid *msgForzamentiAnagrafici_ = nullptr;
+    QPushButton *cmdForzaDatiAnagrafici_ = nullptr;
 };
 
 }  // namespace talmor

@@ -1,5 +1,7 @@
 #include "pairing/AccoppiamentoManuale.h"
 
+#include "pairing/PrimoTurnoSvizzero.h"
+
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -16,15 +18,7 @@ bool risultatoPresenteManuale(QChar codice) {
 }
 
 bool mancanoRisultatiManuale(const Installazione &inst, const Stato &stato) {
-    const int turno = stato.TurnoInCorso;
-    if (turno <= 0) return false;
-    FileGiocatori file(inst, stato.NomeFile);
-    const int n = file.numeroGiocatori();
-    for (int i = 1; i <= n; ++i) {
-        const QString codice = Mid(file.leggi(i).get("Risultato"), turno, 1);
-        if (codice.isEmpty() || !risultatoPresenteManuale(codice[0])) return true;
-    }
-    return false;
+    return mancanoRisultatiTra(inst, stato, QStringLiteral("1\u00BD0ab"));
 }
 
 std::optional<int> numeroAccettato(const QString &risposta, int giocatori, const std::set<int> &usati) {

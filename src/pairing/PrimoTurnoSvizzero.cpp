@@ -76,16 +76,20 @@ bool risultatoPresente(QChar codice) {
     return QStringLiteral("1\u00BD0aAbB").contains(codice);
 }
 
-bool mancanoRisultati(const Installazione &inst, const Stato &stato) {
+bool mancanoRisultatiTra(const Installazione &inst, const Stato &stato, const QString &presenti) {
     const int turno = stato.TurnoInCorso;
     if (turno <= 0) return false;
     FileGiocatori file(inst, stato.NomeFile);
     const int n = file.numeroGiocatori();
     for (int i = 1; i <= n; ++i) {
         const QString codice = Mid(file.leggi(i).get("Risultato"), turno, 1);
-        if (codice.isEmpty() || !risultatoPresente(codice[0])) return true;
+        if (codice.isEmpty() || !presenti.contains(codice[0])) return true;
     }
     return false;
+}
+
+bool mancanoRisultati(const Installazione &inst, const Stato &stato) {
+    return mancanoRisultatiTra(inst, stato, QStringLiteral("1\u00BD0aAbB"));
 }
 
 Messaggio domandaRisultatiMancanti() {

@@ -47,6 +47,8 @@ bool risultatoPresente(QChar codice);
 // Whether some record of the player file (every record the file holds) lacks a present result in
 // round TurnoInCorso; always false while TurnoInCorso is 0 (no round paired yet).
 bool mancanoRisultati(const Installazione &inst, const Stato &stato);
+// The same test with another set of codes that count as present.
+bool mancanoRisultatiTra(const Installazione &inst, const Stato &stato, const QString &presenti);
 // The question then asked (OK and Cancel, title "Accoppiamento automatico.").
 Messaggio domandaRisultatiMancanti();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "support/Errori.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
 
@@ -10,14 +11,6 @@ using namespace talmor;
 using namespace talmor::basic;
 
 namespace {
-int numeroErrore(auto &&f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST(BasicStr, SignedNumberForm) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "support/Errori.h"
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Record.h"
@@ -12,15 +13,6 @@
 using namespace talmor;
 
 namespace {
-
-int numeroErrore(auto &&f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QByteArray contenuto(const QString &p) {
     QFile f(p);

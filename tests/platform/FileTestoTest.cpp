@@ -3,21 +3,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/Errori.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
 
 using namespace talmor;
 
 namespace {
-
-int numeroErrore(auto &&f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QString conContenuto(const QTemporaryDir &d, const QByteArray &b) {
     const QString p = d.filePath("f.txt");

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "support/Errori.h"
 #include "platform/Errore.h"
 #include "platform/GridData.h"
 
@@ -21,15 +22,6 @@ QStringList colonna(const GridData &g, int c) {
     QStringList l;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) l << g.TextMatrix(r, c);
     return l;
-}
-
-int numeroErrore(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 }  // namespace

@@ -6,21 +6,13 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "support/Errori.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 
 using namespace talmor;
 
 namespace {
-
-int numeroErrore(auto &&f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 void tocca(const QString &p) {
     QDir().mkpath(QFileInfo(p).absolutePath());

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/Errori.h"
 #include "archive/CsvProva.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
@@ -20,15 +21,6 @@ using namespace talmor;
 using namespace talmor::test;
 
 namespace {
-
-int numeroErrore(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const ErroreBasic &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 // A whole percentage from a CSV fraction with two decimals ("0.64").
 int percento(const QString &frazione) {

@@ -7,6 +7,7 @@
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "registration/FileGiocatori.h"
+#include "registration/ui/PannelloCorrezioni.h"
 
 namespace talmor {
 
@@ -29,6 +30,8 @@ PannelloIscrizioni::PannelloIscrizioni(frmTorneo &f) : PannelloTorneo(f) {
     cmbStatusElo_ = new QComboBox(f.corpo());
     cmbStatusElo_->setObjectName(QStringLiteral("cmbStatusElo"));
     cmbStatusElo_->hide();
+
+    correzioni_ = new PannelloCorrezioni(f, *this);
 }
 
 void PannelloIscrizioni::subSchedaAnagraficaVuota() {

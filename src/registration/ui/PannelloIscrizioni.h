@@ -12,6 +12,7 @@ class QComboBox;
 namespace talmor {
 
 class FlexGrid;
+class PannelloCorrezioni;
 
 class PannelloIscrizioni : public PannelloTorneo {
     Q_OBJECT
@@ -34,7 +35,11 @@ public:
     // is saved. Run by the registration's confirmation after its checks.
     void subCreaRecordGiocatore();
 
+    // The corrections screen of stored players, which works on this pane's card and status combo.
+    PannelloCorrezioni &correzioni() const { return *correzioni_; }
+
 private:
+    PannelloCorrezioni *correzioni_ = nullptr;
     FlexGrid *msgAnagrafe_ = nullptr;
     QComboBox *cmbStatusElo_ = nullptr;
 };

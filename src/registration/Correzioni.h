@@ -1,0 +1,47 @@
+#pragma once
+// Corrections of a stored player: what each row of the registration card shows of a player record
+// on the corrections screen, how an answer typed into a row is stored back into its field, and the
+// correction of one round's opponent, colour or result.
+#include <QString>
+#include <QStringList>
+
+namespace talmor {
+
+class Installazione;
+class Record;
+
+// The ten rating-status texts (OpzioneElo), "A=Italiano Elo Italia" to
+// "L=Assente (fittizio inserito a pareggio)", in order A to L.
+const QStringList &testiOpzioneElo();
+
+// The player named by a card heading "Sorteggio n. " followed by a number: the heading from its
+// 13th character on, read as a number.
+int giocatoreDaIntestazione(const QString &intestazione);
+
+// What card row 1..25 shows of the record: the field as stored, but row 6 the club code, " (", the
+// club's name without surrounding blanks and ")"; row 21 the first item of tabelle\nazionifide.txt
+// whose first three characters are the FIDE country code (empty when none, or when the table is
+// missing); row 22 the team number read as a number, in plain digits; row 23 the character code of
+// the board letter minus 64. Any other row: empty.
+QString valoreRigaScheda(const Installazione &inst, const Record &giocatore, int riga);
+
+// Stores an answer (upper-cased by the caller) into the field of card row 1..25, cut to the field's
+// width; row 23 takes the answer as a number n, rounded half to even, and stores the character of
+// code n + 64. Returns false and changes nothing for a row outside 1..25 and for a board number
+// whose n + 64 is not a character code from 0 to 255.
+bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta);
+
+// The three corrigible data of a round, by their column in the game table.
+enum class DatoPartita { Avversario = 4, Colore = 5, Risultato = 6 };
+
+// The result codes a correction may store, a single blank included.
+const QStringList &codiciRisultatoCorreggibili();
+
+// Stores one round's datum into the record when the answer is valid, and says whether it was:
+// the opponent a whole number from 0 to numeroGiocatori, stored as three digits ("007"); the
+// colour exactly "b", "n" or "x"; the result one of codiciRisultatoCorreggibili() or "=", which is
+// stored as "½". An empty answer is never valid. turno runs from 1 to 30.
+bool correggiPartita(Record &giocatore, int turno, DatoPartita dato, const QString &risposta,
+                     int numeroGiocatori);
+
+}  // namespace talmor

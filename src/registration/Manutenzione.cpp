@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "registration/FileGiocatori.h"
@@ -53,6 +54,29 @@ void subCompattamentoFiles(const Installazione &inst, const Stato &stato) {
                                 const int tenuti = std::min<int>(stato.NumeroGiocatori, sorgente.numeroRecord());
                                 for (int i = 1; i <= tenuti; ++i) kill.scrivi(i, sorgente.leggi(i));
                             });
+}
+
+bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n) {
+    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    if (n < 1 || n > f.numeroRecord()) return false;
+    const QString colori = f.leggiRecord(n, layoutRecordGiocatore()).get("Colore");
+    for (int r = 1; r <= stato.TurnoInCorso && r <= colori.size(); ++r) {
+        const QChar c = colori[r - 1];
+        if (c == QLatin1Char('b') || c == QLatin1Char('n') || c == QLatin1Char('x')) return true;
+    }
+    return false;
+}
+
+void eliminaGiocatore(const Installazione &inst, Stato &stato, int n) {
+    if (n < 1 || n > stato.NumeroGiocatori) return;
+    {
+        FileCasuale f(percorsoGiocatori(inst, stato), 512);
+        for (int i = n; i < stato.NumeroGiocatori; ++i) f.scrivi(i, f.leggi(i + 1));
+        f.chiudi();
+    }
+    stato.NumeroGiocatori = static_cast<std::int16_t>(stato.NumeroGiocatori - 1);
+    salvaDatiDt2(inst, stato);
+    subCompattamentoFiles(inst, stato);
 }
 
 bool rigaForzabile(int riga) {

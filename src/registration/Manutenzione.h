@@ -21,6 +21,13 @@ void subNormalizzaNomi(const Installazione &inst, const Stato &stato);
 // NumeroGiocatori beyond the file's records keeps the records there are.
 void subCompattamentoFiles(const Installazione &inst, const Stato &stato);
 
+// True when player n stands in a round already stored (a colour "b", "n" or "x" in rounds 1 to
+// TurnoInCorso): deleting him would leave the stored opponent numbers naming the wrong players.
+bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n);
+// Deletes player n: the later players move down by one number, NumeroGiocatori drops by one and is
+// saved, and the player file is compacted.
+void eliminaGiocatore(const Installazione &inst, Stato &stato, int n);
+
 // The card rows that the forcing screen can force, and those it shows locked.
 bool rigaForzabile(int riga);
 bool rigaBloccata(int riga);

@@ -66,3 +66,34 @@ TEST(Manutenzione, CompactionKeepsNumeroGiocatoriRecordsByteForByte) {
         EXPECT_FALSE(QFileInfo::exists(i.killFile()));
     }
 }
+
+TEST(Manutenzione, DeletingPlayerThreeOfEightRenumbersTheLaterOnes) {
+    InstallazioneTemp inst;
+    scriviTorneo(inst, {.giocatori = 8, .turni = 5});
+    std::vector<Record> g;
+    for (int i = 1; i <= 8; ++i) g.push_back(giocatore(QStringLiteral("G%1").arg(i)));
+    scriviGiocatori(inst, "Prova", g);
+    QByteArray prima = inst.leggi("tornei\\Prova.plr");
+    Stato s;
+    s.NomeFile = "Prova";
+    s.NumeroGiocatori = 8;
+    s.NumeroTurni = 5;
+    Installazione i(inst.cartella());
+    EXPECT_FALSE(giocatoreInTurnoMemorizzato(i, s, 3));
+    eliminaGiocatore(i, s, 3);
+    EXPECT_EQ(s.NumeroGiocatori, 7);
+    EXPECT_EQ(inst.leggi("tornei\\Prova.plr"), prima.left(2 * 512) + prima.mid(3 * 512));
+    EXPECT_EQ(inst.leggi("tornei\\Prova.dt3").mid(441, 4), QByteArray(" 7  "));
+}
+
+TEST(Manutenzione, APlayerInAStoredRoundIsFlagged) {
+    InstallazioneTemp inst;
+    scriviGiocatori(inst, "Prova", {giocatore("A", [](Record &r) { r.set("Colore", "b"); }), giocatore("B")});
+    Stato s;
+    s.NomeFile = "Prova";
+    s.NumeroGiocatori = 2;
+    s.TurnoInCorso = 1;
+    Installazione i(inst.cartella());
+    EXPECT_TRUE(giocatoreInTurnoMemorizzato(i, s, 1));
+    EXPECT_FALSE(giocatoreInTurnoMemorizzato(i, s, 2));  // a late entrant not yet stored
+}

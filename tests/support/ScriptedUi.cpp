@@ -95,8 +95,8 @@ QString ScriptedUi::inputBox(const QString &prompt, const QString &titolo, const
     return r->annulla ? QString() : r->testo;
 }
 
-std::optional<QString> ScriptedUi::fileApri(const RichiestaFile &rf) {
-    Prompt q(QStringLiteral("file-open"), rf.titolo, rf.nomeFile);
+std::optional<QString> ScriptedUi::chiediFile(const QString &tipo, const RichiestaFile &rf) {
+    Prompt q(tipo, rf.titolo, rf.nomeFile);
     q.filtro = rf.filtro;
     q.indiceFiltro = rf.indiceFiltro;
     q.cartella = rf.cartellaIniziale;
@@ -109,19 +109,9 @@ std::optional<QString> ScriptedUi::fileApri(const RichiestaFile &rf) {
     return r->testo;
 }
 
-std::optional<QString> ScriptedUi::fileSalva(const RichiestaFile &rf) {
-    Prompt q(QStringLiteral("file-save"), rf.titolo, rf.nomeFile);
-    q.filtro = rf.filtro;
-    q.indiceFiltro = rf.indiceFiltro;
-    q.cartella = rf.cartellaIniziale;
-    Prompt &p = registra(q);
-    auto r = prendi(QStringLiteral("file"), p);
-    if (!r) return std::nullopt;
-    p.risposta = r->annulla ? QStringLiteral("<cancel>") : r->testo;
-    if (osservatore) osservatore(p);
-    if (r->annulla) return std::nullopt;
-    return r->testo;
-}
+std::optional<QString> ScriptedUi::fileApri(const RichiestaFile &rf) { return chiediFile(QStringLiteral("file-open"), rf); }
+
+std::optional<QString> ScriptedUi::fileSalva(const RichiestaFile &rf) { return chiediFile(QStringLiteral("file-save"), rf); }
 
 std::optional<SceltaFont> ScriptedUi::font(const SceltaFont &attuale) {
     Prompt &p = registra(Prompt(QStringLiteral("font"), QString(), attuale.nome));

@@ -76,6 +76,7 @@ private:
     };
     std::optional<Risposta_> prendi(const QString &tipo, Prompt &p);
     Prompt &registra(Prompt p);
+    std::optional<QString> chiediFile(const QString &tipo, const RichiestaFile &rf);
     std::deque<Risposta_> coda_;
     std::vector<Prompt> prompts_;
 };

@@ -2,6 +2,7 @@
 // and the sizing of the grid.
 #include <gtest/gtest.h>
 
+#include "support/OperazioniStampa.h"
 #include "core/StampaGriglia.h"
 #include "platform/Ambiente.h"
 #include "platform/GridData.h"
@@ -13,26 +14,10 @@ using Tipo = StampanteRegistrata::Tipo;
 
 namespace {
 
-struct Attesa {
-    Tipo tipo;
-    double x, y;
-    QString testo;
-    double dimensione;
-    int pagina;
-};
+using Attesa = test::OperazioneAttesa;
 
 void confronta(const std::vector<StampanteRegistrata::Operazione> &fatte, const std::vector<Attesa> &attese) {
-    ASSERT_EQ(fatte.size(), attese.size());
-    for (std::size_t i = 0; i < attese.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(fatte[i].tipo, attese[i].tipo);
-        EXPECT_EQ(fatte[i].x, attese[i].x);
-        EXPECT_EQ(fatte[i].y, attese[i].y);
-        EXPECT_EQ(fatte[i].testo, attese[i].testo);
-        EXPECT_EQ(fatte[i].dimensione, attese[i].dimensione);
-        EXPECT_EQ(fatte[i].pagina, attese[i].pagina);
-        EXPECT_EQ(fatte[i].orientamento, Orientamento::Orizzontale);
-    }
+    test::confrontaOperazioni(fatte, attese, Orientamento::Orizzontale);
 }
 
 // A grid of `righe` rows: column 0 1200 twips wide, column 1 800; row 0 the headers.

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/OperazioniStampa.h"
 #include "platform/Errore.h"
 #include "platform/GridData.h"
 #include "platform/StampanteRegistrata.h"
@@ -16,25 +17,10 @@ using Tipo = StampanteRegistrata::Tipo;
 
 namespace {
 
-struct Attesa {
-    Tipo tipo;
-    double x, y;
-    QString testo;
-    double dimensione;
-    int pagina;
-};
+using Attesa = test::OperazioneAttesa;
 
 void confronta(const std::vector<StampanteRegistrata::Operazione> &fatte, const std::vector<Attesa> &attese) {
-    ASSERT_EQ(fatte.size(), attese.size());
-    for (std::size_t i = 0; i < attese.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(fatte[i].tipo, attese[i].tipo);
-        EXPECT_EQ(fatte[i].x, attese[i].x);
-        EXPECT_EQ(fatte[i].y, attese[i].y);
-        EXPECT_EQ(fatte[i].testo, attese[i].testo);
-        EXPECT_EQ(fatte[i].dimensione, attese[i].dimensione);
-        EXPECT_EQ(fatte[i].pagina, attese[i].pagina);
-    }
+    test::confrontaOperazioni(fatte, attese);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ PannelloIscrizioni::PannelloIscrizioni(frmTorneo &f) : PannelloTorneo(f) {
     cmbStatusElo_ = new QComboBox(f.corpo());
     cmbStatusElo_->setObjectName(QStringLiteral("cmbStatusElo"));
     cmbStatusElo_->hide();
+
+    creaControlliIscrizione();
 }
 
 void PannelloIscrizioni::subSchedaAnagraficaVuota() {

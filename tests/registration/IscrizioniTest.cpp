@@ -24,6 +24,7 @@
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/frmDatiIndividualiGiocatore.h"
 #include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -61,8 +62,8 @@ void scriviScheda(PannelloIscrizioni &p, int riga, const QString &valore) {
     p.msgAnagrafe()->dati().setTextMatrix(riga, 1, valore);
 }
 
-void archivio(AppTest &t) {
-    Database db(t.installazione.percorso(QStringLiteral("archivi\\database.mdb")));
+void archivio(const InstallazioneTemp &inst) {
+    Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
     const QString ins = QStringLiteral(
         "INSERT INTO Anagrafe (idCodice, CognomeNome, Sesso, Indirizzo, CAP, Citta, SiglaProvincia, "
         "Telefono, "
@@ -87,7 +88,7 @@ void archivio(AppTest &t) {
 
 TEST(Iscrizioni, OpeningAnEmptyTournamentShowsTheScreen) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -137,7 +138,7 @@ TEST(Iscrizioni, ArchiveEntryText) {
 
 TEST(Iscrizioni, ConfirmingTheCardAppendsTheNextRecordAsTyped) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 1});
     scriviGiocatori(t.installazione, "Prova", {giocatore(QStringLiteral("ZETA ZENO"))});
     frmTorneo &f = avvia(t);
@@ -182,7 +183,7 @@ TEST(Iscrizioni, ConfirmingTheCardAppendsTheNextRecordAsTyped) {
 
 TEST(Iscrizioni, EmptyNameIsRefused) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -208,7 +209,7 @@ TEST(Iscrizioni, DuplicateQuestionOncePerEqualRow) {
     for (const Caso &c : {Caso{{Risposta::No}, 2u}, Caso{{Risposta::Yes, Risposta::No}, 2u},
                           Caso{{Risposta::Yes, Risposta::Yes}, 3u}}) {
         AppTest t;
-        archivio(t);
+        archivio(t.installazione);
         scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2});
         scriviGiocatori(
             t.installazione, "Prova",
@@ -241,7 +242,7 @@ TEST(Iscrizioni, DuplicateQuestionOncePerEqualRow) {
 
 TEST(Iscrizioni, RefusedOnceTheFirstRoundIsPairedExceptOnceForLateEntrants) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova", .turni = 5, .turnoInCorso = 1});
     frmTorneo &f = avvia(t);
     auto rifiutato = [&] {
@@ -272,7 +273,7 @@ TEST(Iscrizioni, RefusedOnceTheFirstRoundIsPairedExceptOnceForLateEntrants) {
 
 TEST(Iscrizioni, ArchiveComboFillsTheCard) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -319,7 +320,7 @@ frmDatiIndividualiGiocatore &nuovo(PannelloIscrizioni &p, AppTest &t) {
 
 TEST(NuovoGiocatore, InitialValuesAndClubList) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     frmDatiIndividualiGiocatore &w = nuovo(apri(f), t);
@@ -347,7 +348,7 @@ TEST(NuovoGiocatore, InitialValuesAndClubList) {
 
 TEST(NuovoGiocatore, AcceptingTheInitialValuesRegistersAtOnce) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -414,7 +415,7 @@ TEST(NuovoGiocatore, EachValidationQuestionWithYesAndNo) {
             SCOPED_TRACE(std::string(c.casella) + " '" + c.valore + "' " +
                          (risposta == Risposta::Yes ? "Yes" : "No"));
             AppTest t;
-            archivio(t);
+            archivio(t.installazione);
             scriviTorneo(t.installazione, {.nome = "Prova"});
             frmTorneo &f = avvia(t);
             PannelloIscrizioni &p = apri(f);
@@ -454,7 +455,7 @@ TEST(NuovoGiocatore, EachValidationQuestionWithYesAndNo) {
 
 TEST(NuovoGiocatore, EmptyNameClosesTheWindowAndTheCardKeepsTheRows) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -471,7 +472,7 @@ TEST(NuovoGiocatore, EmptyNameClosesTheWindowAndTheCardKeepsTheRows) {
 
 TEST(NuovoGiocatore, TeamAreaOpenWritesNothing) {
     AppTest t;
-    archivio(t);
+    archivio(t.installazione);
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
     PannelloIscrizioni &p = apri(f);
@@ -482,4 +483,41 @@ TEST(NuovoGiocatore, TeamAreaOpenWritesNothing) {
     EXPECT_EQ(t.app().forms().trova<frmDatiIndividualiGiocatore>(), nullptr);
     EXPECT_EQ(p.valoriScheda(), QStringList(25, QString()));
     EXPECT_TRUE(leggiGiocatori(t.installazione, "Prova").empty());
+}
+
+TEST(Iscrizioni, ScenarioEightPlayersTypedAndFromTheArchive) {
+    InstallazioneTemp inst;
+    archivio(inst);
+    scriviTorneo(inst, {.nome = "Otto", .turni = 7});
+    QString script = QStringLiteral("click mnuIscrizioni\n");
+    const char *const digitati[] = {"rossi mario", "verdi ugo", "neri pia",
+                                    "gialli eva",  "bruni ada", "conti leo"};
+    for (const char *nome : digitati)
+        script += QStringLiteral(
+                      "click cmdIscrizioneIndividuale\nset frmDatiIndividualiGiocatore.txtCognomeNome \"%1\"\nclick cmdAccettaDati\n")
+                      .arg(QString::fromUtf8(nome));
+    for (const char *voce : {"BIANCHI ANNA", "D'ANGELO MARIO"})
+        script +=
+            QStringLiteral("choose cmbDatiArchivio \"%1\"\nclick cmdConfermaIscrizione\n")
+                .arg(QString::fromUtf8(voce) + QString(10, u' ') + (voce[0] == 'B' ? "NC (MI)" : "1N (RM)"));
+    script += QStringLiteral("dump txtTesto\ndump msgDatiIndividualiTorneo\n");
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Iscritti finora n.  8"))) << e.uscita.toStdString();
+
+    const std::vector<Record> g = leggiGiocatori(inst, "Otto");
+    QStringList nomi;
+    for (const Record &r : g) nomi << r.get("CognomeNome").trimmed();
+    EXPECT_EQ(nomi, QStringList({"ROSSI MARIO", "VERDI UGO", "NERI PIA", "GIALLI EVA", "BRUNI ADA",
+                                 "CONTI LEO", "BIANCHI ANNA", "D'ANGELO MARIO"}));
+    EXPECT_EQ(g[7].get("CodiceIndividuale"), QStringLiteral("123   "));
+
+    // The registered list reads in name order, each row with the player's number.
+    qsizetype da = 0;
+    for (const char *r : {"7\tBIANCHI ANNA\t", "5\tBRUNI ADA\t", "6\tCONTI LEO\t", "8\tD'ANGELO MARIO\t",
+                          "4\tGIALLI EVA\t", "3\tNERI PIA\t", "1\tROSSI MARIO\t", "2\tVERDI UGO\t"}) {
+        const qsizetype i = e.uscita.indexOf(QString::fromUtf8(r), da);
+        EXPECT_GT(i, da) << r << "\n" << e.uscita.toStdString();
+        da = std::max(i, da);
+    }
 }

@@ -37,22 +37,6 @@ QString voceNazioneFide(const Installazione &inst, const QString &codice) {
 
 }  // namespace
 
-const QStringList &testiOpzioneElo() {
-    static const QStringList testi{
-        QStringLiteral("A=Italiano Elo Italia"),
-        QStringLiteral("B=Straniero Elo Italia"),
-        QStringLiteral("C=Italiano promozione a punteggio"),
-        QStringLiteral("D=Italiano promozione a tabella"),
-        QStringLiteral("E=Italiano promozione a tabella e Elo Italia"),
-        QStringLiteral("F=Straniero no promozioni no Elo"),
-        QStringLiteral("G=Straniero Elo FIDE"),
-        QStringLiteral("H=Straniero Elo Italia ed Elo FIDE"),
-        QStringLiteral("I=Italiano Elo Italia ed Elo FIDE"),
-        QStringLiteral("L=Assente (fittizio inserito a pareggio)"),
-    };
-    return testi;
-}
-
 int giocatoreDaIntestazione(const QString &intestazione) {
     return CInt(Val(Mid(intestazione, 13)));
 }

@@ -3,6 +3,8 @@
 // on the corrections screen, how an answer typed into a row is stored back into its field, and the
 // correction of one round's opponent, colour or result.
 #include <QString>
+
+#include "registration/Iscrizione.h"
 #include <QStringList>
 
 namespace talmor {
@@ -10,9 +12,6 @@ namespace talmor {
 class Installazione;
 class Record;
 
-// The ten rating-status texts (OpzioneElo), "A=Italiano Elo Italia" to
-// "L=Assente (fittizio inserito a pareggio)", in order A to L.
-const QStringList &testiOpzioneElo();
 
 // The player named by a card heading "Sorteggio n. " followed by a number: the heading from its
 // 13th character on, read as a number.

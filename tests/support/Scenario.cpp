@@ -181,6 +181,12 @@ private:
 
     // Every object of that name in the loaded windows, the visible windows first.
     QObject *trova(const QString &nome) {
+        // "Window.control": the control of that window, where two windows use one name.
+        if (const qsizetype punto = nome.indexOf(u'.'); punto > 0) {
+            for (Finestra *f : app_->forms().caricate())
+                if (f->objectName() == nome.left(punto))
+                    if (QObject *o = f->findChild<QObject *>(nome.mid(punto + 1))) return o;
+        }
         std::vector<Finestra *> finestre = app_->forms().visibili();
         for (Finestra *f : app_->forms().caricate())
             if (f->isHidden()) finestre.push_back(f);

@@ -32,6 +32,7 @@ PannelloIscrizioni::PannelloIscrizioni(frmTorneo &f) : PannelloTorneo(f) {
     cmbStatusElo_->hide();
 
     correzioni_ = new PannelloCorrezioni(f, *this);
+    creaControlliIscrizione();
 }
 
 void PannelloIscrizioni::subSchedaAnagraficaVuota() {

@@ -8,6 +8,8 @@
 #include "core/ui/PannelloTorneo.h"
 
 class QComboBox;
+class QGroupBox;
+class QPushButton;
 
 namespace talmor {
 
@@ -37,11 +39,38 @@ public:
 
     // The corrections screen of stored players, which works on this pane's card and status combo.
     PannelloCorrezioni &correzioni() const { return *correzioni_; }
+    // --- Registration (Iscrizioni.cpp) ---
+    // Opens the registration screen (menu "&Iscrizioni"; also the late-entrant command).
+    void mnuIscrizioni_Click();
+    // Registers the card as a new player after its checks (confirm button, new-player window).
+    void subConfermaIscrizione();
+    // Opens the new-player window with the focus in its name box.
+    void cmdIscrizioneIndividuale_Click();
+    // Loads the archive player of the chosen entry of cmbDatiArchivio into the card.
+    void cmbDatiArchivio_Click();
+
+    FlexGrid *msgDatiIndividualiTorneo() const { return msgDatiIndividualiTorneo_; }
+    QComboBox *cmbDatiArchivio() const { return cmbDatiArchivio_; }
+    QGroupBox *fraIscrizioni() const { return fraIscrizioni_; }
+    QPushButton *cmdConfermaIscrizione() const { return cmdConfermaIscrizione_; }
+    QPushButton *cmdIscrizioneIndividuale() const { return cmdIscrizioneIndividuale_; }
+    // --- end of registration ---
 
 private:
     PannelloCorrezioni *correzioni_ = nullptr;
     FlexGrid *msgAnagrafe_ = nullptr;
     QComboBox *cmbStatusElo_ = nullptr;
+
+    // Registration.
+    void creaControlliIscrizione();
+    void ordinaIscritti();
+    void aggiungiIscritto(const QStringList &celle);
+    FlexGrid *msgDati();
+    FlexGrid *msgDatiIndividualiTorneo_ = nullptr;
+    QComboBox *cmbDatiArchivio_ = nullptr;
+    QGroupBox *fraIscrizioni_ = nullptr;
+    QPushButton *cmdConfermaIscrizione_ = nullptr;
+    QPushButton *cmdIscrizioneIndividuale_ = nullptr;
 };
 
 }  // namespace talmor

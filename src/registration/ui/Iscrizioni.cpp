@@ -23,6 +23,7 @@
 #include "platform/ui/Geometria.h"
 #include "registration/FileGiocatori.h"
 #include "registration/Iscrizione.h"
+#include "registration/Manutenzione.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/frmDatiIndividualiGiocatore.h"
 
@@ -70,6 +71,8 @@ void PannelloIscrizioni::creaControlliIscrizione() {
     msgDatiIndividualiTorneo_ = new FlexGrid(f.corpo());
     msgDatiIndividualiTorneo_->setObjectName(QStringLiteral("msgDatiIndividualiTorneo"));
     msgDatiIndividualiTorneo_->hide();
+    connect(msgDatiIndividualiTorneo_, &FlexGrid::DblClick, this,
+            [this] { frm().esegui([this] { msgDatiIndividualiTorneo_DblClick(); }); });
 
     cmbDatiArchivio_ = new QComboBox(f.corpo());
     cmbDatiArchivio_->setObjectName(QStringLiteral("cmbDatiArchivio"));
@@ -300,6 +303,40 @@ void PannelloIscrizioni::cmbDatiArchivio_Click() {
     frmEloUfficiali *v = app().forms().trova<frmEloUfficiali>();
     if (v && !v->isHidden())
         v->txtSelezione()->setText(Left(testo(a.campo(QStringLiteral("CognomeNome"))), 5));
+}
+
+void PannelloIscrizioni::msgDatiIndividualiTorneo_DblClick() {
+    GridData &g = msgDatiIndividualiTorneo_->dati();
+    const int riga = g.Row();
+    if (riga < g.FixedRows() || riga >= g.Rows()) return;
+    const int n = int(Val(g.TextMatrix(riga, 0)));
+    Stato &s = stato();
+    const Installazione &inst = app().installazione();
+    if (n < 1 || n > s.NumeroGiocatori) return;
+    // A player who already stands in a stored round keeps his number: the opponents stored in the
+    // other records and the round files name him by it.
+    if (giocatoreInTurnoMemorizzato(inst, s, n)) {
+        app().ui().msgBox(QStringLiteral("Il giocatore ha già giocato un turno memorizzato e non può essere eliminato.") +
+                              QStringLiteral("\n") +
+                              QStringLiteral("Per escluderlo dai turni successivi segnarlo come ritirato (Correzioni, Dati "
+                                             "Individuali, Gestione Ritiri)."),
+                          Pulsanti::OK, Icona::Critica);
+        return;
+    }
+    QString nome;
+    {
+        FileGiocatori f(inst, s.NomeFile);
+        nome = f.leggi(n).get("CognomeNome");
+    }
+    if (app().ui().msgBox(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" eliminato. Continuare  ?"),
+                          Pulsanti::YesNo, Icona::Critica, QString(), 2) != Risposta::Yes)
+        return;
+    eliminaGiocatore(inst, s, n);
+    g.setRows(g.FixedRows());
+    FileGiocatori f(inst, s.NomeFile);
+    for (int i = 1; i <= s.NumeroGiocatori; ++i) aggiungiIscritto(rigaIscrittoDaRecord(i, f.leggi(i)));
+    f.chiudi();
+    ordinaIscritti();
 }
 
 }  // namespace talmor

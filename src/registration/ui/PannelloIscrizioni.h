@@ -48,6 +48,8 @@ public:
     void cmdIscrizioneIndividuale_Click();
     // Loads the archive player of the chosen entry of cmbDatiArchivio into the card.
     void cmbDatiArchivio_Click();
+    // A double click on the registered list deletes that player after a question.
+    void msgDatiIndividualiTorneo_DblClick();
 
     FlexGrid *msgDatiIndividualiTorneo() const { return msgDatiIndividualiTorneo_; }
     QComboBox *cmbDatiArchivio() const { return cmbDatiArchivio_; }

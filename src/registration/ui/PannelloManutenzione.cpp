@@ -4,13 +4,16 @@
 #include "core/ui/frmTorneo.h"
 #include "registration/FileGiocatori.h"
 #include "registration/Manutenzione.h"
+#include "registration/Iscrizione.h"
 #include "registration/ui/PannelloIscrizioni.h"
+#include "registration/ui/frmInserimentoRitardatari.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace talmor {
@@ -30,6 +33,7 @@ PannelloManutenzione::PannelloManutenzione(frmTorneo &f) : PannelloTorneo(f) {
 
     comando(QStringLiteral("mnuNormalizzazioneNomi"), [this] { mnuNormalizzazioneNomi_Click(); });
     comando(QStringLiteral("mnuCompattamentoFiles"), [this] { mnuCompattamentoFiles_Click(); });
+    comando(QStringLiteral("mnuInserimentoRitardatari"), [this] { mnuInserimentoRitardatari_Click(); });
     comando(QStringLiteral("mnuForzamentoDatiAnagrafici"), [this] { mnuForzamentoDatiAnagrafici_Click(); });
     comando(QStringLiteral("mnuForzamentoCircolo"), [this] { forzaGruppo(int(Raggruppamento::Circolo)); });
     comando(QStringLiteral("mnuForzamentoProvincia"), [this] { forzaGruppo(int(Raggruppamento::Provincia)); });
@@ -46,6 +50,22 @@ void PannelloManutenzione::mnuNormalizzazioneNomi_Click() {
 }
 
 void PannelloManutenzione::mnuCompattamentoFiles_Click() { subCompattamentoFiles(); }
+
+void PannelloManutenzione::mnuInserimentoRitardatari_Click() {
+    Stato &s = stato();
+    if (s.TurnoInCorso != 1) {
+        app().ui().msgBox(QStringLiteral("Il torneo selezionato è al turno n.") + basic::Str(s.TurnoAttivo) +
+                              QStringLiteral("\ninserimento ritardatari non consentito"),
+                          Pulsanti::OK, Icona::Critica, QStringLiteral("Messaggio di errore."));
+        frm().subPulisciVideo();
+        return;
+    }
+    s.ModoOperativo = kModoRitardatari;
+    frmInserimentoRitardatari &w = app().forms().carica<frmInserimentoRitardatari>();
+    w.show();
+    w.txtNumeroGiocatoriPrima->setText(basic::cifre(s.NumeroGiocatori));
+    frm().iscrizioni().mnuIscrizioni_Click();
+}
 
 void PannelloManutenzione::mnuForzamentoDatiAnagrafici_Click() {
     frm().subPulisciVideo();

@@ -23,6 +23,10 @@ public:
     // "Compattamento Files": no question, no message.
     void mnuCompattamentoFiles_Click();
 
+    // "Inserimento ritardatari": only while round 1 is the round in progress; the late-entrant window
+    // shown with the number of players so far, then the registration screen.
+    void mnuInserimentoRitardatari_Click();
+
     // "Forzamento Dati Anagrafici": the forcing grid over the registration card.
     void mnuForzamentoDatiAnagrafici_Click();
     // A click on a row of the forcing grid: the value to force, asked with an input box.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/FileTorneo.h"
+#include "platform/Percorsi.h"
 #include "core/RecordTorneo.h"
 #include "core/ui/Avvio.h"
 #include "core/ui/frmTorneo.h"
@@ -177,4 +179,78 @@ TEST(Ritardatari, RefusedAfterTheSecondRound) {
     EXPECT_EQ(p.pulsanti, Pulsanti::OK);
     EXPECT_EQ(t.app().forms().trova<frmInserimentoRitardatari>(), nullptr);
     EXPECT_EQ(t.app().stato.ModoOperativo, QString());
+}
+
+namespace {
+
+// Players with the given EloCorrente and EloFide (empty: never written), round 1 the pairs 1-2, 3-4, ...
+Stato campoSenzaFinestra(const InstallazioneTemp &inst, const std::vector<std::pair<QString, QString>> &elo, int m) {
+    scriviTorneo(inst, {.giocatori = int(elo.size()), .turni = 5, .turnoInCorso = 1});
+    std::vector<Record> g;
+    for (size_t i = 0; i < elo.size(); ++i)
+        g.push_back(giocatore(QStringLiteral("G%1").arg(i + 1), [&](Record &r) {
+            if (!elo[i].first.isEmpty()) r.set("EloCorrente", elo[i].first);
+            if (!elo[i].second.isEmpty()) r.set("EloFide", elo[i].second);
+        }));
+    scriviGiocatori(inst, "Prova", g);
+    QByteArray turno;
+    for (int i = 1; i <= m; ++i) turno += QByteArray::number(i) + "\r\n";
+    inst.scrivi("tornei\\Prova.1", turno);
+    Stato s;
+    s.NomeFile = QStringLiteral("Prova");
+    EXPECT_TRUE(caricaFileDT2(Installazione(inst.cartella()), s));
+    return s;
+}
+
+}  // namespace
+
+TEST(RitardatariFile, SwissSortKeyStabilityAndTheDummyRecord) {
+    InstallazioneTemp inst;
+    // 1: unrated, 2: estimated -50 without FIDE (key 0), 3: FIDE above the current rating, 4: 1800,
+    // 5 (late): unrated; the dummy 6.
+    Stato s = campoSenzaFinestra(inst, {{"", ""}, {"-50", ""}, {"1700", "1900"}, {"1800", ""}, {"", ""}}, 4);
+    const QByteArray dt3 = inst.leggi("tornei\\Prova.dt3");
+    inserisciRitardatariSvizzero(Installazione(inst.cartella()), s, 4);
+    EXPECT_EQ(s.TurnoInCorso, 0);
+    EXPECT_EQ(s.NumeroGiocatori, 6);
+    auto g = leggiGiocatori(inst, "Prova");
+    ASSERT_EQ(g.size(), 6u);
+    QStringList ordine;
+    for (const Record &r : g) ordine << r.get("PosizioneOriginale").trimmed();
+    EXPECT_EQ(ordine, QStringList({"3", "4", "1", "2", "5", "6"}));
+    Record dummy = fittizioSvizzero();
+    dummy.set("PosizioneOriginale", QStringLiteral("6"));
+    EXPECT_EQ(g[5].byte(), dummy.byte());
+    // Old 1-2, 3-4 are now 3-4, 1-2; the late player (now 5) against the dummy.
+    EXPECT_EQ(inst.leggi("tornei\\Prova.1"), QByteArray("3\r\n4\r\n1\r\n2\r\n5\r\n6\r\n"));
+    QByteArray atteso = dt3;
+    atteso.replace(layoutRecordTorneo().offset("NumeroGiocatori"), 4, "6   ");
+    EXPECT_EQ(inst.leggi("tornei\\Prova.dt3"), atteso);
+}
+
+TEST(RitardatariFile, ItaloSwissThreeLatePlayers) {
+    InstallazioneTemp inst;
+    std::vector<std::pair<QString, QString>> elo(13, {"1500", ""});
+    Stato s = campoSenzaFinestra(inst, elo, 10);
+    const QByteArray prima = inst.leggi("tornei\\Prova.plr");
+    inserisciRitardatariItaloSvizzero(Installazione(inst.cartella()), s, 10);
+    EXPECT_EQ(s.NumeroGiocatori, 14);
+    EXPECT_EQ(s.TurnoInCorso, 0);
+    EXPECT_EQ(inst.leggi("tornei\\Prova.1"),
+              QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n"));
+    const QByteArray dopo = inst.leggi("tornei\\Prova.plr");
+    EXPECT_EQ(dopo.left(13 * 512), prima);
+    EXPECT_EQ(dopo.mid(13 * 512), fittizioItaloSvizzero().byte());
+}
+
+TEST(Ritardatari, ClosingTheWindowByItsFrameClearsOnlyTheMode) {
+    AppTest t;
+    frmInserimentoRitardatari &w = avviaConRitardatari(t, {1555});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserimento Giocatori Ritardatari"));
+    t.app().stato.ModoOperativo = kModoRitardatari;
+    const QByteArray plr = t.installazione.leggi("tornei\\Prova.plr");
+    w.close();
+    EXPECT_EQ(t.app().stato.ModoOperativo, QString());
+    EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), plr);
+    EXPECT_EQ(t.app().stato.NumeroGiocatori, 11);
 }

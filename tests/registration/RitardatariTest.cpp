@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archive/ui/frmEloUfficiali.h"
 #include "core/FileTorneo.h"
 #include "platform/Percorsi.h"
 #include "core/RecordTorneo.h"
@@ -154,6 +155,7 @@ TEST(Ritardatari, RinunciaDropsTheLateRegistrations) {
     AppTest t;
     frmInserimentoRitardatari &w = avviaConRitardatari(t, {});
     const QByteArray plr = t.installazione.leggi("tornei\\Prova.plr"), dt3 = t.installazione.leggi("tornei\\Prova.dt3");
+    EXPECT_NE(t.app().forms().trova<frmEloUfficiali>(), nullptr);
     aggiungiGiocatore(t.app().installazione(), t.app().stato, conElo("A", 1));
     aggiungiGiocatore(t.app().installazione(), t.app().stato, conElo("B", 1));
     w.cmdRinuncia->click();
@@ -164,6 +166,7 @@ TEST(Ritardatari, RinunciaDropsTheLateRegistrations) {
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.dt3"), atteso);
     EXPECT_EQ(t.app().stato.NumeroGiocatori, 10);
     EXPECT_EQ(t.app().forms().trova<frmInserimentoRitardatari>(), nullptr);
+    EXPECT_EQ(t.app().forms().trova<frmEloUfficiali>(), nullptr);
 }
 
 TEST(Ritardatari, RefusedAfterTheSecondRound) {

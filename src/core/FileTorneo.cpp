@@ -64,4 +64,10 @@ void salvaDatiDt2(const Installazione &inst, const Stato &stato) {
     f.chiudi();
 }
 
+QString testoStatusBarTorneo(const Stato &s) {
+    return Trim(s.Titolo1) + QStringLiteral(" |  ") + Trim(s.Titolo2) + QStringLiteral("  | ") + Trim(s.Titolo3) +
+           QStringLiteral(" | ") + QStringLiteral("Turno n. ") + Str(s.TurnoInCorso) + QStringLiteral(" di ") +
+           Str(s.NumeroTurni) + QStringLiteral(" | ") + s.NomeFile;
+}
+
 }  // namespace talmor

@@ -50,13 +50,7 @@ frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorne
     pctSfondo_->setText(QStringLiteral("TALMOR"));
     posizionaTwips(pctSfondo_, 2500, 2000, 7400, 3400);
 
-    msgScegliTorneo_ = new FlexGrid(corpo_);
-    msgScegliTorneo_->setObjectName(QStringLiteral("msgScegliTorneo"));
-    msgScegliTorneo_->dati().setFixedRows(0);
-    msgScegliTorneo_->dati().setFixedCols(0);
-    msgScegliTorneo_->dati().setRows(1);
-    msgScegliTorneo_->dati().setCols(1);
-    msgScegliTorneo_->hide();
+    msgScegliTorneo_ = creaStriscia(corpo_, QStringLiteral("msgScegliTorneo"));
     connect(msgScegliTorneo_, &FlexGrid::Click, this, [this] { esegui([this] { msgScegliTorneo_Click(); }); });
 
     sbStatusBar_ = new QStatusBar(this);
@@ -157,13 +151,7 @@ void frmTorneo::subCaricamentoForm() {
     mostraStatusBar();
 }
 
-void frmTorneo::mostraStatusBar() {
-    const Stato &s = app().stato;
-    testoStatusBar_->setText(Trim(s.Titolo1) + QStringLiteral(" |  ") + Trim(s.Titolo2) + QStringLiteral("  | ") +
-                             Trim(s.Titolo3) + QStringLiteral(" | ") + QStringLiteral("Turno n. ") +
-                             Str(s.TurnoInCorso) + QStringLiteral(" di ") + Str(s.NumeroTurni) +
-                             QStringLiteral(" | ") + s.NomeFile);
-}
+void frmTorneo::mostraStatusBar() { testoStatusBar_->setText(testoStatusBarTorneo(app().stato)); }
 
 void frmTorneo::subCaricaFileDT2() {
     Stato &s = app().stato;

@@ -35,13 +35,7 @@ frmFestival::frmFestival(Applicazione &app)
     msgInformazioniTornei_ = new FlexGrid(corpo());
     msgInformazioniTornei_->setObjectName(QStringLiteral("msgInformazioniTornei"));
     msgInformazioniTornei_->setGeometriaTwips(100, 800, 15000, 4000);
-    msgScegliTorneo_ = new FlexGrid(corpo());
-    msgScegliTorneo_->setObjectName(QStringLiteral("msgScegliTorneo"));
-    msgScegliTorneo_->dati().setFixedRows(0);
-    msgScegliTorneo_->dati().setFixedCols(0);
-    msgScegliTorneo_->dati().setRows(1);
-    msgScegliTorneo_->dati().setCols(1);
-    msgScegliTorneo_->hide();
+    msgScegliTorneo_ = creaStriscia(corpo(), QStringLiteral("msgScegliTorneo"));
     txtTitoloFestival_ = new QLineEdit(corpo());
     txtTitoloFestival_->setObjectName(QStringLiteral("txtTitoloFestival"));
     txtTitoloFestival_->setAlignment(Qt::AlignCenter);

@@ -247,4 +247,15 @@ int FlexGrid::altezzaTwips() const {
     return geometriaTwips().height();
 }
 
+FlexGrid *creaStriscia(QWidget *genitore, const QString &nome) {
+    auto *g = new FlexGrid(genitore);
+    g->setObjectName(nome);
+    g->dati().setFixedRows(0);
+    g->dati().setFixedCols(0);
+    g->dati().setRows(1);
+    g->dati().setCols(1);
+    g->hide();
+    return g;
+}
+
 }  // namespace talmor

@@ -60,4 +60,7 @@ private:
     QRect twips_, pixelDaTwips_;
 };
 
+// A strip: a hidden one-row, one-column grid without fixed rows or columns, named `nome`.
+FlexGrid *creaStriscia(QWidget *genitore, const QString &nome);
+
 }  // namespace talmor

@@ -16,9 +16,7 @@ void frmSquadre::Form_Load() {
     // The current team tournament: its name from the pointer file, its record into the state.
     if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoSquadre)) s.NomeFile = *nome;
     s.TorneoCaricato = caricaFileDT2(app().installazione(), s);
-    setTestoStatusBar(Trim(s.Titolo1) + QStringLiteral(" |  ") + Trim(s.Titolo2) + QStringLiteral("  | ") +
-                      Trim(s.Titolo3) + QStringLiteral(" | ") + QStringLiteral("Turno n. ") + Str(s.TurnoInCorso) +
-                      QStringLiteral(" di ") + Str(s.NumeroTurni) + QStringLiteral(" | ") + s.NomeFile);
+    setTestoStatusBar(testoStatusBarTorneo(s));
     s.AreaSquadreAttiva = -1;
 }
 

@@ -79,13 +79,16 @@ Lettura leggiNumero(const QString &t) {
 }
 
 // Generic order: empty cells, then numbers by value, then other texts without regard to case.
-int confrontaGenerico(const QString &a, const QString &b) {
-    const Lettura la = leggiNumero(a), lb = leggiNumero(b);
+int confrontaLetti(const QString &a, const Lettura &la, const QString &b, const Lettura &lb) {
     const int ka = a.isEmpty() ? 0 : la.tutto ? 1 : 2;
     const int kb = b.isEmpty() ? 0 : lb.tutto ? 1 : 2;
     if (ka != kb) return ka < kb ? -1 : 1;
     if (ka == 1) return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
     return a.compare(b, Qt::CaseInsensitive);
+}
+
+int confrontaGenerico(const QString &a, const QString &b) {
+    return confrontaLetti(a, leggiNumero(a), b, leggiNumero(b));
 }
 
 int segno(int v) {
@@ -480,15 +483,43 @@ void GridData::setSort(Ordinamento o) {
     }
     if (primaRiga >= ultimaRiga) return;
     const int primaChiave = std::min(col_, colSel_), ultimaChiave = std::max(col_, colSel_);
+    const int chiavi = ultimaChiave - primaChiave + 1;
     const bool giu = decrescente(o);
-    std::stable_sort(righe_.begin() + primaRiga, righe_.begin() + ultimaRiga + 1,
-                     [&](const Riga &a, const Riga &b) {
-                         for (int c = primaChiave; c <= ultimaChiave; ++c) {
-                             const int v = confronta(o, a.celle[c].testo, b.celle[c].testo);
-                             if (v != 0) return giu ? v > 0 : v < 0;
-                         }
-                         return false;
-                     });
+    const bool numeri = o == Ordinamento::GeneraleCrescente || o == Ordinamento::GeneraleDecrescente ||
+                        o == Ordinamento::NumericoCrescente || o == Ordinamento::NumericoDecrescente;
+    const int quante = ultimaRiga - primaRiga + 1;
+
+    // Each cell is read as a number once, not at every comparison.
+    std::vector<Lettura> letture(numeri ? size_t(quante) * size_t(chiavi) : 0);
+    if (numeri)
+        for (int r = 0; r < quante; ++r)
+            for (int k = 0; k < chiavi; ++k)
+                letture[size_t(r) * size_t(chiavi) + size_t(k)] =
+                    leggiNumero(righe_[size_t(primaRiga + r)].celle[size_t(primaChiave + k)].testo);
+    const auto confrontaCelle = [&](int ra, int rb, int k) {
+        const QString &a = righe_[size_t(primaRiga + ra)].celle[size_t(primaChiave + k)].testo;
+        const QString &b = righe_[size_t(primaRiga + rb)].celle[size_t(primaChiave + k)].testo;
+        if (!numeri) return confronta(o, a, b);
+        const Lettura &la = letture[size_t(ra) * size_t(chiavi) + size_t(k)];
+        const Lettura &lb = letture[size_t(rb) * size_t(chiavi) + size_t(k)];
+        if (o == Ordinamento::NumericoCrescente || o == Ordinamento::NumericoDecrescente)
+            return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
+        return confrontaLetti(a, la, b, lb);
+    };
+
+    std::vector<int> ordine(static_cast<size_t>(quante));
+    for (int r = 0; r < quante; ++r) ordine[size_t(r)] = r;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        for (int k = 0; k < chiavi; ++k) {
+            const int v = confrontaCelle(a, b, k);
+            if (v != 0) return giu ? v > 0 : v < 0;
+        }
+        return false;
+    });
+    std::vector<Riga> ordinate;
+    ordinate.reserve(size_t(quante));
+    for (int r : ordine) ordinate.push_back(std::move(righe_[size_t(primaRiga + r)]));
+    std::move(ordinate.begin(), ordinate.end(), righe_.begin() + primaRiga);
     emit cambiato();
 }
 

@@ -1,5 +1,7 @@
 #include "registration/Iscrizione.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include "core/RecordGiocatore.h"
@@ -32,6 +34,13 @@ QString voceArchivio(const QString &cognomeNome, const QString &categoria, const
 
 QString dataSeiCifre(const QString &testo) {
     return Mid(testo, 1, 2) + Mid(testo, 4, 2) + Right(testo, 2);
+}
+
+QString testoCampo(const QVariant &v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.typeId() == QMetaType::QDate) return CStr(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime) return CStr(v.toDateTime().date());
+    return v.toString();
 }
 
 bool stessoNome(const QString &a, const QString &b) {

@@ -3,6 +3,7 @@
 // the archive combo, the rows of the registered list and the checks of the typed player data.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "platform/Record.h"
 
@@ -21,6 +22,10 @@ QString voceArchivio(const QString &cognomeNome, const QString &categoria, const
 
 // The six-digit birth date of a day/month/year text: characters 1-2, 4-5 and the last two.
 QString dataSeiCifre(const QString &testo);
+
+// A database value as text: a number as its digits, a date in its day/month/year form, Null as the
+// empty text.
+QString testoCampo(const QVariant &valore);
 
 // Two names are the same player's when they are equal without surrounding blanks and letter case.
 bool stessoNome(const QString &a, const QString &b);

@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -23,10 +24,7 @@ namespace {
 
 frmTorneo &avvia(AppTest &t) {
     scriviTorneo(t.installazione, {.titolo1 = "Open", .titolo2 = "Roma", .titolo3 = "2026", .turni = 5});
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    frmTorneo *f = t.app().forms().trova<frmTorneo>();
-    EXPECT_NE(f, nullptr);
-    return *f;
+    return avviaFinestraTorneo(t);
 }
 
 bool abilitato(frmTorneo &f, const char *nome) {

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -21,10 +22,7 @@ void scriviEvento(AppTest &t, const QString &evento, const QStringList &membri) 
     for (const QString &m : membri) db.esegui("INSERT INTO tblNomeFileTornei (NomeFile) VALUES (?)", {m});
 }
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    return *t.app().forms().trova<frmTorneo>();
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 }  // namespace
 

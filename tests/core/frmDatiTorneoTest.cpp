@@ -16,6 +16,7 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -23,10 +24,7 @@ using talmor::basic::Trim;
 
 namespace {
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    return *t.app().forms().trova<frmTorneo>();
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 Record recordTorneo(AppTest &t, const QString &nome) {
     return Record(layoutRecordTorneo(), t.installazione.leggi("tornei\\" + nome + ".dt3").left(512));

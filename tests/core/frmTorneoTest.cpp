@@ -14,18 +14,14 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
 
 namespace {
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    frmTorneo *f = t.app().forms().trova<frmTorneo>();
-    EXPECT_NE(f, nullptr);
-    return *f;
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 QString statusBar(frmTorneo &f) { return f.sbStatusBar()->findChild<QLabel *>()->text(); }
 

@@ -13,6 +13,7 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -26,10 +27,7 @@ void campo(AppTest &t, int n, const char *tipo, int turni, int turnoInCorso = 0)
     scriviGiocatori(t.installazione, "Prova", g);
 }
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    return *t.app().forms().trova<frmTorneo>();
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -37,10 +38,7 @@ void campo(AppTest &t, int n, int turni, int turnoInCorso = 0, const QStringList
     scriviGiocatori(t.installazione, "Prova", g);
 }
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    return *t.app().forms().trova<frmTorneo>();
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 Stato statoSalvato(AppTest &t) {
     Stato s;

@@ -16,6 +16,7 @@
 #include "rating/TabellaElo.h"
 #include "rating/TorneoElo.h"
 #include "support/InstallazioneTemp.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -33,10 +34,7 @@ void torneoTre(const InstallazioneTemp &inst) {
                      giocatoreElo("MEDI CARLO", "0", "30", {{0, "."}, {1, "½"}})});
 }
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    return *t.app().forms().trova<frmTorneo>();
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 void esegui(frmTorneo &f, const char *voce) {
     QAction *a = f.azione(QString::fromUtf8(voce));

@@ -26,6 +26,7 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -34,12 +35,7 @@ namespace {
 
 const QString kGiaPresente = QStringLiteral("Giocatore già presente. Continuare?");
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    frmTorneo *f = t.app().forms().trova<frmTorneo>();
-    EXPECT_NE(f, nullptr);
-    return *f;
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 PannelloIscrizioni &apri(frmTorneo &f) {
     f.azione(QStringLiteral("mnuIscrizioni"))->trigger();

@@ -12,18 +12,14 @@
 #include "registration/ui/PannelloIscrizioni.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "support/FinestraTorneo.h"
 
 using namespace talmor;
 using namespace talmor::test;
 
 namespace {
 
-frmTorneo &avvia(AppTest &t) {
-    EXPECT_TRUE(avviaProgramma(t.app()));
-    frmTorneo *f = t.app().forms().trova<frmTorneo>();
-    EXPECT_NE(f, nullptr);
-    return *f;
-}
+frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "core/Ricerche.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "platform/ui/Clessidra.h"
 
 namespace talmor {
 
@@ -18,15 +19,6 @@ namespace {
 // The sites named to the user (the national and FIDE lists, the rapid list).
 const char *const kSitoSettoreArbitrale = "www.federscacchi.it";
 const char *const kSitoServizi = "www.federscacchi.it";
-
-// The hourglass for the time an import writes.
-class Clessidra {
-public:
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 }  // namespace
 

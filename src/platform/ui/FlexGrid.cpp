@@ -118,6 +118,9 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGr
     verticalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows of the default height need no resizing of their own: a list of many thousand rows is
+    // laid out at once.
+    verticalHeader()->setDefaultSectionSize(inPixel(kAltezzaRigaPredefinita));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);

@@ -19,6 +19,7 @@
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
 #include "platform/Ui.h"
+#include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "registration/FileGiocatori.h"
@@ -41,21 +42,7 @@ const QString kFormatoIscritti = QStringLiteral(
     "           |<Pr.|<Telefono    |<D.Nasc.|<1°Elo|<1° K|<2°Elo|<Codice|<Status|<Nazione|<E.FIDE");
 constexpr int kColonneIscritti = 20;
 
-struct Clessidra {
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
-
-// A database value as text: a number as its digits, a date in its day/month/year form, Null as
-// the empty text.
-QString testo(const QVariant &v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    if (v.typeId() == QMetaType::QDate) return CStr(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) return CStr(v.toDateTime().date());
-    return v.toString();
-}
+QString testo(const QVariant &v) { return testoCampo(v); }
 
 QString giocatoriInseriti(int n) {
     return QStringLiteral("Giocatori inseriti") + Str(n);

@@ -7,6 +7,7 @@
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "registration/FileGiocatori.h"
+#include "registration/ui/PannelloCaricamentoAnagrafiche.h"
 #include "registration/ui/PannelloCorrezioni.h"
 
 namespace talmor {
@@ -32,6 +33,7 @@ PannelloIscrizioni::PannelloIscrizioni(frmTorneo &f) : PannelloTorneo(f) {
     cmbStatusElo_->hide();
 
     correzioni_ = new PannelloCorrezioni(f, *this);
+    caricamento_ = new PannelloCaricamentoAnagrafiche(f, *this);
     creaControlliIscrizione();
 }
 

@@ -14,6 +14,7 @@ class QPushButton;
 namespace talmor {
 
 class FlexGrid;
+class PannelloCaricamentoAnagrafiche;
 class PannelloCorrezioni;
 
 class PannelloIscrizioni : public PannelloTorneo {
@@ -39,6 +40,8 @@ public:
 
     // The corrections screen of stored players, which works on this pane's card and status combo.
     PannelloCorrezioni &correzioni() const { return *correzioni_; }
+    // The loading of player data from the local archive, which shows players on this pane's card.
+    PannelloCaricamentoAnagrafiche &caricamento() const { return *caricamento_; }
     // --- Registration (Iscrizioni.cpp) ---
     // Opens the registration screen (menu "&Iscrizioni"; also the late-entrant command).
     void mnuIscrizioni_Click();
@@ -60,6 +63,7 @@ public:
 
 private:
     PannelloCorrezioni *correzioni_ = nullptr;
+    PannelloCaricamentoAnagrafiche *caricamento_ = nullptr;
     FlexGrid *msgAnagrafe_ = nullptr;
     QComboBox *cmbStatusElo_ = nullptr;
 

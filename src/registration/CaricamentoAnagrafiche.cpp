@@ -1,0 +1,201 @@
+#include "registration/CaricamentoAnagrafiche.h"
+
+#include <set>
+
+#include "core/RecordGiocatore.h"
+#include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/Db.h"
+#include "platform/DbConnessione.h"
+#include "platform/Errore.h"
+#include "platform/GridData.h"
+#include "platform/Percorsi.h"
+#include "registration/FileGiocatori.h"
+#include "registration/Iscrizione.h"
+
+namespace talmor {
+
+using namespace basic;
+
+namespace {
+
+const QString kArchivioLocale = QStringLiteral("archivi\\database.mdb");
+
+Database archivio(const Installazione &inst) { return Database(inst.percorso(kArchivioLocale)); }
+
+// The archive columns copied into the player's fields, in the order they are copied.
+struct Copia {
+    const char *colonna;
+    const char *campo;
+};
+constexpr Copia kCopieAnagrafe[] = {
+    {"CognomeNome", "CognomeNome"},  {"Categoria", "Categoria"},
+    {"idCircolo", "Circolo"},        {"Citta", "Citta"},
+    {"idCodice", "CodiceIndividuale"}, {"Cap", "CodicePostale"},
+    {"DataDiNascita", "DataNascita"}, {"FasciaEta", "FasciaEta"},
+    {"Indirizzo", "Indirizzo"},      {"Sesso", "Sesso"},
+    {"SiglaProvincia", "SiglaProvincia"}, {"Telefono", "Telefono"},
+    {"EloItalia", "EloItalia"},      {"KappaEloItalia", "KappaEloItalia"},
+    {"CodiceFSI", "CodiceIndividualeFSI"}, {"idScuola", "CodiceScuola"},
+};
+
+bool nullo(const QVariant &v) { return !v.isValid() || v.isNull(); }
+
+// Copies a column into a field; a Null column leaves the field as it is (the archive has no value
+// to give, and the data already in the tournament are better than none).
+void copia(Record &giocatore, const Recordset &rs, const char *colonna, const char *campo) {
+    const QVariant v = rs.campo(QString::fromLatin1(colonna));
+    if (nullo(v)) return;
+    QString t = testoCampo(v);
+    if (qstrcmp(campo, "DataNascita") == 0) t = dataSeiCifre(t);
+    giocatore.set(campo, t);
+}
+
+}  // namespace
+
+long long codiceCollegamento(const Record &giocatore) {
+    return static_cast<long long>(Val(giocatore.get("CodiceIndividuale")));
+}
+
+int collegamentoAutomatico(const Installazione &inst, const Stato &stato, const std::function<void(int)> &avanzamento) {
+    const Database db = archivio(inst);
+    FileGiocatori file(inst, stato.NomeFile);
+    const int n = file.numeroGiocatori();
+
+    // The codes the tournament's players hold already: none of them is given to a second player.
+    std::set<long long> tenuti;
+    for (int i = 1; i <= n; ++i)
+        if (const long long c = codiceCollegamento(file.leggi(i))) tenuti.insert(c);
+
+    int collegati = 0;
+    for (int i = 1; i <= n; ++i) {
+        Record g = file.leggi(i);
+        if (avanzamento) avanzamento(i);
+        if (codiceCollegamento(g) != 0) continue;
+        const QString nome = Trim(g.get("CognomeNome"));
+        const Recordset rs = db.apriRecordset(
+            QStringLiteral("SELECT idCodice, CognomeNome FROM Anagrafe WHERE CognomeNome = ?"), {nome});
+        if (rs.Eof()) continue;
+        if (Trim(testoCampo(rs.campo(QStringLiteral("CognomeNome")))) != nome) continue;
+        const QVariant codice = rs.campo(QStringLiteral("idCodice"));
+        if (nullo(codice)) continue;
+        const long long c = codice.toLongLong();
+        if (c == 0 || tenuti.count(c)) continue;
+        g.set("CodiceIndividuale", cifre(c));
+        file.scrivi(i, g);
+        tenuti.insert(c);
+        ++collegati;
+    }
+    file.chiudi();
+    return collegati;
+}
+
+int primoNonCollegato(const Installazione &inst, const Stato &stato, int dopo, QString *nome) {
+    FileGiocatori file(inst, stato.NomeFile);
+    const int n = file.numeroGiocatori();
+    for (int i = std::max(dopo + 1, 1); i <= n; ++i) {
+        const Record g = file.leggi(i);
+        if (codiceCollegamento(g) != 0) continue;
+        if (nome) *nome = g.get("CognomeNome");
+        return i;
+    }
+    return 0;
+}
+
+void collegaGiocatore(const Installazione &inst, const Stato &stato, int n, long long codice) {
+    FileGiocatori file(inst, stato.NomeFile);
+    Record g = file.leggi(n);
+    g.set("CodiceIndividuale", cifre(codice));
+    file.scrivi(n, g);
+    file.chiudi();
+}
+
+void caricamentoFinale(const Installazione &inst, Stato &stato) {
+    {
+        const Database db = archivio(inst);
+        FileGiocatori file(inst, stato.NomeFile);
+        const int n = file.numeroGiocatori();
+        const bool conElo = stato.ModoOperativo != kModoNonVariareElo;
+        for (int i = 1; i <= n; ++i) {
+            Record g = file.leggi(i);
+            if (const long long codice = codiceCollegamento(g)) {
+                const Recordset a =
+                    db.apriRecordset(QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice = ?"), {codice});
+                if (!a.Eof())
+                    for (const Copia &c : kCopieAnagrafe) copia(g, a, c.colonna, c.campo);
+                if (conElo) {
+                    const Recordset elo = db.apriRecordset(
+                        QStringLiteral("SELECT * FROM ArchivioElo WHERE IdCodice = ? AND idArchivio = ?"),
+                        {codiceCollegamento(g), stato.NomeArchivioElo});
+                    if (!elo.Eof()) {
+                        copia(g, elo, "EloCorrente", "EloCorrente");
+                        copia(g, elo, "KappaCorrente", "KappaCorrente");
+                    }
+                }
+            }
+            file.scrivi(i, g);
+        }
+        file.chiudi();
+    }
+    stato.ModoOperativo = QString();
+}
+
+void caricaElencoArchivio(const Installazione &inst, GridData &g) {
+    static const char *const colonne[] = {"CognomeNome", "Categoria", "Citta", "SiglaProvincia", "DataDiNascita",
+                                          "idCodice"};
+    const Database db = archivio(inst);
+    Connessione &c = db.connessione();
+    const InfoTabella *t = c.tabella(QStringLiteral("Anagrafe"));
+    if (!t) throw ErroreBasic(errn::InputTableNotFound, QStringLiteral("Anagrafe"));
+    QStringList nomi;
+    std::vector<TipoCampo> tipi;
+    for (const char *colonna : colonne) {
+        const int i = t->indice(QString::fromLatin1(colonna));
+        if (i < 0) throw ErroreBasic(errn::ItemNotFound, QString::fromLatin1(colonna));
+        nomi << t->colonne[i].nome;
+        tipi.push_back(t->colonne[i].tipo);
+    }
+    // One statement for the whole table: the list holds every archive player.
+    QStringList citati;
+    for (const QString &nome : nomi) citati << QLatin1Char('"') + nome + QLatin1Char('"');
+    Istruzione q(c, QStringLiteral("SELECT %1 FROM \"%2\"").arg(citati.join(QStringLiteral(", ")), t->nome));
+    std::vector<QStringList> righe;
+    while (q.passo()) {
+        QStringList r;
+        r.reserve(7);
+        r << QString();
+        for (int i = 0; i < 6; ++i) r << testoCampo(leggiValore(q.s(), i, tipi[size_t(i)]));
+        righe.push_back(std::move(r));
+    }
+    g.setCols(7);
+    g.setRows(int(righe.size()) + 1);
+    for (int i = 0; i < 6; ++i) g.setTextMatrix(0, i + 1, nomi[i]);
+    for (size_t r = 0; r < righe.size(); ++r)
+        for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, righe[r][k]);
+}
+
+int rigaPiuVicina(const GridData &g, const QString &nome, bool ordinata) {
+    const QString chiave = UCase(nome);
+    const auto primaRiga = [&](int r) { return QString::compare(g.TextMatrix(r, 1), chiave, Qt::CaseSensitive) >= 0; };
+    if (ordinata) {
+        // The first row of the ones that qualify: every row after it qualifies too.
+        int da = 1, a = g.Rows();
+        while (da < a) {
+            const int m = da + (a - da) / 2;
+            if (primaRiga(m)) a = m;
+            else da = m + 1;
+        }
+        return da < g.Rows() ? da : -1;
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        if (primaRiga(r)) return r;
+    return -1;
+}
+
+bool ordinataPerCodici(const GridData &g) {
+    for (int r = 2; r < g.Rows(); ++r)
+        if (QString::compare(g.TextMatrix(r - 1, 1), g.TextMatrix(r, 1), Qt::CaseSensitive) > 0) return false;
+    return true;
+}
+
+}  // namespace talmor

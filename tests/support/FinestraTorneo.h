@@ -1,0 +1,20 @@
+#pragma once
+// Starting the program in a test: the start-up runs and the main window it leaves is returned.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/ui/Avvio.h"
+#include "core/ui/frmTorneo.h"
+#include "support/InstallazioneTemp.h"
+
+namespace talmor::test {
+
+inline frmTorneo &avviaFinestraTorneo(AppTest &t) {
+    EXPECT_TRUE(avviaProgramma(t.app()));
+    frmTorneo *f = t.app().forms().trova<frmTorneo>();
+    if (!f) throw std::runtime_error("the program left no main window");
+    return *f;
+}
+
+}  // namespace talmor::test

@@ -22,14 +22,9 @@ using namespace basic;
 
 namespace {
 
-const QString kArchivio = QStringLiteral("archivi\\database.mdb");
 const QString kNazioniFide = QStringLiteral("tabelle\\nazionifide.txt");
 const QString kTabellaCircoli = QStringLiteral("tabelle\\circoli.kls");
 const QString kNomeInesistente = QStringLiteral("Nome Inesistente");
-
-Database apriArchivio(const Installazione &inst) {
-    return Database(inst.percorso(kArchivio));
-}
 
 
 // A text column as the lookups read it: Null (or a missing value) is the empty text.
@@ -40,13 +35,17 @@ QString testo(const QVariant &v) {
 // The column of the single row of ProvReg whose Sigla equals the code (the database's comparison,
 // without regard to case), or "Nome Inesistente" when no row or more than one has it.
 QString campoProvinciaUnica(const Installazione &inst, const QString &codice, const QString &campo) {
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs = db.apriRecordset(QStringLiteral("SELECT * FROM ProvReg WHERE Sigla = ?"), {codice});
     if (rs.RecordCount() != 1) return kNomeInesistente;
     return testo(rs.campo(campo));
 }
 
 }  // namespace
+
+Database apriArchivioLocale(const Installazione &inst) {
+    return Database(inst.percorso(QStringLiteral("archivi\\database.mdb")));
+}
 
 const LayoutRecord &layoutTabellaCircoli() {
     static const LayoutRecord layout("TabellaCircoli",
@@ -67,7 +66,7 @@ const LayoutRecord &layoutTabellaCircoli() {
 QString funNomeCircolo(const Installazione &inst, QString &codice) {
     codice = Left(Trim(codice) + QStringLiteral(".."), 2);
     if (codice.at(0) == QChar(u'\0')) codice = QStringLiteral("..");
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs =
         db.apriRecordset(QStringLiteral("SELECT * FROM [Circoli] WHERE [SiglaCircolo] = ?"), {codice});
     if (rs.Eof()) return QStringLiteral("------------");
@@ -105,13 +104,13 @@ std::optional<QString> funProvinciaCircoloTabella(const Installazione &inst, con
 }
 
 int funContaProvince(const Installazione &inst) {
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs = db.apriRecordset(QStringLiteral("SELECT DISTINCT * FROM ProvReg"));
     return rs.RecordCount();
 }
 
 std::optional<double> funPopolazioneProvincia(const Installazione &inst, const QString &codice) {
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs = db.apriRecordset(QStringLiteral("SELECT * FROM ProvReg WHERE Sigla = ?"), {codice});
     if (rs.Eof()) return std::nullopt;
     const QVariant v = rs.campo(QStringLiteral("Popolazione"));
@@ -120,7 +119,7 @@ std::optional<double> funPopolazioneProvincia(const Installazione &inst, const Q
 }
 
 double funPopolazioneRegione(const Installazione &inst, const QString &regione) {
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs = db.apriRecordset(QStringLiteral("ProvReg"));
     double somma = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -167,7 +166,7 @@ void subCaricaDatiScuola(const Installazione &inst, const QString &codiceScuola,
     const QVariant parametro = numero == Fix(numero) && numero >= -9.0e15 && numero <= 9.0e15
                                    ? QVariant(static_cast<qlonglong>(numero))
                                    : QVariant(numero);
-    Database db = apriArchivio(inst);
+    Database db = apriArchivioLocale(inst);
     Recordset rs = db.apriRecordset(QStringLiteral("SELECT * FROM [Scuole] WHERE [idScuola]=?"), {parametro});
     const struct {
         const char *colonna;

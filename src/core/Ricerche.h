@@ -14,12 +14,16 @@
 
 namespace talmor {
 
+class Database;
 class Installazione;
 class LayoutRecord;
 class Orologio;
 class Stampante;
 class Ui;
 struct Stato;
+
+// The local archive archivi\database.mdb of the installation, opened (3024 when it is missing).
+Database apriArchivioLocale(const Installazione &inst);
 
 // The club name for a two-character code, "------------" when no club has it. Normalises the code
 // in the caller's variable first: blanks trimmed, padded with "." to two characters; ".." for an

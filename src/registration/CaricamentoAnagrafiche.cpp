@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/RecordGiocatore.h"
+#include "core/Ricerche.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
@@ -18,10 +19,6 @@ namespace talmor {
 using namespace basic;
 
 namespace {
-
-const QString kArchivioLocale = QStringLiteral("archivi\\database.mdb");
-
-Database archivio(const Installazione &inst) { return Database(inst.percorso(kArchivioLocale)); }
 
 // The archive columns copied into the player's fields, in the order they are copied.
 struct Copia {
@@ -58,7 +55,7 @@ long long codiceCollegamento(const Record &giocatore) {
 }
 
 int collegamentoAutomatico(const Installazione &inst, const Stato &stato, const std::function<void(int)> &avanzamento) {
-    const Database db = archivio(inst);
+    const Database db = apriArchivioLocale(inst);
     FileGiocatori file(inst, stato.NomeFile);
     const int n = file.numeroGiocatori();
 
@@ -112,7 +109,7 @@ void collegaGiocatore(const Installazione &inst, const Stato &stato, int n, long
 
 void caricamentoFinale(const Installazione &inst, Stato &stato) {
     {
-        const Database db = archivio(inst);
+        const Database db = apriArchivioLocale(inst);
         FileGiocatori file(inst, stato.NomeFile);
         const int n = file.numeroGiocatori();
         const bool conElo = stato.ModoOperativo != kModoNonVariareElo;
@@ -143,7 +140,7 @@ void caricamentoFinale(const Installazione &inst, Stato &stato) {
 void caricaElencoArchivio(const Installazione &inst, GridData &g) {
     static const char *const colonne[] = {"CognomeNome", "Categoria", "Citta", "SiglaProvincia", "DataDiNascita",
                                           "idCodice"};
-    const Database db = archivio(inst);
+    const Database db = apriArchivioLocale(inst);
     Connessione &c = db.connessione();
     const InfoTabella *t = c.tabella(QStringLiteral("Anagrafe"));
     if (!t) throw ErroreBasic(errn::InputTableNotFound, QStringLiteral("Anagrafe"));

@@ -162,7 +162,7 @@ void frmDatiTorneo::Form_Load() {
     for (const char *v : kRegolamento) cmbRegolamento->addItem(QString::fromUtf8(v));
 
     {
-        Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
+        Database db = apriArchivioLocale(inst);
         Recordset rs = db.apriRecordset(QStringLiteral("SELECT DISTINCT idArchivio FROM ArchivioElo"));
         for (; !rs.Eof(); rs.MoveNext()) cmbArchivioEloInUso->addItem(rs.campo(0).toString());
     }

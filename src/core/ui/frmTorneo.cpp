@@ -23,6 +23,7 @@
 #include "pairing/ui/PannelloAccoppiamenti.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
+#include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "rating/ui/PannelloElo.h"
@@ -140,10 +141,7 @@ void frmTorneo::Form_Load() {
 }
 
 void frmTorneo::subCaricamentoForm() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Ripristina {
-        ~Ripristina() { QApplication::restoreOverrideCursor(); }
-    } ripristina;
+    Clessidra clessidra;
     Stato &s = app().stato;
     if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoTorneo)) s.NomeFile = *nome;
     subCaricaFileDT2();

@@ -14,6 +14,7 @@
 #include "core/Stato.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "core/Ricerche.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
@@ -33,8 +34,6 @@ namespace talmor {
 using namespace basic;
 
 namespace {
-
-const QString kArchivioLocale = QStringLiteral("archivi\\database.mdb");
 
 const QString kFormatoIscritti = QStringLiteral(
     "n.  |<Cognome Nome               |<Cat. |<Eta|<FTG|<Sex|<Circolo|<Indirizzo              |<CAP     "
@@ -170,7 +169,7 @@ void PannelloIscrizioni::mnuIscrizioni_Click() {
             QVariant codice;
         };
         std::vector<Voce> voci;
-        const Database db(app().installazione().percorso(kArchivioLocale));
+        const Database db = apriArchivioLocale(app().installazione());
         for (Recordset rs = db.apriRecordset(QStringLiteral("Anagrafe")); !rs.Eof(); rs.MoveNext())
             voci.push_back({voceArchivio(testo(rs.campo(QStringLiteral("CognomeNome"))),
                                          testo(rs.campo(QStringLiteral("Categoria"))),
@@ -251,7 +250,7 @@ void PannelloIscrizioni::cmbDatiArchivio_Click() {
     if (indice < 0) return;
     const QVariant codice = cmbDatiArchivio_->itemData(indice);
 
-    const Database db(app().installazione().percorso(kArchivioLocale));
+    const Database db = apriArchivioLocale(app().installazione());
     const Recordset a =
         db.apriRecordset(QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice = ?"), {codice});
     const Recordset elo =

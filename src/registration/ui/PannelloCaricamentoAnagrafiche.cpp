@@ -31,8 +31,6 @@ using namespace basic;
 
 namespace {
 
-const QString kArchivioLocale = QStringLiteral("archivi\\database.mdb");
-
 const QColor kBianco(0xFF, 0xFF, 0xFF);
 const QColor kVerde(0, 0xFF, 0);
 const QColor kRosso(0xFF, 0, 0);
@@ -95,7 +93,7 @@ void PannelloCaricamentoAnagrafiche::avviaCaricamento() {
     Stato &s = stato();
     // Open for the whole start (the lookups of the automatic pass and the list share it); a missing
     // archive stops the command before anything on the window changes.
-    const Database db(inst.percorso(kArchivioLocale));
+    const Database db = apriArchivioLocale(inst);
 
     f.subPulisciVideo();
     f.pctSfondo()->hide();
@@ -175,7 +173,7 @@ void PannelloCaricamentoAnagrafiche::proponiSuccessivo() {
     const int p = giocatoreDaIntestazione(scheda.TextMatrix(0, 0));
 
     // The card's club name reads the archive: one connection for the whole step.
-    const Database db(app().installazione().percorso(kArchivioLocale));
+    const Database db = apriArchivioLocale(app().installazione());
     f.Interessato = 0;
     QString nome;
     const int trovato = primoNonCollegato(app().installazione(), stato(), p, &nome);

@@ -13,6 +13,7 @@
 #include "core/Stato.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "core/Ricerche.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
@@ -170,7 +171,7 @@ void PannelloCorrezioni::mostraRitirato(bool ritirato) {
 
 void PannelloCorrezioni::subCaricaSceltaCircoli() {
     GridData &g = msgSceltaCircoli_->dati();
-    Database db(app().installazione().percorso(QStringLiteral("archivi\\database.mdb")));
+    Database db = apriArchivioLocale(app().installazione());
     Recordset rs = db.apriRecordset(kQueryCircoli);
     g.Clear();
     g.setRows(1);

@@ -8,6 +8,7 @@
 
 #include "core/Stato.h"
 #include "core/ui/frmTorneo.h"
+#include "core/Ricerche.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
@@ -96,7 +97,7 @@ frmDatiIndividualiGiocatore::frmDatiIndividualiGiocatore(Applicazione &app)
 }
 
 void frmDatiIndividualiGiocatore::Form_Load() {
-    const Database db(app().installazione().percorso(QStringLiteral("archivi\\database.mdb")));
+    const Database db = apriArchivioLocale(app().installazione());
     for (Recordset rs = db.apriRecordset(QStringLiteral("Circoli")); !rs.Eof(); rs.MoveNext()) {
         const QString sigla = rs.campo(QStringLiteral("SiglaCircolo")).toString();
         if (Trim(sigla).isEmpty()) continue;

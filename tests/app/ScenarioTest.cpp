@@ -34,6 +34,8 @@ TEST(Scenario, FailsOnUnknownCommandControlAndUnusedAnswers) {
         {"click cmdInesistente\n", "unknown control cmdInesistente"},
         {"answer Yes\ndump frmTorneo\n", "answers left unused"},
         {"answer Forse\n", "unknown answer Forse"},
+        {"clock 31/02/2027 09:00:00\n", "clock: not DD/MM/YYYY HH:MM:SS: 31/02/2027 09:00:00"},
+        {"clock 01/02/2027\n", "clock: missing argument"},
     };
     for (const Caso &c : casi) {
         InstallazioneTemp inst;

@@ -60,6 +60,8 @@ const QString kNul6 = QString(6, QChar(0));
 
 }  // namespace
 
+static void stampaElencoDaScenario(const QString &orologio, const QString &data, const QString &ora);
+
 TEST(ElenchiGiocatori, NamesAndDatesAsTheListsShowThem) {
     struct Caso {
         const char *memorizzato, *mostrato;
@@ -141,10 +143,37 @@ TEST(ElenchiGiocatori, ElencoPerSorteggioFromTheMenu) {
               std::max(larghezza("Rossi Filippo   "), larghezza("De Griffi  Anna   ")));
 }
 
+// The footer of the printout carries the date and time of the program's clock, which the script sets.
 TEST(ElenchiGiocatori, ElencoPerSorteggioPrintedFromTheProgram) {
+    struct Caso {
+        const char *orologio, *data, *ora;
+    } casi[] = {{"clock 21/12/2026 10:30:00\n", "21/12/26", "10:30:00"},
+                {"clock 01/02/2027 09:00:00\n", "01/02/27", "09:00:00"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.orologio);
+        stampaElencoDaScenario(QString::fromUtf8(c.orologio), QString::fromUtf8(c.data), QString::fromUtf8(c.ora));
+    }
+}
+
+// A grid holding never-written fields is dumped whole, code 0 shown as "\0".
+TEST(ElenchiGiocatori, DumpShowsNeverWrittenFieldsAndEveryRow) {
     InstallazioneTemp inst;
     torneoConDue(inst);
-    EsitoScenario e = eseguiScenario(QStringLiteral("click mnuStampeElencoGiocatori\n"
+    EsitoScenario e = eseguiScenario(QStringLiteral("click mnuStampeElencoGiocatori\ndump msgStampe\n"), inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    const QStringList righe = e.uscita.split(QLatin1Char('\n'));
+    ASSERT_EQ(righe.size(), 4) << e.uscita.toStdString();  // three rows and the empty text after the last line break
+    EXPECT_FALSE(righe[1].contains(QLatin1String("\\0")));
+    const QStringList celle = righe[2].split(QLatin1Char('\t'));
+    ASSERT_EQ(celle.size(), kIntestazioni.size()) << righe[2].toStdString();
+    EXPECT_EQ(celle[6], QStringLiteral("\\0").repeated(13)) << righe[2].toStdString();  // Citta, 13 characters
+    EXPECT_TRUE(righe[3].isEmpty());
+}
+
+static void stampaElencoDaScenario(const QString &orologio, const QString &data, const QString &ora) {
+    InstallazioneTemp inst;
+    torneoConDue(inst);
+    EsitoScenario e = eseguiScenario(orologio + QStringLiteral("click mnuStampeElencoGiocatori\n"
                                                     "font Arial 10\n"
                                                     "answer OK\n"
                                                     "click cmdStampa\n"),
@@ -155,7 +184,7 @@ TEST(ElenchiGiocatori, ElencoPerSorteggioPrintedFromTheProgram) {
     ASSERT_TRUE(QFile::exists(pdf));
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
     QProcess p;
     p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished());
@@ -185,7 +214,7 @@ TEST(ElenchiGiocatori, ElencoPerSorteggioPrintedFromTheProgram) {
         {"1", "Rossi Filippo", "1N", "1850", "20", "1900", "ROMA", "RM", "------------", "M", "01/02/90",
          "123456"},
         {"2", "De Griffi Anna", "------------"},
-        {"21/12/", "Elenco Giocatori", "Coppa Estate", "Roma", "2026", "Pagina", "1"},
+        {data, ora, "Elenco Giocatori", "Coppa Estate", "Roma", "2026", "Pagina", "1"},
     };
     for (const QStringList &a : attese)
         EXPECT_TRUE(suUnaRiga(a)) << a.join(" ").toStdString() << "\n" << righe.join("\n").toStdString();

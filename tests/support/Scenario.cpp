@@ -64,6 +64,18 @@ QString unaRiga(QString s) {
     return s;
 }
 
+// The program's clock in a scenario: the system clock until a clock line sets an instant, which then
+// stays as set until the next clock line.
+class OrologioScenario : public Orologio {
+public:
+    explicit OrologioScenario(QDateTime t) : t_(std::move(t)) {}
+    QDateTime adesso() const override { return t_.isValid() ? t_ : QDateTime::currentDateTime(); }
+    void imposta(QDateTime t) { t_ = std::move(t); }
+
+private:
+    QDateTime t_;
+};
+
 struct ErroreScenario {
     QString testo;
 };
@@ -93,6 +105,9 @@ public:
             }
             ServiziApplicazione s;
             s.ui = std::move(ui);
+            auto orologio = std::make_unique<OrologioScenario>(orologioIniziale_);
+            orologio_ = orologio.get();
+            s.orologio = std::move(orologio);
             // Printing goes to a PDF file under the installation folder's txt/.
             s.stampante = QtStampante::suFilePdf(cartella_ + QStringLiteral("/txt/Stampa.pdf"));
             s.processi = std::make_unique<AvvioProcessiRegistrato>();
@@ -173,6 +188,12 @@ private:
             ui_->rispondiStampante(arg(1).toInt());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
+        } else if (c == QLatin1String("clock")) {
+            const QString testo = arg(1) + QLatin1Char(' ') + arg(2);
+            const QDateTime t = QDateTime::fromString(testo, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            if (!t.isValid() || w.size() != 3) throw ErroreScenario{QStringLiteral("clock: not DD/MM/YYYY HH:MM:SS: ") + w.mid(1).join(QLatin1Char(' '))};
+            if (orologio_) orologio_->imposta(t);
+            else orologioIniziale_ = t;
         } else {
             return false;
         }
@@ -339,12 +360,15 @@ private:
         } else {
             throw ErroreScenario{nome + QStringLiteral(" cannot be dumped")};
         }
-        for (const QString &r : righe) out_ += r + QLatin1Char('\n');
+        // A field never written holds characters of code 0: shown as "\0" so the whole dump is printed.
+        for (QString r : righe) out_ += r.replace(QChar(u'\0'), QLatin1String("\\0")) + QLatin1Char('\n');
     }
 
     QString cartella_;
     QString &out_;
     ScriptedUi *ui_ = nullptr;
+    QDateTime orologioIniziale_;           // set by a clock line before the program starts
+    OrologioScenario *orologio_ = nullptr;  // the program's clock once it runs
     std::unique_ptr<Applicazione> app_;
     QString errore_;
     int riga_ = 0;

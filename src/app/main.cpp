@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/ui/Avvio.h"
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 int main(int argc, char **argv) {
     QApplication qapp(argc, argv);

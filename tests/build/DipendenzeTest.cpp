@@ -1,5 +1,6 @@
 // The widget-free libraries (src/<folder>/ without ui/) must depend on one another without cycles,
-// and must not use widgets: window code lives in src/<folder>/ui/.
+// and must not use widgets: window code lives in src/<folder>/ui/. The platform layer, its window
+// code included, knows nothing of the program's own folders.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,22 +13,25 @@
 
 namespace {
 
+// What the files of one folder include of other folders of src/.
+void inclusioni(const QDir &d, const QString &cartella, std::set<QString> &uscita) {
+    static const QRegularExpression inc(QStringLiteral("^\\s*#\\s*include\\s+\"([A-Za-z_]+)/"));
+    for (const QString &f : d.entryList({"*.h", "*.cpp"}, QDir::Files)) {
+        QFile file(d.filePath(f));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray &riga : file.readAll().split('\n')) {
+            auto m = inc.match(QString::fromUtf8(riga));
+            if (m.hasMatch() && m.captured(1) != cartella) uscita.insert(m.captured(1));
+        }
+    }
+}
+
 std::map<QString, std::set<QString>> grafoInclusioni() {
     QDir src(QStringLiteral(TALMOR_SOURCE_DIR "/src"));
     std::map<QString, std::set<QString>> grafo;
-    QRegularExpression inc(QStringLiteral("^\\s*#\\s*include\\s+\"([A-Za-z_]+)/"));
     for (const QString &cartella : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (cartella == QLatin1String("app")) continue;
-        grafo[cartella];
-        QDir d(src.filePath(cartella));
-        for (const QString &f : d.entryList({"*.h", "*.cpp"}, QDir::Files)) {
-            QFile file(d.filePath(f));
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            for (const QByteArray &riga : file.readAll().split('\n')) {
-                auto m = inc.match(QString::fromUtf8(riga));
-                if (m.hasMatch() && m.captured(1) != cartella) grafo[cartella].insert(m.captured(1));
-            }
-        }
+        inclusioni(QDir(src.filePath(cartella)), cartella, grafo[cartella]);
     }
     return grafo;
 }
@@ -62,8 +66,10 @@ TEST(Dipendenze, WidgetFreeLibrariesFormNoCycle) {
             EXPECT_FALSE(ciclo(g, n, stato, percorso)) << percorso.join(" -> ").toStdString();
         }
     }
-    // The platform knows nothing of the program's own folders.
-    for (const QString &m : g[QStringLiteral("platform")]) ADD_FAILURE() << "platform includes " << m.toStdString();
+    // The platform knows nothing of the program's own folders, in its window code neither.
+    std::set<QString> piattaforma = g[QStringLiteral("platform")];
+    inclusioni(QDir(QStringLiteral(TALMOR_SOURCE_DIR "/src/platform/ui")), QStringLiteral("platform"), piattaforma);
+    for (const QString &m : piattaforma) ADD_FAILURE() << "platform includes " << m.toStdString();
 }
 
 TEST(Dipendenze, WidgetFreeLibrariesUseNoWidgets) {

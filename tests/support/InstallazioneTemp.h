@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 #include "support/ScriptedUi.h"
 
 #include "support/StampaValori.h"

@@ -20,7 +20,7 @@
 #include "core/ui/Avvio.h"
 #include "platform/Errore.h"
 #include "platform/GridData.h"
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtStampante.h"
 #include "support/ScriptedUi.h"

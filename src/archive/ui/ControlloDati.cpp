@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "platform/TabellaModel.h"
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

@@ -1,7 +1,7 @@
 #include "archive/ui/PannelloArchivio.h"
 
 #include "archive/ui/frmEloUfficiali.h"
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

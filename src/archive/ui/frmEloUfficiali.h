@@ -4,7 +4,7 @@
 // the shown player's official values into the registration card of the main window.
 #include <QString>
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,7 +2,7 @@
 // The import window of the official lists: "Importa Elo Italia", "Importa Elo Rapid" and
 // "Importa Elo FIDE" load the list files downloaded from the federation's sites into
 // archivi\EloUfficiali.mdb.
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

@@ -5,7 +5,7 @@
 #include "core/ui/frmTorneo.h"
 #include "events/ui/frmFestival.h"
 #include "teams/ui/frmSquadre.h"
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

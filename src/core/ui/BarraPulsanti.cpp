@@ -3,7 +3,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

@@ -4,7 +4,7 @@
 // bar with one text.
 #include <QString>
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QLabel;
 class QStatusBar;

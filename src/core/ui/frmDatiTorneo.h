@@ -1,7 +1,7 @@
 #pragma once
 // The tournament base-data window "Inserimento-Correzione Dati Base Torneo": a tournament is created
 // here and its base data corrected later. It edits the record of the current tournament.
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QCheckBox;
 class QComboBox;

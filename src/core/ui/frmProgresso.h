@@ -2,7 +2,7 @@
 // The progress window "Avanzamento procedura": one progress bar. The long commands set the bar's
 // maximum to the bar's own width in twips and its value as they go, and write their percentage
 // into the caption.
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QProgressBar;
 

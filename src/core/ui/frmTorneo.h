@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QAction;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "interchange/ui/PannelloConversioni.h"
 
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 namespace talmor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The new-player window "Dati Individuali Giocatore": the data of a player who is not in the local
 // archive, typed by hand and checked, go into the registration card and are registered at once.
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // The late-entrant window "Inserimento Giocatori Ritardatari": it stays open while the late players
 // are registered and ends the procedure with "Svizzero", "Italo Svizzero" or "Rinuncia".
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 class QLabel;
 class QLineEdit;

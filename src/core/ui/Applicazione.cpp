@@ -1,4 +1,4 @@
-#include "platform/ui/Applicazione.h"
+#include "core/ui/Applicazione.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,9 @@
 #include "platform/Ambiente.h"
 
+#include "platform/Errore.h"
+
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -89,19 +92,80 @@ int SchermoSistema::altezza() const {
     return s ? s->size().height() * kTwipsPerPixel : 0;
 }
 
-bool AvvioProcessiSistema::avvia(const QString &programma, const QStringList &argomenti,
-                                 const QString &cartella) {
-    return QProcess::startDetached(programma, argomenti, cartella);
+namespace {
+
+// A program started by the system. The QProcess lives on after the handle is dropped (a QProcess
+// destroyed while running would kill its program) and deletes itself when the program ends.
+class ProcessoSistema : public ProcessoAvviato {
+public:
+    explicit ProcessoSistema(QProcess *p) : p_(p) {}
+    ~ProcessoSistema() override {
+        if (!p_) return;
+        if (p_->state() == QProcess::NotRunning) {
+            delete p_;
+        } else {
+            QObject::connect(p_, &QProcess::finished, p_, &QObject::deleteLater);
+            QObject::connect(p_, &QProcess::errorOccurred, p_, &QObject::deleteLater);
+        }
+    }
+    bool attendiFine(int millisecondi) override {
+        if (p_->state() == QProcess::NotRunning) return true;
+        return p_->waitForFinished(millisecondi) || p_->state() == QProcess::NotRunning;
+    }
+
+private:
+    QProcess *p_;
+};
+
+class ProcessoFinito : public ProcessoAvviato {
+public:
+    bool attendiFine(int) override { return true; }
+};
+
+bool eBatch(const QString &programma) { return programma.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+QString programmaPerBatch(const QString &programma) {
+    if (!eBatch(programma)) return programma;
+    return programma.left(programma.size() - 4) + QStringLiteral(".sh");
+}
+
+std::unique_ptr<ProcessoAvviato> AvvioProcessiSistema::avvia(const QString &programma, const QStringList &argomenti,
+                                                             const QString &cartella) {
+    QString eseguibile = programma;
+    QStringList argv = argomenti;
+    if (eBatch(programma)) {
+        const QString script = programmaPerBatch(programma);
+        if (!QFileInfo(script).isFile()) erroriFile::errore(errn::FileNotFound, "File not found", script);
+        eseguibile = QStringLiteral("/bin/sh");
+        argv.prepend(script);
+    }
+    auto *p = new QProcess;
+    p->setProgram(eseguibile);
+    p->setArguments(argv);
+    if (!cartella.isEmpty()) p->setWorkingDirectory(cartella);
+    // No input; what it prints goes nowhere except its error output, which is the program's own.
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start();
+    if (!p->waitForStarted()) {
+        delete p;
+        return nullptr;
+    }
+    return std::make_unique<ProcessoSistema>(p);
 }
 
 bool AvvioProcessiSistema::apriDocumento(const QString &percorso) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
 }
 
-bool AvvioProcessiRegistrato::avvia(const QString &programma, const QStringList &argomenti,
-                                    const QString &cartella) {
+std::unique_ptr<ProcessoAvviato> AvvioProcessiRegistrato::avvia(const QString &programma, const QStringList &argomenti,
+                                                                const QString &cartella) {
     avvii.push_back({programma, argomenti, cartella, false});
-    return true;
+    if (motore) motore(avvii.back());
+    return std::make_unique<ProcessoFinito>();
 }
 
 bool AvvioProcessiRegistrato::apriDocumento(const QString &percorso) {

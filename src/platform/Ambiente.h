@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,21 +72,41 @@ private:
     int l_, a_;
 };
 
-// Starting another program: detached, at once, with an argument list, never through a shell.
+// A program started by AvvioProcessi::avvia. The start returns at once; a caller that needs the
+// program's result (a pairing engine writing its answer) may wait for it to end, within a bound.
+// Dropping the handle never stops the program: it goes on by itself.
+class ProcessoAvviato {
+public:
+    virtual ~ProcessoAvviato() = default;
+    // Waits at most `millisecondi` for the program to end; true when it has ended.
+    virtual bool attendiFine(int millisecondi) = 0;
+};
+
+// Starting another program: at once, with an argument list, never through a command line. A program
+// given as a Windows batch file (".bat" in any case) runs the POSIX shell script of the same stem with
+// ".sh" (`ondrel/callondrel.bat` -> `ondrel/callondrel.sh`) through /bin/sh, with no argument of its own.
 class AvvioProcessi {
 public:
     virtual ~AvvioProcessi() = default;
-    // Returns false when the program could not be started.
-    virtual bool avvia(const QString &programma, const QStringList &argomenti, const QString &cartella = {}) = 0;
+    // The handle of the started program; nullptr when it could not be started. The system's start
+    // raises error 53 when a batch file's shell script does not exist.
+    virtual std::unique_ptr<ProcessoAvviato> avvia(const QString &programma, const QStringList &argomenti,
+                                                   const QString &cartella = {}) = 0;
     // The desktop's default opener for a document (the text viewer).
     virtual bool apriDocumento(const QString &percorso) = 0;
 };
+// The shell script that stands for a batch file (`x.bat` -> `x.sh`); other programs unchanged.
+QString programmaPerBatch(const QString &programma);
+
 class AvvioProcessiSistema : public AvvioProcessi {
 public:
-    bool avvia(const QString &programma, const QStringList &argomenti, const QString &cartella = {}) override;
+    std::unique_ptr<ProcessoAvviato> avvia(const QString &programma, const QStringList &argomenti,
+                                           const QString &cartella = {}) override;
     bool apriDocumento(const QString &percorso) override;
 };
-// Records every start instead of running anything.
+// Records every start instead of running anything. `motore`, when set, is called at every start of
+// a program (not of a document) and plays that program (a test's pairing engine writes its answer, a
+// short one, or nothing); the handle returned has always ended.
 class AvvioProcessiRegistrato : public AvvioProcessi {
 public:
     struct Avvio {
@@ -94,9 +115,11 @@ public:
         QString cartella;
         bool documento = false;
     };
-    bool avvia(const QString &programma, const QStringList &argomenti, const QString &cartella = {}) override;
+    std::unique_ptr<ProcessoAvviato> avvia(const QString &programma, const QStringList &argomenti,
+                                           const QString &cartella = {}) override;
     bool apriDocumento(const QString &percorso) override;
     std::vector<Avvio> avvii;
+    std::function<void(const Avvio &)> motore;
 };
 
 // The per-user settings store (GetSetting): application title, section, key, default. The system's

@@ -36,6 +36,7 @@ TEST(Scenario, FailsOnUnknownCommandControlAndUnusedAnswers) {
         {"answer Forse\n", "unknown answer Forse"},
         {"clock 31/02/2027 09:00:00\n", "clock: not DD/MM/YYYY HH:MM:SS: 31/02/2027 09:00:00"},
         {"clock 01/02/2027\n", "clock: missing argument"},
+        {"dump frmTorneo\nreal-processes\n", "real-processes: only before the first action"},
     };
     for (const Caso &c : casi) {
         InstallazioneTemp inst;

@@ -2,10 +2,14 @@
 
 #include <QGuiApplication>
 #include <QSettings>
+#include <QThread>
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 
 #include "platform/Ambiente.h"
+#include "support/Errori.h"
 
 using namespace talmor;
 
@@ -56,8 +60,16 @@ TEST(Ambiente, SystemClockAndScreen) {
 
 TEST(Ambiente, ProcessStarts) {
     AvvioProcessiRegistrato r;
-    EXPECT_TRUE(r.avvia("pairing", {"-a", "b c"}, "/tmp"));
+    int giocati = 0;
+    r.motore = [&giocati](const AvvioProcessiRegistrato::Avvio &a) {
+        EXPECT_EQ(a.programma, "pairing");
+        ++giocati;
+    };
+    auto h = r.avvia("pairing", {"-a", "b c"}, "/tmp");
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->attendiFine(0));
     EXPECT_TRUE(r.apriDocumento("/x/t.txt"));
+    EXPECT_EQ(giocati, 1);  // the engine is played for programs, not for documents
     ASSERT_EQ(r.avvii.size(), 2u);
     EXPECT_EQ(r.avvii[0].programma, "pairing");
     EXPECT_EQ(r.avvii[0].argomenti, QStringList({"-a", "b c"}));
@@ -67,8 +79,48 @@ TEST(Ambiente, ProcessStarts) {
     EXPECT_TRUE(r.avvii[1].documento);
 
     AvvioProcessiSistema s;
-    EXPECT_TRUE(s.avvia("true", {"a b"}));
+    auto vero = s.avvia("true", {"a b"});
+    ASSERT_TRUE(vero);
+    EXPECT_TRUE(vero->attendiFine(10000));
     EXPECT_FALSE(s.avvia("/nessuna/cartella/programma", {}));
+}
+
+// A batch file runs the shell script of its stem through /bin/sh, in the given folder, with the
+// given arguments; the caller can wait for it within a bound, and dropping the handle leaves it running.
+TEST(Ambiente, BatchFilesRunTheirShellScript) {
+    EXPECT_EQ(programmaPerBatch("/a/ondrel/callondrel.bat"), "/a/ondrel/callondrel.sh");
+    EXPECT_EQ(programmaPerBatch("/a/kvt/KVT.BAT"), "/a/kvt/KVT.sh");
+    EXPECT_EQ(programmaPerBatch("/a/talmor-engine"), "/a/talmor-engine");
+
+    QTemporaryDir d;
+    QFile script(d.filePath("motore.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("echo \"$1\" > \"$(pwd)/fatto.txt\"\n");
+    script.close();
+    AvvioProcessiSistema s;
+    auto h = s.avvia(d.filePath("motore.bat"), {"x y"}, d.path());
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->attendiFine(10000));
+    QFile fatto(d.filePath("fatto.txt"));
+    ASSERT_TRUE(fatto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fatto.readAll(), "x y\n");
+
+    // A slow program: the wait ends at its bound, and the program goes on after the handle is gone.
+    QFile lento(d.filePath("lento.sh"));
+    ASSERT_TRUE(lento.open(QIODevice::WriteOnly));
+    lento.write("sleep 0.3; echo fine > lento.txt\n");
+    lento.close();
+    auto l = s.avvia(d.filePath("lento.bat"), {}, d.path());
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->attendiFine(10));
+    l.reset();
+    for (int i = 0; i < 200 && !QFile::exists(d.filePath("lento.txt")); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(QFile::exists(d.filePath("lento.txt")));
+
+    EXPECT_EQ(numeroErrore([&] { s.avvia(d.filePath("manca.bat"), {}); }), 53);
 }
 
 TEST(Ambiente, SettingsStores) {

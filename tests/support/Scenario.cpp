@@ -110,7 +110,8 @@ public:
             s.orologio = std::move(orologio);
             // Printing goes to a PDF file under the installation folder's txt/.
             s.stampante = QtStampante::suFilePdf(cartella_ + QStringLiteral("/txt/Stampa.pdf"));
-            s.processi = std::make_unique<AvvioProcessiRegistrato>();
+            if (processiReali_) s.processi = std::make_unique<AvvioProcessiSistema>();
+            else s.processi = std::make_unique<AvvioProcessiRegistrato>();
             s.impostazioni = std::make_unique<ImpostazioniMemoria>();
             app_ = std::make_unique<Applicazione>(cartella_, std::move(s));
             if (!avviaProgramma(*app_)) {
@@ -188,6 +189,9 @@ private:
             ui_->rispondiStampante(arg(1).toInt());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
+        } else if (c == QLatin1String("real-processes")) {
+            if (app_) throw ErroreScenario{QStringLiteral("real-processes: only before the first action")};
+            processiReali_ = true;
         } else if (c == QLatin1String("clock")) {
             const QString testo = arg(1) + QLatin1Char(' ') + arg(2);
             const QDateTime t = QDateTime::fromString(testo, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -369,6 +373,7 @@ private:
     ScriptedUi *ui_ = nullptr;
     QDateTime orologioIniziale_;           // set by a clock line before the program starts
     OrologioScenario *orologio_ = nullptr;  // the program's clock once it runs
+    bool processiReali_ = false;            // process starts are the system's (real-processes)
     std::unique_ptr<Applicazione> app_;
     QString errore_;
     int riga_ = 0;

@@ -10,6 +10,7 @@
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
@@ -27,10 +28,7 @@ double valoreChiave(const ChiaveClassifica &k) {
 
 namespace {
 
-bool conScarto(const QString &tipo) {
-    return tipo == QLatin1String("S") || tipo == QLatin1String("A") || tipo == QLatin1String("E") ||
-           tipo == QLatin1String("F");
-}
+bool conScarto(const QString &tipo) { return tipoTorneo(tipo).spareggio == Spareggio::Buchholz; }
 
 void ordina(std::vector<RigaClassifica> &righe) {
     std::stable_sort(righe.begin(), righe.end(),
@@ -167,7 +165,8 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     g.setFormatString(QStringLiteral(
         "<n.|<Sort.|<Giocatore|<ct.|<ELO|<S|<An.|<F|<Residenza|<Pr.|<Circolo|<Punti|Buh.|Sca.|>NV|<Sp.|>Rit.|<Class.|>V.Elo|<PRA|"));
     if (g.Cols() != 20) g.setCols(20);
-    g.setTextMatrix(0, 12, tipo == QLatin1String("I") ? QStringLiteral("Sonn.") : QStringLiteral("Buh."));
+    g.setTextMatrix(0, 12, tipoTorneo(tipo).spareggio == Spareggio::SonnebornBerger ? QStringLiteral("Sonn.")
+                                                                                    : QStringLiteral("Buh."));
     g.setRows(int(righe.size()) + 1);
     if (righe.empty()) return;
     const QString modo = Left(stato.TipoTabellaElo, 1);

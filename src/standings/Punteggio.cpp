@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
@@ -125,10 +126,9 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
         calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
         punti[i] = g.val("TotalePunti");
     }
-    const QString tipo = stato.TipoAccoppiamento;
-    const bool buchholz = tipo == QLatin1String("S") || tipo == QLatin1String("A") || tipo == QLatin1String("E") ||
-                          tipo == QLatin1String("F");
-    const bool sonneborn = tipo == QLatin1String("I");
+    const Spareggio tipo = tipoTorneo(stato.TipoAccoppiamento).spareggio;
+    const bool buchholz = tipo == Spareggio::Buchholz;
+    const bool sonneborn = tipo == Spareggio::SonnebornBerger;
     for (int i = 1; i <= n; ++i) {
         Record &g = giocatori[i - 1];
         double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)

@@ -15,6 +15,7 @@
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "standings/CodiciRisultato.h"
 #include "standings/Punteggio.h"
 #include "standings/Risultati.h"
 
@@ -52,9 +53,9 @@ std::pair<QString, QString> decidiCoppia(FileCasuale &f, int a, int b, int turno
     const QString risA = ra.get("Risultato");
     for (int r = 1; r <= turnoInCorso; ++r) {
         if (avversario(ra, r) != b) continue;
-        QString c = Mid(risA, r, 1);
-        if (c == QLatin1String("1") || c == QLatin1String("a")) segnoA = "+", segnoB = "-";
-        else if (c == QLatin1String("0") || c == QLatin1String("b")) segnoA = "-", segnoB = "+";
+        const CodiceRisultato *c = codiceRisultato(Mid(risA, r, 1));
+        if (c && c->scontroDiretto > 0) segnoA = "+", segnoB = "-";
+        else if (c && c->scontroDiretto < 0) segnoA = "-", segnoB = "+";
     }
     if (segnoA != QLatin1String(" ")) return {segnoA, segnoB};
     // Common opponents, ordered by their stored positions (a stable order for equal positions).

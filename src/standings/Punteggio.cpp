@@ -9,41 +9,25 @@
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "core/RecordGiocatore.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
 using namespace basic;
 
-namespace {
-constexpr char16_t kMezzo = u'\u00BD';  // "½", the byte 0xBD in the files
-}
-
 double puntiRisultato(QChar c) {
-    switch (c.unicode()) {
-        case u'1':
-        case u'a':
-        case u'A':
-            return 1.0;
-        case kMezzo:
-        case u'x':
-            return 0.5;
-        default:
-            return 0.0;
-    }
+    const CodiceRisultato *r = codiceRisultato(c);
+    return r ? r->punti : 0.0;
 }
 
-bool vittoria(QChar c) { return c == QLatin1Char('1') || c == QLatin1Char('a') || c == QLatin1Char('A'); }
+bool vittoria(QChar c) {
+    const CodiceRisultato *r = codiceRisultato(c);
+    return r && r->vittoria;
+}
 
 QString funDecodificaRisultati(const QString &codice) {
-    if (codice == QLatin1String("1")) return QStringLiteral("1");
-    if (codice == QLatin1String("0")) return QStringLiteral("0");
-    if (codice == QString(QChar(kMezzo))) return QString(QChar(kMezzo));
-    if (codice == QLatin1String("a")) return QStringLiteral("1F");
-    if (codice == QLatin1String("b")) return QStringLiteral("0F");
-    if (codice == QLatin1String("A")) return QStringLiteral("1B");
-    if (codice == QLatin1String("B")) return QStringLiteral("0B");
-    if (codice == QLatin1String("x")) return QString(QChar(kMezzo)) + QStringLiteral("S");
-    return {};
+    const CodiceRisultato *r = codiceRisultato(codice);
+    return r ? r->testo : QString();
 }
 
 QString formaNumeroClassifica(double valore, int larghezza) {
@@ -100,10 +84,8 @@ std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, con
     for (int k = 1; k <= turnoInCorso; ++k) {
         int a = avversario(g, k);
         if (a <= 0) continue;
-        QChar c = k <= risultati.size() ? risultati[k - 1] : QChar();
-        double quota = (c == QLatin1Char('1') || c == QLatin1Char('a'))   ? 1.0
-                       : (c == QChar(kMezzo) || c == QLatin1Char('x')) ? 0.5
-                                                                          : 0.0;
+        const CodiceRisultato *c = codiceRisultato(k <= risultati.size() ? risultati[k - 1] : QChar());
+        const double quota = c ? c->quotaSonneborn : 0.0;
         somma = somma.value_or(0) + quota * puntiDi(punti, a);
     }
     return somma;

@@ -60,28 +60,6 @@ const LayoutRecord &layoutRecordTorneo() {
     return layout;
 }
 
-const std::vector<TipoTorneo> &tipiAccoppiamento() {
-    static const std::vector<TipoTorneo> tipi = {
-        {QChar('A'), QStringLiteral("A - Individuale Italo Svizzero")},
-        {QChar('B'), QStringLiteral("B - Individuale Scheveningen")},
-        {QChar('C'), QStringLiteral("C - Individuale Eliminazione pura senza rientro")},
-        {QChar('D'), QStringLiteral("D - Individuale Eliminazione pura con rientro")},
-        {QChar('E'), QStringLiteral("E - Squadre all'italiana")},
-        {QChar('F'), QStringLiteral("F - Squadre italo-svizzero")},
-        {QChar('I'), QStringLiteral("I - Individuale Italiana")},
-        {QChar('S'), QStringLiteral("S - Individuale Svizzero")},
-        {QChar('T'), QStringLiteral("T - Ind.Svizzero Accelerato")},
-        {QChar('U'), QStringLiteral("U - Ind.Svizz.Iper-Accelerato")},
-    };
-    return tipi;
-}
-
-QString testoTipoAccoppiamento(QChar lettera) {
-    for (const TipoTorneo &t : tipiAccoppiamento())
-        if (t.lettera == lettera) return t.testo;
-    return {};
-}
-
 const QStringList &testiTipoTabellaElo() {
     static const QStringList testi = {
         QStringLiteral("0 - Elo Intero Performance Intera"),

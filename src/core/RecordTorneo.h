@@ -9,14 +9,7 @@ namespace talmor {
 
 const LayoutRecord &layoutRecordTorneo();
 
-// Texts of the tournament types (by letter) and of the rating-calculation modes (0 to 3).
-struct TipoTorneo {
-    QChar lettera;
-    QString testo;
-};
-const std::vector<TipoTorneo> &tipiAccoppiamento();
-// The text of a tournament type letter as the base-data window lists it; empty when unknown.
-QString testoTipoAccoppiamento(QChar lettera);
+// Texts of the rating-calculation modes (0 to 3). The tournament types are in core/TipiTorneo.h.
 const QStringList &testiTipoTabellaElo();
 
 }  // namespace talmor

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Ambiente.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
@@ -132,21 +133,9 @@ double funPopolazioneRegione(const Installazione &inst, const QString &regione) 
 }
 
 std::optional<QString> funDescrizioneTipoTorneo(const QString &lettera) {
-    static const char *const kDescrizioni[][2] = {
-        {"A", "A - Individuale Italo Svizzero"},
-        {"B", "B - Individuale Scheveningen"},
-        {"C", "C - Individuale Eliminazione pura senza rientro"},
-        {"D", "D - Individuale Eliminazione pura con rientro"},
-        {"E", "E - Squadre all'italiana"},
-        {"F", "F - Squadre italo-svizzero"},
-        {"I", "I - Individuale Italiana"},
-        {"S", "S - Individuale Svizzero"},
-        {"T", "T - Ind.Svizzero Accelerato"},
-        {"U", "U - Ind.Svizzero Iper-Accelerato"},
-    };
-    for (const auto &d : kDescrizioni)
-        if (lettera == QLatin1String(d[0])) return QString::fromLatin1(d[1]);
-    return std::nullopt;
+    const TipoTorneo &t = tipoTorneo(lettera);
+    if (t.lettera.isNull()) return std::nullopt;
+    return t.descrizione;
 }
 
 QString funRisultatoTurno(const Installazione &inst, const Stato &stato, int turno, int sorteggio) {

@@ -13,6 +13,7 @@ constexpr int InvalidProcedureCall = 5;  // Basic: an argument out of range (Mid
 constexpr int Overflow = 6;              // a value outside its type's range (16-bit counters)
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
+constexpr int InternalError = 51;  // a fault of the program itself (std::logic_error), not of the data or the disk
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
 constexpr int BadFileMode = 54;
@@ -60,6 +61,10 @@ constexpr int TypeConversion = 3421;         // database: a value that the field
 constexpr int TypeMismatchCriteria = 3464;   // database: a value of the wrong kind in a query
 }  // namespace errn
 
+// Errors of the program itself (a field name that its record layout does not have, a pane command
+// naming no control, a closed file used) are std::logic_error, never ErroreBasic: a command handler
+// reports them as errn::InternalError with the detail on the error output, so that they are not
+// taken for a disk or data error.
 class ErroreBasic : public std::runtime_error {
 public:
     ErroreBasic(int numero, const QString &descrizione = {});

@@ -7,6 +7,7 @@
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
 #include "rating/TabellaElo.h"
+#include "standings/CodiciRisultato.h"
 #include "standings/Punteggio.h"
 
 namespace talmor {
@@ -16,13 +17,14 @@ using namespace basic;
 namespace {
 
 bool contata(const QString &codice) {
-    return codice == QLatin1String("1") || codice == QLatin1String("0") || codice == QString(QChar(0xBD));
+    const CodiceRisultato *c = codiceRisultato(codice);
+    return c && c->giocata;
 }
 
 // A single-precision sum shown as Basic shows a Single: seven significant digits.
 QString cstrSingolo(float v) { return CStr(QString::number(v, 'g', 7).toDouble()); }
 
-double puntiDi(const QString &codice) { return codice == QLatin1String("1") ? 1.0 : codice == QLatin1String("0") ? 0.0 : 0.5; }
+double puntiDi(const QString &codice) { return codiceRisultato(codice)->punti; }
 
 }  // namespace
 

@@ -12,14 +12,13 @@
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "rating/TabellaElo.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
 using namespace basic;
 
 namespace {
-
-constexpr char16_t kMezzo = u'\u00BD';  // "½"
 
 // The grid's height for the table: 270 twips a row, or 6550 (scrolling) beyond 25 players.
 int altezzaTabella(int giocatori) {
@@ -47,15 +46,9 @@ PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record 
         const long elo = eloDi(avversario);
         if (elo == 0) continue;
         const QString codice = Mid(risultati, r, 1);
-        double punti;
-        if (codice == QLatin1String("1"))
-            punti = 1;
-        else if (codice == QString(QChar(kMezzo)))
-            punti = 0.5;
-        else if (codice == QLatin1String("0"))
-            punti = 0;
-        else
-            continue;
+        const CodiceRisultato *c = codiceRisultato(codice);
+        if (!c || !c->giocata) continue;
+        const double punti = c->punti;
         ++p.giocate;
         p.punti += punti;
         p.sommaAvversari += std::labs(elo);

@@ -14,14 +14,13 @@
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "reports/ElenchiGiocatori.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
 using namespace basic;
 
 namespace {
-
-constexpr char16_t kMezzo = u'\u00BD';  // "½"
 
 // Grid columns.
 enum Colonna {
@@ -63,26 +62,9 @@ QString titoloAccoppiamenti(int turno) {
 }
 
 QString testoRisultatoScacchiera(QChar bianco, QChar nero) {
-    switch (bianco.unicode()) {
-        case u'1':
-            return QStringLiteral("1 - 0");
-        case kMezzo:
-            return QStringLiteral("½ - ½");
-        case u'0':
-            return QStringLiteral("0 - 1");
-        case u'A':
-            return QStringLiteral("1 - 0 Bye");
-        case u'B':
-            return QStringLiteral("0 - 1 Bye");
-        case u'a':
-            return QStringLiteral("1 - 0 Forfait");
-        case u'b':
-            return nero == u'b' ? QStringLiteral("0 - 0 Forfait") : QStringLiteral("0 - 1 Forfait");
-        case u'x':
-            return QStringLiteral("½ - ½ Aggiorn.");
-        default:
-            return {};
-    }
+    if (bianco == u'b' && nero == u'b') return QStringLiteral("0 - 0 Forfait");
+    const CodiceRisultato *c = codiceRisultato(bianco);
+    return c ? c->testoScacchiera : QString();
 }
 
 bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &g) {

@@ -10,10 +10,12 @@
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "standings/CodiciRisultato.h"
 #include "standings/Punteggio.h"
 #include "standings/Risultati.h"
 
@@ -27,10 +29,7 @@ double valoreChiave(const ChiaveClassifica &k) {
 
 namespace {
 
-bool conScarto(const QString &tipo) {
-    return tipo == QLatin1String("S") || tipo == QLatin1String("A") || tipo == QLatin1String("E") ||
-           tipo == QLatin1String("F");
-}
+bool conScarto(const QString &tipo) { return tipoTorneo(tipo).spareggio == Spareggio::Buchholz; }
 
 void ordina(std::vector<RigaClassifica> &righe) {
     std::stable_sort(righe.begin(), righe.end(),
@@ -54,9 +53,9 @@ std::pair<QString, QString> decidiCoppia(FileCasuale &f, int a, int b, int turno
     const QString risA = ra.get("Risultato");
     for (int r = 1; r <= turnoInCorso; ++r) {
         if (avversario(ra, r) != b) continue;
-        QString c = Mid(risA, r, 1);
-        if (c == QLatin1String("1") || c == QLatin1String("a")) segnoA = "+", segnoB = "-";
-        else if (c == QLatin1String("0") || c == QLatin1String("b")) segnoA = "-", segnoB = "+";
+        const CodiceRisultato *c = codiceRisultato(Mid(risA, r, 1));
+        if (c && c->scontroDiretto > 0) segnoA = "+", segnoB = "-";
+        else if (c && c->scontroDiretto < 0) segnoA = "-", segnoB = "+";
     }
     if (segnoA != QLatin1String(" ")) return {segnoA, segnoB};
     // Common opponents, ordered by their stored positions (a stable order for equal positions).
@@ -167,7 +166,8 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     g.setFormatString(QStringLiteral(
         "<n.|<Sort.|<Giocatore|<ct.|<ELO|<S|<An.|<F|<Residenza|<Pr.|<Circolo|<Punti|Buh.|Sca.|>NV|<Sp.|>Rit.|<Class.|>V.Elo|<PRA|"));
     if (g.Cols() != 20) g.setCols(20);
-    g.setTextMatrix(0, 12, tipo == QLatin1String("I") ? QStringLiteral("Sonn.") : QStringLiteral("Buh."));
+    g.setTextMatrix(0, 12, tipoTorneo(tipo).spareggio == Spareggio::SonnebornBerger ? QStringLiteral("Sonn.")
+                                                                                    : QStringLiteral("Buh."));
     g.setRows(int(righe.size()) + 1);
     if (righe.empty()) return;
     const QString modo = Left(stato.TipoTabellaElo, 1);

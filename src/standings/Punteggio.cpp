@@ -3,46 +3,31 @@
 #include <QFileInfo>
 
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "core/RecordGiocatore.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
 using namespace basic;
 
-namespace {
-constexpr char16_t kMezzo = u'\u00BD';  // "½", the byte 0xBD in the files
-}
-
 double puntiRisultato(QChar c) {
-    switch (c.unicode()) {
-        case u'1':
-        case u'a':
-        case u'A':
-            return 1.0;
-        case kMezzo:
-        case u'x':
-            return 0.5;
-        default:
-            return 0.0;
-    }
+    const CodiceRisultato *r = codiceRisultato(c);
+    return r ? r->punti : 0.0;
 }
 
-bool vittoria(QChar c) { return c == QLatin1Char('1') || c == QLatin1Char('a') || c == QLatin1Char('A'); }
+bool vittoria(QChar c) {
+    const CodiceRisultato *r = codiceRisultato(c);
+    return r && r->vittoria;
+}
 
 QString funDecodificaRisultati(const QString &codice) {
-    if (codice == QLatin1String("1")) return QStringLiteral("1");
-    if (codice == QLatin1String("0")) return QStringLiteral("0");
-    if (codice == QString(QChar(kMezzo))) return QString(QChar(kMezzo));
-    if (codice == QLatin1String("a")) return QStringLiteral("1F");
-    if (codice == QLatin1String("b")) return QStringLiteral("0F");
-    if (codice == QLatin1String("A")) return QStringLiteral("1B");
-    if (codice == QLatin1String("B")) return QStringLiteral("0B");
-    if (codice == QLatin1String("x")) return QString(QChar(kMezzo)) + QStringLiteral("S");
-    return {};
+    const CodiceRisultato *r = codiceRisultato(codice);
+    return r ? r->testo : QString();
 }
 
 QString formaNumeroClassifica(double valore, int larghezza) {
@@ -99,10 +84,8 @@ std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, con
     for (int k = 1; k <= turnoInCorso; ++k) {
         int a = avversario(g, k);
         if (a <= 0) continue;
-        QChar c = k <= risultati.size() ? risultati[k - 1] : QChar();
-        double quota = (c == QLatin1Char('1') || c == QLatin1Char('a'))   ? 1.0
-                       : (c == QChar(kMezzo) || c == QLatin1Char('x')) ? 0.5
-                                                                          : 0.0;
+        const CodiceRisultato *c = codiceRisultato(k <= risultati.size() ? risultati[k - 1] : QChar());
+        const double quota = c ? c->quotaSonneborn : 0.0;
         somma = somma.value_or(0) + quota * puntiDi(punti, a);
     }
     return somma;
@@ -125,10 +108,9 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
         calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
         punti[i] = g.val("TotalePunti");
     }
-    const QString tipo = stato.TipoAccoppiamento;
-    const bool buchholz = tipo == QLatin1String("S") || tipo == QLatin1String("A") || tipo == QLatin1String("E") ||
-                          tipo == QLatin1String("F");
-    const bool sonneborn = tipo == QLatin1String("I");
+    const Spareggio tipo = tipoTorneo(stato.TipoAccoppiamento).spareggio;
+    const bool buchholz = tipo == Spareggio::Buchholz;
+    const bool sonneborn = tipo == Spareggio::SonnebornBerger;
     for (int i = 1; i <= n; ++i) {
         Record &g = giocatori[i - 1];
         double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)

@@ -8,16 +8,14 @@
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
 using namespace basic;
 
 std::optional<double> funCalcolaPuntiDaRisultato(const QString &codice) {
-    const QString basso = codice.toLower();
-    if (codice == QLatin1String("1") || basso == QLatin1String("a")) return 1.0;
-    if (codice == QLatin1String("x") || codice == QString(QChar(0xBD))) return 0.5;
-    if (codice == QLatin1String("0") || basso == QLatin1String("b")) return 0.0;
+    if (const CodiceRisultato *c = codiceRisultato(codice)) return c->punti;
     return std::nullopt;
 }
 

@@ -21,6 +21,10 @@ void Finestra::esegui(const std::function<void()> &comando) {
         comando();
     } catch (const ErroreBasic &e) {
         segnalaErrore(e.numero());
+    } catch (const std::logic_error &e) {
+        // A fault of the program: the arbiter sees the standard message, the detail goes to the error output.
+        qWarning("Errore interno in %s: %s", qPrintable(objectName()), e.what());
+        segnalaErrore(errn::InternalError);
     } catch (const std::exception &) {
         segnalaErrore(errn::DeviceIO);
     }

@@ -37,6 +37,8 @@ public:
 
     // Runs a command handler: an unexpected error is reported in the standard form (critical icon,
     // "Attenzione - Errore n. ..."), and the window stays usable. Files are closed by their owners.
+    // An ErroreBasic shows its number; a std::logic_error (a fault of the program) shows 51 and writes
+    // its text to the error output; any other exception shows 57.
     void esegui(const std::function<void()> &comando);
     // The standard report of an unexpected error.
     void segnalaErrore(int numero);

@@ -94,7 +94,7 @@ void PannelloReport::cmdStampa_Click() {
         p.setDispositivo(s.StampanteCorrente);
         stampaGrigliaReport(p, msgStampe_->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, testoTitolo(),
                             scelto->nome, scelto->dimensione, app().orologio(), s.CopieStampa);
-    } catch (const std::exception &) {
+    } catch (const ErroreBasic &) {
         // A printer that fails ends the printout quietly.
         return;
     }
@@ -152,7 +152,7 @@ void PannelloReport::cmdNuovoHTML_Click() {
     try {
         scriviPaginaHtml(app().installazione(), nomePaginaHtml(s.NomeFile, titolo),
                          {s.Titolo1, s.Titolo2, s.Titolo3}, titolo, msgStampe_->dati());
-    } catch (const std::exception &) {
+    } catch (const ErroreBasic &) {
         // A page that cannot be written ends the command quietly.
     }
     msgStampe_->show();

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
+#include <stdexcept>
+
 #include "core/ui/frmTorneo.h"
 
 namespace talmor {
@@ -20,6 +22,8 @@ void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore)
     } else if (auto *b = f->findChild<QAbstractButton *>(nome)) {
         b->setEnabled(true);
         connect(b, &QAbstractButton::clicked, this, [f, gestore] { f->esegui(gestore); });
+    } else {
+        throw std::logic_error("PannelloTorneo::comando: frmTorneo non ha il controllo " + nome.toStdString());
     }
 }
 

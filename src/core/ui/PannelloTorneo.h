@@ -23,7 +23,8 @@ public:
 
 protected:
     // Connects the menu entry or button `nome` to its handler (run through the window's error
-    // handling) and enables it.
+    // handling) and enables it. A name that is neither a menu entry nor a button of the window is a
+    // fault of the program: std::logic_error naming it, so the window cannot be built.
     void comando(const QString &nome, std::function<void()> gestore);
 
 private:

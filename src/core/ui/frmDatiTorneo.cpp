@@ -12,6 +12,7 @@
 #include "core/FileTorneo.h"
 #include "core/Puntatori.h"
 #include "core/RecordTorneo.h"
+#include "core/TipiTorneo.h"
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
 #include "events/ui/frmFestival.h"
@@ -337,10 +338,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     if (!QFileInfo(mdb).isFile())
         subCreaDatabaseTorneo(inst, nome, txtNumeroTurni->text(), txtDataInizio->text(), a.orologio().adesso().date());
 
-    scriviPuntatore(inst,
-                    (tipoPrecedente == QLatin1String("E") || tipoPrecedente == QLatin1String("F"))
-                        ? puntatori::kUltimoSquadre
-                        : puntatori::kUltimoTorneo,
+    scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
                     nome);
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };

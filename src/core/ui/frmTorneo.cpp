@@ -14,6 +14,7 @@
 #include "core/FileTorneo.h"
 #include "core/Manifestazione.h"
 #include "core/Puntatori.h"
+#include "core/TipiTorneo.h"
 #include "core/ui/BarraPulsanti.h"
 #include "core/ui/MenuTorneo.h"
 #include "core/ui/PannelloDatiTorneo.h"
@@ -182,9 +183,9 @@ void frmTorneo::subPulisciVideo() {
         nascondi(n);
 
     // The round-robin entries: the reset only ever hides them.
-    QString tipo = Left(s.TipoAccoppiamento, 1);
-    if (tipo != QLatin1String("I") || s.TurnoInCorso > 0) azione(QStringLiteral("mnuInteroTorneoItaliana"))->setVisible(false);
-    if (tipo != QLatin1String("I") || s.TurnoInCorso < s.NumeroTurni)
+    const bool italiana = tipoTorneo(Left(s.TipoAccoppiamento, 1)).accoppiamento == Accoppiamento::Italiana;
+    if (!italiana || s.TurnoInCorso > 0) azione(QStringLiteral("mnuInteroTorneoItaliana"))->setVisible(false);
+    if (!italiana || s.TurnoInCorso < s.NumeroTurni)
         azione(QStringLiteral("mnuStampaInteroTorneoItaliana"))->setVisible(false);
 
     for (const char *n : {"msgStampe", "msgAnagrafe", "msgSelezioneCaricamento", "msgSceltaCircoli", "msgScegliTorneo",

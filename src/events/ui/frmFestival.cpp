@@ -6,6 +6,7 @@
 #include "core/Manifestazione.h"
 #include "core/Puntatori.h"
 #include "core/RecordTorneo.h"
+#include "core/TipiTorneo.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"

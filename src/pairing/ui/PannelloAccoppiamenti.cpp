@@ -5,6 +5,7 @@
 
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
+#include "core/TipiTorneo.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
 #include "pairing/AccoppiamentoManuale.h"
@@ -164,7 +165,7 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
             return;
         }
     }
-    const QString tipo = s.TipoAccoppiamento;
+    const Accoppiamento tipo = tipoTorneo(s.TipoAccoppiamento).accoppiamento;
     auto controllaCampo = [&]() {
         if (std::optional<Messaggio> m = funControlloNumeroGiocatori(s.NumeroGiocatori)) {
             a.ui().msgBox(*m);
@@ -177,23 +178,23 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
                                      "disponibile in questa versione"),
                       Pulsanti::OK, Icona::Esclamazione, QStringLiteral("Elaborazione automatica turni"));
     };
-    if (tipo == QLatin1String("I")) {
+    if (tipo == Accoppiamento::Italiana) {
         if (!controllaCampo()) return;
         if (!scriviTurnoItaliana(a.installazione(), s)) return;
         subVediTurnoDopoAccoppiamento();
-    } else if (tipo == QLatin1String("A")) {
+    } else if (tipo == Accoppiamento::ItaloSvizzero) {
         subAccoppiamentoItaloSvizzero();
-    } else if (tipo == QLatin1String("S") || tipo == QLatin1String("T")) {
+    } else if (tipo == Accoppiamento::Svizzero || tipo == Accoppiamento::SvizzeroAccelerato) {
         if (s.TurnoInCorso > 0) {
             ondrelNonDisponibile();
             return;
         }
         if (!controllaCampo()) return;
         int colore = coloreDaRisposta(a.ui().msgBox(domandaColorePrimoTurno()), a.orologio().adesso());
-        if (tipo == QLatin1String("S")) scriviPrimoTurnoSvizzero(a.installazione(), s, colore);
+        if (tipo == Accoppiamento::Svizzero) scriviPrimoTurnoSvizzero(a.installazione(), s, colore);
         else scriviPrimoTurnoAccelerato(a.installazione(), s, colore);
         subVediTurnoDopoAccoppiamento();
-    } else if (tipo == QLatin1String("U")) {
+    } else if (tipo == Accoppiamento::Nessuno) {
         return;
     } else {
         a.ui().msgBox(QStringLiteral("Tipo di elaborazione non supportata"), Pulsanti::OK, Icona::Nessuna,

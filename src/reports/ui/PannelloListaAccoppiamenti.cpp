@@ -1,9 +1,8 @@
 #include "reports/ui/PannelloListaAccoppiamenti.h"
 
-#include <exception>
-
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "platform/Errore.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/ListaAccoppiamenti.h"
 #include "standings/ui/PannelloRisultati.h"
@@ -30,7 +29,7 @@ void PannelloListaAccoppiamenti::mnuAccoppiamenti_Click() {
         }
         report.subControlloAltezzaStampe();
         grid->show();
-    } catch (const std::exception &) {
+    } catch (const ErroreBasic &) {
         // The partial list goes with the reset.
         frm().subPulisciVideo();
     }

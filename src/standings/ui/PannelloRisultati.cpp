@@ -20,6 +20,7 @@
 #include "rating/VariazioniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "standings/Classifica.h"
+#include "standings/CodiciRisultato.h"
 #include "standings/Punteggio.h"
 #include "standings/Risultati.h"
 
@@ -55,17 +56,8 @@ const std::vector<PulsanteRisultato> &pulsantiRisultato() {
 // The text of column 12 for White's stored code when the window opens. The bye codes show the
 // texts their buttons write.
 QString testoRisultato(QChar c) {
-    switch (c.unicode()) {
-        case u'1': return QStringLiteral("1 - 0");
-        case 0xBD: return kMezzo + " - " + kMezzo;
-        case u'0': return QStringLiteral("0 - 1");
-        case u'a': return QStringLiteral("1 - 0 Forfait");
-        case u'b': return QStringLiteral("0 - 1 Forfait");
-        case u'x': return kMezzo + " - " + kMezzo + " Aggiorn.";
-        case u'A': return QStringLiteral("1 - 0 Bye");
-        case u'B': return QStringLiteral("0 - 1 Bye");
-        default: return {};
-    }
+    const CodiceRisultato *r = codiceRisultato(c);
+    return r ? r->testoScacchiera : QString();
 }
 
 const QColor kVerde(0, 192, 0), kRosso(255, 0, 0), kBianco(255, 255, 255);

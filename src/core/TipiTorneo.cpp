@@ -1,0 +1,48 @@
+#include "core/TipiTorneo.h"
+
+namespace talmor {
+
+namespace {
+using A = Accoppiamento;
+using S = Spareggio;
+}  // namespace
+
+const std::vector<TipoTorneo> &tipiAccoppiamento() {
+    static const std::vector<TipoTorneo> tipi = {
+        {QChar('A'), QStringLiteral("A - Individuale Italo Svizzero"), QStringLiteral("A - Individuale Italo Svizzero"),
+         false, S::Buchholz, A::ItaloSvizzero},
+        {QChar('B'), QStringLiteral("B - Individuale Scheveningen"), QStringLiteral("B - Individuale Scheveningen"),
+         false, S::Nessuno, A::NonSupportato},
+        {QChar('C'), QStringLiteral("C - Individuale Eliminazione pura senza rientro"),
+         QStringLiteral("C - Individuale Eliminazione pura senza rientro"), false, S::Nessuno, A::NonSupportato},
+        {QChar('D'), QStringLiteral("D - Individuale Eliminazione pura con rientro"),
+         QStringLiteral("D - Individuale Eliminazione pura con rientro"), false, S::Nessuno, A::NonSupportato},
+        {QChar('E'), QStringLiteral("E - Squadre all'italiana"), QStringLiteral("E - Squadre all'italiana"), true,
+         S::Buchholz, A::NonSupportato},
+        {QChar('F'), QStringLiteral("F - Squadre italo-svizzero"), QStringLiteral("F - Squadre italo-svizzero"), true,
+         S::Buchholz, A::NonSupportato},
+        {QChar('I'), QStringLiteral("I - Individuale Italiana"), QStringLiteral("I - Individuale Italiana"), false,
+         S::SonnebornBerger, A::Italiana},
+        {QChar('S'), QStringLiteral("S - Individuale Svizzero"), QStringLiteral("S - Individuale Svizzero"), false,
+         S::Buchholz, A::Svizzero},
+        {QChar('T'), QStringLiteral("T - Ind.Svizzero Accelerato"), QStringLiteral("T - Ind.Svizzero Accelerato"),
+         false, S::Nessuno, A::SvizzeroAccelerato},
+        {QChar('U'), QStringLiteral("U - Ind.Svizz.Iper-Accelerato"), QStringLiteral("U - Ind.Svizzero Iper-Accelerato"),
+         false, S::Nessuno, A::Nessuno},
+    };
+    return tipi;
+}
+
+const TipoTorneo &tipoTorneo(const QString &lettera) {
+    static const TipoTorneo sconosciuto{QChar(), QString(), QString(), false, S::Nessuno, A::NonSupportato};
+    if (lettera.size() != 1) return sconosciuto;
+    for (const TipoTorneo &t : tipiAccoppiamento())
+        if (t.lettera == lettera[0]) return t;
+    return sconosciuto;
+}
+
+QString testoTipoAccoppiamento(QChar lettera) {
+    return tipoTorneo(QString(lettera)).testo;
+}
+
+}  // namespace talmor

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/ui/Avvio.h"
 #include "core/ui/frmTorneo.h"
+#include "registration/ui/PannelloCorrezioni.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
@@ -245,4 +248,17 @@ TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
     EXPECT_EQ(visti[1], attesi[1]);
     EXPECT_EQ(attesi[0].size(), 22);
     EXPECT_EQ(attesi[1].size(), 7);
+}
+
+TEST(frmTorneo, AskingForAPaneThatTheListDoesNotMakeFailsLoudly) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.turni = 1});
+    frmTorneo &f = avvia(t);
+    // The corrections screen is made by the registration pane, not by the window's list.
+    try {
+        f.pannello<PannelloCorrezioni>();
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error &e) {
+        EXPECT_NE(std::string(e.what()).find("PannelloCorrezioni"), std::string::npos) << e.what();
+    }
 }

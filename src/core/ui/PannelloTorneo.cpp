@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QWidget>
 
 #include "core/ui/frmTorneo.h"
 
@@ -21,6 +22,11 @@ void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore)
         b->setEnabled(true);
         connect(b, &QAbstractButton::clicked, this, [f, gestore] { f->esegui(gestore); });
     }
+}
+
+void PannelloTorneo::nascondiPerNome(std::initializer_list<const char *> nomi) {
+    for (const char *nome : nomi)
+        if (auto *w = frm_.corpo()->findChild<QWidget *>(QString::fromUtf8(nome))) w->hide();
 }
 
 }  // namespace talmor

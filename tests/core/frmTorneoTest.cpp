@@ -216,8 +216,8 @@ TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
         "fraExportArchivio", "lblEtichettaGenerica", "msgStampe", "msgAnagrafe", "msgSelezioneCaricamento",
         "msgSceltaCircoli", "msgScegliTorneo", "msgDati", "msgTabellinoIndividuale", "msgDatiIndividualiTorneo",
         "msgForzamentiAnagrafici", "msgRisultati", "txtTesto", "txtTestoDaStampare", "txtSpiegazioni"};
-    const QStringList disabilitati = {"cmdAumenta",         "cmdDiminuisci", "cmdNuovoFile", "cmdAppendiFile",
-                                      "cmdStampa",          "cmdStampaClipboard", "cmdNuovoHTML"};
+    const QStringList disabilitati = {"cmdAumenta", "cmdDiminuisci",      "cmdNuovoFile", "cmdAppendiFile",
+                                      "cmdStampa",  "cmdStampaClipboard", "cmdNuovoHTML"};
     AppTest t;
     scriviTorneo(t.installazione, {.turni = 1});
     frmTorneo &f = avvia(t);
@@ -225,7 +225,8 @@ TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
     // The window's own controls, without the inner parts Qt makes for its widgets.
     QList<QWidget *> controlli;
     for (QWidget *w : f.corpo()->findChildren<QWidget *>())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow()) controlli << w;
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow())
+            controlli << w;
     QSet<QString> esistenti;
     for (QWidget *w : controlli) esistenti << w->objectName();
     for (QWidget *w : controlli) {

@@ -92,7 +92,8 @@ TEST(Iscrizioni, OpeningAnEmptyTournamentShowsTheScreen) {
     EXPECT_EQ(p.msgAnagrafe()->dati().TextMatrix(0, 0), QStringLiteral("Giocatori inseriti 0"));
     EXPECT_FALSE(p.msgAnagrafe()->isHidden());
     EXPECT_FALSE(p.msgAnagrafe()->isEnabled());
-    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Iscritti finora n.  0"));
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Iscritti finora n.  0"));
     const GridData &l = p.msgDatiIndividualiTorneo()->dati();
     EXPECT_EQ(l.Rows(), 1);
     EXPECT_EQ(l.Cols(), 20);
@@ -170,7 +171,8 @@ TEST(Iscrizioni, ConfirmingTheCardAppendsTheNextRecordAsTyped) {
     EXPECT_EQ(l.TextMatrix(1, 19), valori[19]);
     EXPECT_EQ(p.msgAnagrafe()->dati().TextMatrix(0, 0), QStringLiteral("Giocatori inseriti 2"));
     EXPECT_EQ(p.valoriScheda(), QStringList(25, QString()));
-    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Iscritti finora n.  2"));
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Iscritti finora n.  2"));
 
     // Reopened, the list shows the stored letter.
     apri(f);

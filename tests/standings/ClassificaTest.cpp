@@ -156,7 +156,8 @@ TEST(Classifica, TheStandingsGridFromTheMenu) {
     ASSERT_TRUE(avviaProgramma(t.app()));
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
     f.azione("mnuClassifica")->trigger();
-    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Classifica al turno 1"));
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Classifica al turno 1"));
     GridData &g = f.pannello<PannelloReport>().msgStampe()->dati();
     ASSERT_EQ(g.Rows(), 3);
     ASSERT_EQ(g.Cols(), 20);

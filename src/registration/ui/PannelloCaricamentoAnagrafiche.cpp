@@ -168,7 +168,8 @@ void PannelloCaricamentoAnagrafiche::ripulisciRighe() {
 
 void PannelloCaricamentoAnagrafiche::scegliRiga(int riga) {
     const GridData &g = msgSelezioneCaricamento_->dati();
-    frm().pannello<PannelloReport>().txtTesto()->setPlainText(g.TextMatrix(riga, 6) + QStringLiteral(" ") + g.TextMatrix(riga, 1));
+    frm().pannello<PannelloReport>().txtTesto()->setPlainText(g.TextMatrix(riga, 6) + QStringLiteral(" ") +
+                                                              g.TextMatrix(riga, 1));
 }
 
 void PannelloCaricamentoAnagrafiche::cmdCaricamentoAnagraficheContinua_Click() { proponiSuccessivo(); }

@@ -61,7 +61,7 @@ public:
     FlexGrid *msgScegliTorneo() const { return msgScegliTorneo_; }
     QLabel *pctSfondo() const { return pctSfondo_; }
 
-    // The pane of class T (`pannello<PannelloRisultati>()`); the caller includes that pane's header.
+    // The pane of class T, made by the list of panes; the caller includes that pane's header.
     // A class that the list of panes does not make is a programming error: std::logic_error.
     template <class T>
     T &pannello() const {

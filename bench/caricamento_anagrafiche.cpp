@@ -105,7 +105,7 @@ int main(int argc, char **argv) {
     torneo(false);
     if (!avviaProgramma(t.app())) return 1;
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
-    PannelloCaricamentoAnagrafiche &p = f.iscrizioni().caricamento();
+    PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
     QElapsedTimer tempo, parziale;
     tempo.start();
     f.azione(QStringLiteral("mnuCaricamentoAnagraficheComplete"))->trigger();

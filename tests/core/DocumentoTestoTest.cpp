@@ -92,7 +92,7 @@ TEST(DocumentoTesto, CellsTakeAFixedWidthFromTheColumn) {
 TEST(DocumentoTesto, NewThenAppendedBlocks) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     unReport(r);
     ASSERT_TRUE(r.msgStampe()->isHidden());
 
@@ -120,7 +120,7 @@ TEST(DocumentoTesto, NewThenAppendedBlocks) {
 TEST(DocumentoTesto, AppendingToNoDocumentCreatesIt) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    unReport(f.report());
+    unReport(f.pannello<PannelloReport>());
     ASSERT_FALSE(t.installazione.esiste(QStringLiteral("txt\\Prova.txt")));
     t.ui().rispondi(Risposta::OK);
     pulsante(f, "cmdAppendiFile")->click();
@@ -131,11 +131,11 @@ TEST(DocumentoTesto, AppendingToNoDocumentCreatesIt) {
 TEST(DocumentoTesto, ACallerWritesABlockIntoItsOwnFile) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    unReport(f.report());
+    unReport(f.pannello<PannelloReport>());
     {
         FileTestoScrittura file(t.installazione.percorso(QStringLiteral("txt\\Cartellini.txt")));
         file.scriviRiga(QStringLiteral("prima"));
-        f.report().subPreparaFileASCII(file);
+        f.pannello<PannelloReport>().subPreparaFileASCII(file);
         file.scriviRiga(QStringLiteral("dopo"));
     }
     EXPECT_EQ(t.installazione.leggi(QStringLiteral("txt\\Cartellini.txt")),
@@ -146,7 +146,7 @@ TEST(DocumentoTesto, ACallerWritesABlockIntoItsOwnFile) {
 TEST(DocumentoTesto, AFolderMissingIsAnErrorWithoutDone) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    unReport(f.report());
+    unReport(f.pannello<PannelloReport>());
     ASSERT_TRUE(QDir(t.installazione.percorso(QStringLiteral("txt"))).removeRecursively());
     for (const char *n : {"cmdNuovoFile", "cmdAppendiFile"}) {
         t.ui().rispondi(Risposta::OK);
@@ -190,7 +190,7 @@ TEST(DocumentoTesto, ButtonsFollowTheReportView) {
     };
     // The viewer works on the document as it stands; the writers need a report.
     EXPECT_EQ(stati(), (std::vector<bool>{false, false, false, true}));
-    f.report().subApriFinestraStampe(QStringLiteral("Elenco"));
+    f.pannello<PannelloReport>().subApriFinestraStampe(QStringLiteral("Elenco"));
     EXPECT_EQ(stati(), (std::vector<bool>{true, true, true, true}));
     f.subPulisciVideo();
     EXPECT_EQ(stati(), (std::vector<bool>{false, false, false, true}));

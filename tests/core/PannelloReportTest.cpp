@@ -60,7 +60,7 @@ protected:
 TEST(PannelloReport, OpensTheViewEmptyWithItsTitle) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     for (const char *n : {"cmdStampa", "cmdNuovoHTML"}) EXPECT_FALSE(abilitato(f, n)) << n;
     r.msgStampe()->dati().setTextMatrix(1, 1, QStringLiteral("vecchio"));
     r.msgStampe()->show();
@@ -86,7 +86,7 @@ TEST(PannelloReport, OpensTheViewEmptyWithItsTitle) {
 
 TEST(PannelloReport, SizesTheGrid) {
     AppTest t;
-    PannelloReport &r = avvia(t).report();
+    PannelloReport &r = avvia(t).pannello<PannelloReport>();
     r.subApriFinestraStampe(QStringLiteral("Prova"));
     GridData &g = r.msgStampe()->dati();
     struct Caso {
@@ -110,7 +110,7 @@ TEST(PannelloReport, SizesTheGrid) {
 TEST(PannelloReport, PrintsEveryCopyChosenThenSaysDone) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     unReport(r, QStringLiteral("Elenco"));
 
     t.ui().rispondiStampante(2);
@@ -147,10 +147,10 @@ TEST(PannelloReport, PrintsEveryCopyChosenThenSaysDone) {
 TEST(PannelloReport, CancelOrAFailingPrinterEndsQuietly) {
     AppTest t;
     frmTorneo &f = avvia(t);
-    unReport(f.report(), QStringLiteral("Elenco"));
+    unReport(f.pannello<PannelloReport>(), QStringLiteral("Elenco"));
 
     t.ui().annullaFont();
-    f.report().cmdStampa_Click();
+    f.pannello<PannelloReport>().cmdStampa_Click();
     EXPECT_TRUE(t.stampante().operazioni.empty());
 
     t.app().setStampante(std::make_unique<StampanteGuasta>());

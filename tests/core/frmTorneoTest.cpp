@@ -4,13 +4,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/ui/Avvio.h"
 #include "core/ui/frmTorneo.h"
+#include "registration/ui/PannelloCorrezioni.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
@@ -198,5 +203,63 @@ TEST(frmTorneo, OnlyALowerCaseTorExtensionRunsTheZirtConversion) {
         EXPECT_EQ(quantiPrompt(t.ui(), "msgbox"), converte ? 1 : 0) << file;
         EXPECT_EQ(t.app().stato.NomeFile, nome);
         EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+    }
+}
+
+// What the reset hides and disables, as the reset listed it while the shell still named every
+// control itself; names that no control of the window carries are left out of the comparison.
+TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
+    const QStringList nascosti = {
+        "cmbStatusElo", "cmdForzaDatiAnagrafici", "fraCartelliniTavolo", "fraIscrizioni", "fraItaliaFIDE",
+        "fraQualificati", "cmdCaricamentoAnagraficheCarica", "cmdCaricamentoAnagraficheContinua", "cmbSelezione",
+        "cmbSelezioneCartellini", "cmbDatiArchivio", "fraInserimentoRisultati", "fraQuestionario", "fraRitirato",
+        "fraExportArchivio", "lblEtichettaGenerica", "msgStampe", "msgAnagrafe", "msgSelezioneCaricamento",
+        "msgSceltaCircoli", "msgScegliTorneo", "msgDati", "msgTabellinoIndividuale", "msgDatiIndividualiTorneo",
+        "msgForzamentiAnagrafici", "msgRisultati", "txtTesto", "txtTestoDaStampare", "txtSpiegazioni"};
+    const QStringList disabilitati = {"cmdAumenta", "cmdDiminuisci",      "cmdNuovoFile", "cmdAppendiFile",
+                                      "cmdStampa",  "cmdStampaClipboard", "cmdNuovoHTML"};
+    AppTest t;
+    scriviTorneo(t.installazione, {.turni = 1});
+    frmTorneo &f = avvia(t);
+    f.azione("mnuIscrizioni")->trigger();  // makes the archive-matching grid msgDati
+    // The window's own controls, without the inner parts Qt makes for its widgets.
+    QList<QWidget *> controlli;
+    for (QWidget *w : f.corpo()->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow())
+            controlli << w;
+    QSet<QString> esistenti;
+    for (QWidget *w : controlli) esistenti << w->objectName();
+    for (QWidget *w : controlli) {
+        w->show();
+        w->setEnabled(true);
+    }
+    f.subPulisciVideo();
+
+    QSet<QString> visti[2], attesi[2];
+    for (QWidget *w : controlli) {
+        if (w->isHidden()) visti[0] << w->objectName();
+        if (!w->isEnabled()) visti[1] << w->objectName();
+    }
+    for (const QString &n : nascosti)
+        if (esistenti.contains(n)) attesi[0] << n;
+    for (const QString &n : disabilitati)
+        if (esistenti.contains(n)) attesi[1] << n;
+    // Without an event the strip of its tournaments stays hidden too.
+    EXPECT_EQ(visti[0], attesi[0]);
+    EXPECT_EQ(visti[1], attesi[1]);
+    EXPECT_EQ(attesi[0].size(), 22);
+    EXPECT_EQ(attesi[1].size(), 7);
+}
+
+TEST(frmTorneo, AskingForAPaneThatTheListDoesNotMakeFailsLoudly) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.turni = 1});
+    frmTorneo &f = avvia(t);
+    // The corrections screen is made by the registration pane, not by the window's list.
+    try {
+        f.pannello<PannelloCorrezioni>();
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error &e) {
+        EXPECT_NE(std::string(e.what()).find("PannelloCorrezioni"), std::string::npos) << e.what();
     }
 }

@@ -37,7 +37,7 @@ TEST(StoreStep, ShowsTheRoundAsksAndStoresOnYes) {
     t.installazione.scrivi("tornei\\Prova.1", "1\r\n2\r\n3\r\n0\r\n4\r\n5\r\n");
     frmTorneo &f = avvia(t);
     t.ui().rispondi(Risposta::Yes);
-    EXPECT_TRUE(f.accoppiamenti().subVediTurnoDopoAccoppiamento());
+    EXPECT_TRUE(f.pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento());
     const Prompt &p = t.ui().prompts().back();
     EXPECT_EQ(p.testo, QStringLiteral("Elaborato turno n.  1\n\nMemorizzo i dati?"));
     EXPECT_EQ(p.icona, Icona::Critica);
@@ -66,12 +66,12 @@ TEST(StoreStep, NoLeavesEveryFileAsItWasAndTheGridOnScreen) {
     frmTorneo &f = avvia(t);
     QByteArray plr = t.installazione.leggi("tornei\\Prova.plr"), dt3 = t.installazione.leggi("tornei\\Prova.dt3");
     t.ui().rispondi(Risposta::No);
-    EXPECT_FALSE(f.accoppiamenti().subVediTurnoDopoAccoppiamento());
+    EXPECT_FALSE(f.pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento());
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), plr);
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.dt3"), dt3);
     EXPECT_EQ(t.app().stato.TurnoInCorso, 0);
-    GridData &g = f.report().msgStampe()->dati();
-    EXPECT_FALSE(f.report().msgStampe()->isHidden());
+    GridData &g = f.pannello<PannelloReport>().msgStampe()->dati();
+    EXPECT_FALSE(f.pannello<PannelloReport>().msgStampe()->isHidden());
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.riga(0)[3], QStringLiteral("Giocatore Bianco"));
     EXPECT_EQ(g.TextMatrix(2, 2), "3");
@@ -86,7 +86,7 @@ TEST(StoreStep, ARefusedRoundFileSaysWhichLineAndWritesNothing) {
     frmTorneo &f = avvia(t);
     QByteArray plr = t.installazione.leggi("tornei\\Prova.plr");
     t.ui().rispondi(Risposta::OK);
-    EXPECT_FALSE(f.accoppiamenti().subVediTurnoDopoAccoppiamento());
+    EXPECT_FALSE(f.pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento());
     EXPECT_TRUE(t.ui().ultimoMessaggio().contains(QStringLiteral("riga 4"))) << t.ui().ultimoMessaggio().toStdString();
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), plr);
 }

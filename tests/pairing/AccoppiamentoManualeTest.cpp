@@ -114,7 +114,7 @@ TEST(ManualPairing, ARoundTypedBoardByBoardThenStored) {
     EXPECT_EQ(p[7].icona, Icona::Domanda);
     EXPECT_EQ(p[7].predefinito, 1);
     // No: the typed pairs stay on screen and nothing is written.
-    FlexGrid *grid = f.report().msgStampe();
+    FlexGrid *grid = f.pannello<PannelloReport>().msgStampe();
     GridData &g = grid->dati();
     EXPECT_FALSE(grid->isHidden());
     EXPECT_EQ(grid->sinistraTwips(), 60);
@@ -174,7 +174,7 @@ TEST(ManualPairing, MissingResultsEndOfTournamentAndCancel) {
         t.ui().annullaInput();
         f.azione("mnuTurnoManuale")->trigger();
         EXPECT_EQ(t.ui().prompts().size(), 2u);
-        EXPECT_TRUE(f.report().msgStampe()->isHidden());
+        EXPECT_TRUE(f.pannello<PannelloReport>().msgStampe()->isHidden());
         EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.1"));
     }
 }
@@ -189,7 +189,7 @@ TEST(RoundCorrection, TheLastRoundTypedAgainAndStoredAgain) {
     std::vector<int> larghezze;
     t.ui().osservatore = [&](const Prompt &) {
         if (!righe.isEmpty()) return;
-        GridData &g = t.app().forms().trova<frmTorneo>()->report().msgStampe()->dati();
+        GridData &g = t.app().forms().trova<frmTorneo>()->pannello<PannelloReport>().msgStampe()->dati();
         for (int r = 0; r < g.Rows(); ++r) righe << g.riga(r);
         larghezze = {g.ColWidth(1), g.ColWidth(4)};
     };
@@ -237,8 +237,8 @@ TEST(RoundCorrection, DeclinedAtTheStoreStepLeavesTheRoundAsItWas) {
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.dt3"), dt3);
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.1"), QByteArray("  1\r\n  2\r\n  3\r\n  4\r\n"));
     // The corrected round stays on screen for printing.
-    EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Turno da effettuare"));
-    EXPECT_EQ(f.report().msgStampe()->dati().TextMatrix(1, 7), "3");
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Turno da effettuare"));
+    EXPECT_EQ(f.pannello<PannelloReport>().msgStampe()->dati().TextMatrix(1, 7), "3");
 
     // The next manual pairing pairs round 2, not round 1 again.
     t.ui().azzera();

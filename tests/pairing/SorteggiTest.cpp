@@ -148,8 +148,8 @@ TEST(InitialDraws, EachCommandListsTheNewOrderAndEndsWithFatto) {
         const Prompt &p = t.ui().prompts().back();
         EXPECT_EQ(p.testo, QStringLiteral("FATTO!"));
         EXPECT_EQ(p.titolo, QStringLiteral("Fine operazione"));
-        EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Elenco Giocatori"));
-        GridData &g = f.report().msgStampe()->dati();
+        EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Elenco Giocatori"));
+        GridData &g = f.pannello<PannelloReport>().msgStampe()->dati();
         const bool casuale = QLatin1String(voce) == QLatin1String("mnuSorteggioCasuale");
         // The random draw adds no dummy to an odd field.
         const int attesi = casuale ? 7 : 8;

@@ -51,7 +51,7 @@ TEST(PannelloElo, EloDiIngressoShowsTheEntryRatings) {
     esegui(f, "mnuCalcoloIngresso");
 
     EXPECT_TRUE(t.ui().prompts().empty());
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     EXPECT_EQ(r.txtTesto()->toPlainText(), QStringLiteral("Calcolo Elo di ingresso"));
     FlexGrid *grid = r.msgStampe();
     EXPECT_FALSE(grid->isHidden());
@@ -73,10 +73,10 @@ TEST(PannelloElo, EloDiIngressoSaysWhenThePassesWereStopped) {
     frmTorneo &f = avvia(t);
     esegui(f, "mnuCalcoloIngresso");
     EXPECT_EQ(
-        f.report().txtTesto()->toPlainText(),
+        f.pannello<PannelloReport>().txtTesto()->toPlainText(),
         QStringLiteral("Calcolo Elo di ingresso\n"
                        "Attenzione: calcolo fermato dopo 100 passaggi, Elo di ingresso non stabilizzati"));
-    EXPECT_FALSE(f.report().msgStampe()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloReport>().msgStampe()->isHidden());
 }
 
 TEST(PannelloElo, VariazioniEloByNameAfterTheEntryRatings) {
@@ -86,7 +86,7 @@ TEST(PannelloElo, VariazioniEloByNameAfterTheEntryRatings) {
     esegui(f, "mnuStampaVariazioniElo");
 
     EXPECT_TRUE(t.ui().prompts().empty());
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     EXPECT_EQ(r.txtTesto()->toPlainText(),
               QStringLiteral("Calcolo variazioni Elo.\n1 - Elo Intero Performance Tagliata"));
     FlexGrid *grid = r.msgStampe();

@@ -212,11 +212,11 @@ TEST(CaricamentoAnagrafiche, RunFromTheMenu) {
     scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
     scriviGiocatori(t.installazione, "Prova", giocatoriProva());
     frmTorneo &f = avvia(t);
-    PannelloIscrizioni &iscrizioni = f.iscrizioni();
+    PannelloIscrizioni &iscrizioni = f.pannello<PannelloIscrizioni>();
     PannelloCaricamentoAnagrafiche &p = iscrizioni.caricamento();
     const GridData &scheda = iscrizioni.msgAnagrafe()->dati();
     GridData &elenco = p.msgSelezioneCaricamento()->dati();
-    QTextEdit *testo = f.report().txtTesto();
+    QTextEdit *testo = f.pannello<PannelloReport>().txtTesto();
 
     f.azione("mnuCaricamentoAnagraficheComplete")->trigger();
 
@@ -296,7 +296,7 @@ TEST(CaricamentoAnagrafiche, FullRunAfterAnAbandonedRunWithoutRatings) {
     scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2, .archivioElo = "LOC"});
     scriviGiocatori(t.installazione, "Prova", {conCodice("D'ANGELO MARIO", ""), conCodice("ZZ NESSUNO", "")});
     frmTorneo &f = avvia(t);
-    PannelloCaricamentoAnagrafiche &p = f.iscrizioni().caricamento();
+    PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
 
     // Abandoned on player 2: the link of player 1 is kept, no data loaded, the mode still set.
     f.azione("mnuSoloAnagrafe")->trigger();
@@ -323,7 +323,7 @@ TEST(CaricamentoAnagrafiche, EveryPlayerLinkedLoadsAtOnceWithoutRatings) {
     frmTorneo &f = avvia(t);
     f.azione("mnuSoloAnagrafe")->trigger();
     EXPECT_EQ(f.Interessato, 0);
-    EXPECT_TRUE(f.iscrizioni().caricamento().msgSelezioneCaricamento()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloIscrizioni>().caricamento().msgSelezioneCaricamento()->isHidden());
     EXPECT_EQ(t.app().stato.ModoOperativo, QString());
     const Record g = leggiGiocatori(t.installazione, "Prova")[0];
     EXPECT_EQ(g.get("EloCorrente"), QStringLiteral("1500 "));
@@ -345,8 +345,8 @@ TEST(CaricamentoAnagrafiche, StoredDataOnTheCard) {
     }
     frmTorneo &f = avvia(t);
     f.Interessato = 1;
-    f.iscrizioni().caricamento().subAnagraficaEsistenteInserimenti(f.Interessato);
-    const GridData &c = f.iscrizioni().msgAnagrafe()->dati();
+    f.pannello<PannelloIscrizioni>().caricamento().subAnagraficaEsistenteInserimenti(f.Interessato);
+    const GridData &c = f.pannello<PannelloIscrizioni>().msgAnagrafe()->dati();
     EXPECT_EQ(c.TextMatrix(0, 0), QStringLiteral("Sorteggio n.  1"));
     EXPECT_EQ(c.TextMatrix(1, 1), QStringLiteral("ROSSI").leftJustified(25));
     EXPECT_EQ(c.TextMatrix(6, 1), QStringLiteral("RM (Scacchi Roma)"));
@@ -369,5 +369,5 @@ TEST(CaricamentoAnagrafiche, MissingArchiveIsReportedAndChangesNothing) {
     EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  3024\nNon si può proseguire"));
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), prima);
     EXPECT_EQ(t.app().forms().trova<frmProgresso>(), nullptr);
-    EXPECT_TRUE(f.iscrizioni().caricamento().cmdCaricamentoAnagraficheCarica()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloIscrizioni>().caricamento().cmdCaricamentoAnagraficheCarica()->isHidden());
 }

@@ -71,9 +71,9 @@ protected:
         f->azione(QStringLiteral("mnuCorrezioneDatiIndividuali"))->trigger();
     }
 
-    PannelloCorrezioni &c() { return f->iscrizioni().correzioni(); }
-    GridData &scheda() { return f->iscrizioni().msgAnagrafe()->dati(); }
-    GridData &tabellino() { return f->stampe().msgTabellinoIndividuale()->dati(); }
+    PannelloCorrezioni &c() { return f->pannello<PannelloIscrizioni>().correzioni(); }
+    GridData &scheda() { return f->pannello<PannelloIscrizioni>().msgAnagrafe()->dati(); }
+    GridData &tabellino() { return f->pannello<PannelloStampe>().msgTabellinoIndividuale()->dati(); }
     Record record(int n) { return leggiGiocatori(t.installazione, "Prova").at(std::size_t(n - 1)); }
     QByteArray campo(int n, const char *nome) {
         const Record r = record(n);
@@ -87,11 +87,11 @@ protected:
     }
     void correggiRiga(int riga, const QString &risposta) {
         t.ui().rispondiInput(risposta);
-        f->iscrizioni().msgAnagrafe()->doppioClick(riga, 1);
+        f->pannello<PannelloIscrizioni>().msgAnagrafe()->doppioClick(riga, 1);
     }
     void correggiPartita(int turno, int colonna, const QString &risposta) {
         t.ui().rispondiInput(risposta);
-        f->stampe().msgTabellinoIndividuale()->doppioClick(turno, colonna);
+        f->pannello<PannelloStampe>().msgTabellinoIndividuale()->doppioClick(turno, colonna);
     }
     void premi(const char *nome) { f->findChild<QAbstractButton *>(QString::fromUtf8(nome))->click(); }
 
@@ -107,9 +107,9 @@ TEST_F(Correzioni, OpeningShowsTheAlphabeticallyFirstPlayerAndStoresNothing) {
     EXPECT_EQ(f->Interessato, 2);
     EXPECT_EQ(scheda().TextMatrix(0, 0), QStringLiteral("Sorteggio n.  2"));
     EXPECT_EQ(scheda().TextMatrix(0, 1), QStringLiteral("Dato Originale (BIANCHI LUCA             )"));
-    EXPECT_EQ(f->iscrizioni().cmbStatusElo()->currentText(),
+    EXPECT_EQ(f->pannello<PannelloIscrizioni>().cmbStatusElo()->currentText(),
               QStringLiteral("C=Italiano promozione a punteggio"));
-    EXPECT_EQ(f->iscrizioni().cmbStatusElo()->count(), 10);
+    EXPECT_EQ(f->pannello<PannelloIscrizioni>().cmbStatusElo()->count(), 10);
     EXPECT_FALSE(c().chkRitirato()->isChecked());
     EXPECT_EQ(c().chkRitirato()->text(), QStringLiteral("In gioco"));
     EXPECT_FALSE(c().fraRitirato()->isHidden());
@@ -132,7 +132,7 @@ TEST_F(Correzioni, OpeningShowsTheAlphabeticallyFirstPlayerAndStoresNothing) {
     EXPECT_EQ(c().chkRitirato()->text(), QStringLiteral("Ritirato"));
     EXPECT_EQ(campo(3, "Ritirato"), QByteArray("R"));
     EXPECT_EQ(campo(3, "OpzioneElo"), QByteArray(1, '\0'));
-    EXPECT_EQ(f->iscrizioni().cmbStatusElo()->currentIndex(), -1);
+    EXPECT_EQ(f->pannello<PannelloIscrizioni>().cmbStatusElo()->currentIndex(), -1);
 }
 
 TEST_F(Correzioni, EveryCardRowIsStoredIntoItsField) {
@@ -205,7 +205,7 @@ TEST_F(Correzioni, RefusedOrEmptyAnswersLeaveTheRecordAsItWas) {
         EXPECT_EQ(dopo.mid(l.offset("Categoria"), 2), prima.mid(l.offset("Categoria"), 2));
     }
     t.ui().annullaInput();
-    f->iscrizioni().msgAnagrafe()->doppioClick(2, 1);
+    f->pannello<PannelloIscrizioni>().msgAnagrafe()->doppioClick(2, 1);
     EXPECT_EQ(record(2).byte().mid(record(2).layout().offset("Categoria"), 2),
               prima.mid(record(2).layout().offset("Categoria"), 2));
     // The unknown club keeps its code when its default answer is accepted.
@@ -225,7 +225,7 @@ TEST_F(Correzioni, TheClubIsChosenFromTheGridForThePlayerOfTheHeading) {
 
 TEST_F(Correzioni, TheStatusLetterAndTheWithdrawalGoToTheShownPlayerOnly) {
     mostra(6);
-    QComboBox *status = f->iscrizioni().cmbStatusElo();
+    QComboBox *status = f->pannello<PannelloIscrizioni>().cmbStatusElo();
     status->setCurrentIndex(9);
     emit status->activated(9);
     EXPECT_EQ(campo(6, "OpzioneElo"), QByteArray("L"));
@@ -322,7 +322,7 @@ TEST_F(Correzioni, InvalidGameDataAreRefusedWithTheColumnsMessage) {
         SCOPED_TRACE(k.risposta);
         t.ui().rispondiInput(QString::fromUtf8(k.risposta));
         t.ui().rispondi(Risposta::OK);
-        f->stampe().msgTabellinoIndividuale()->doppioClick(1, k.colonna);
+        f->pannello<PannelloStampe>().msgTabellinoIndividuale()->doppioClick(1, k.colonna);
         const Prompt &m = t.ui().prompts().back();
         EXPECT_EQ(m.tipo, QStringLiteral("msgbox"));
         EXPECT_EQ(m.testo, QStringLiteral("Attenzione: Dato non valido!"));
@@ -334,7 +334,7 @@ TEST_F(Correzioni, InvalidGameDataAreRefusedWithTheColumnsMessage) {
     const size_t domande = t.ui().prompts().size();
     tabellino().setRow(1);
     tabellino().setCol(2);
-    emit f->stampe().msgTabellinoIndividuale()->DblClick();
+    emit f->pannello<PannelloStampe>().msgTabellinoIndividuale()->DblClick();
     EXPECT_EQ(t.ui().prompts().size(), domande);
     correggiPartita(1, 4, QStringLiteral("0"));
     EXPECT_EQ(campo(1, "SorteggioAvversario").left(3), QByteArray("000"));

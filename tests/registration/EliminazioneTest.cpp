@@ -21,8 +21,8 @@ PannelloIscrizioni &apri(AppTest &t, int turnoInCorso = 0) {
                      giocatore("BRAVO")});
     EXPECT_TRUE(avviaProgramma(t.app()));
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
-    f.iscrizioni().mnuIscrizioni_Click();
-    return f.iscrizioni();
+    f.pannello<PannelloIscrizioni>().mnuIscrizioni_Click();
+    return f.pannello<PannelloIscrizioni>();
 }
 
 int rigaDi(GridData &g, const QString &nome) {

@@ -36,7 +36,7 @@ TEST(Forzamento, TypedValuesGoIntoEveryRecord) {
     AppTest t;
     frmTorneo &f = avvia(t);
     f.azione("mnuForzamentoDatiAnagrafici")->trigger();
-    PannelloManutenzione &m = f.manutenzione();
+    PannelloManutenzione &m = f.pannello<PannelloManutenzione>();
     GridData &g = m.msgForzamentiAnagrafici()->dati();
     ASSERT_EQ(g.Rows(), 22);
     EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Dato "));

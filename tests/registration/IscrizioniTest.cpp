@@ -39,7 +39,7 @@ frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
 PannelloIscrizioni &apri(frmTorneo &f) {
     f.azione(QStringLiteral("mnuIscrizioni"))->trigger();
-    return f.iscrizioni();
+    return f.pannello<PannelloIscrizioni>();
 }
 
 QStringList riga(const GridData &g, int r) {
@@ -92,7 +92,8 @@ TEST(Iscrizioni, OpeningAnEmptyTournamentShowsTheScreen) {
     EXPECT_EQ(p.msgAnagrafe()->dati().TextMatrix(0, 0), QStringLiteral("Giocatori inseriti 0"));
     EXPECT_FALSE(p.msgAnagrafe()->isHidden());
     EXPECT_FALSE(p.msgAnagrafe()->isEnabled());
-    EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Iscritti finora n.  0"));
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Iscritti finora n.  0"));
     const GridData &l = p.msgDatiIndividualiTorneo()->dati();
     EXPECT_EQ(l.Rows(), 1);
     EXPECT_EQ(l.Cols(), 20);
@@ -170,7 +171,8 @@ TEST(Iscrizioni, ConfirmingTheCardAppendsTheNextRecordAsTyped) {
     EXPECT_EQ(l.TextMatrix(1, 19), valori[19]);
     EXPECT_EQ(p.msgAnagrafe()->dati().TextMatrix(0, 0), QStringLiteral("Giocatori inseriti 2"));
     EXPECT_EQ(p.valoriScheda(), QStringList(25, QString()));
-    EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Iscritti finora n.  2"));
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Iscritti finora n.  2"));
 
     // Reopened, the list shows the stored letter.
     apri(f);
@@ -260,7 +262,7 @@ TEST(Iscrizioni, RefusedOnceTheFirstRoundIsPairedExceptOnceForLateEntrants) {
 
     t.app().stato.ModoOperativo = kModoRitardatari;
     EXPECT_FALSE(rifiutato());
-    EXPECT_FALSE(f.iscrizioni().fraIscrizioni()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloIscrizioni>().fraIscrizioni()->isHidden());
     EXPECT_EQ(t.app().stato.ModoOperativo, QString());
     t.ui().azzera();
 

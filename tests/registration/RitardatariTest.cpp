@@ -39,7 +39,11 @@ frmInserimentoRitardatari &avviaConRitardatari(AppTest &t, const std::vector<int
     t.installazione.scrivi("tornei\\Prova.1", kPrimoTurno);
     EXPECT_TRUE(avviaProgramma(t.app()));
     t.ui().rispondi(Risposta::Yes);
-    EXPECT_TRUE(t.app().forms().trova<frmTorneo>()->accoppiamenti().subVediTurnoDopoAccoppiamento());
+    EXPECT_TRUE(t.app()
+                    .forms()
+                    .trova<frmTorneo>()
+                    ->pannello<PannelloAccoppiamenti>()
+                    .subVediTurnoDopoAccoppiamento());
     EXPECT_EQ(t.app().stato.TurnoInCorso, 1);
     t.app().forms().trova<frmTorneo>()->azione("mnuInserimentoRitardatari")->trigger();
     EXPECT_EQ(t.app().stato.ModoOperativo, QString());

@@ -27,7 +27,7 @@ TEST(SchedaAnagrafica, EmptyCardShowsThePlayerNumberAndTheCaptions) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = f.iscrizioni();
+    PannelloIscrizioni &p = f.pannello<PannelloIscrizioni>();
     FlexGrid *card = p.msgAnagrafe();
     GridData &g = card->dati();
     g.setRows(30);
@@ -85,7 +85,7 @@ TEST(SchedaAnagrafica, TheResetHidesCardAndStatusCombo) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova"});
     frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = f.iscrizioni();
+    PannelloIscrizioni &p = f.pannello<PannelloIscrizioni>();
     EXPECT_TRUE(p.cmbStatusElo()->isHidden());
     EXPECT_EQ(p.cmbStatusElo()->count(), 0);
     p.msgAnagrafe()->show();
@@ -100,7 +100,7 @@ TEST(SchedaAnagrafica, TheCardBecomesTheNextPlayer) {
     scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2});
     scriviGiocatori(t.installazione, "Prova", {giocatore("UNO"), giocatore("DUE")});
     frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = f.iscrizioni();
+    PannelloIscrizioni &p = f.pannello<PannelloIscrizioni>();
     p.subSchedaAnagraficaVuota();
     GridData &g = p.msgAnagrafe()->dati();
     g.setTextMatrix(1, 1, QStringLiteral("ROSSI MARIO"));

@@ -126,7 +126,7 @@ TEST(ElenchiGiocatori, ElencoPerSorteggioFromTheMenu) {
     ASSERT_TRUE(voce->isEnabled());
     voce->trigger();
 
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     EXPECT_TRUE(t.ui().prompts().empty());
     EXPECT_EQ(r.txtTesto()->toPlainText(), QStringLiteral("Elenco Giocatori"));
     FlexGrid *grid = r.msgStampe();

@@ -117,8 +117,8 @@ TEST(ElenchiOrdinati, TheThreeCommandsInTheReportView) {
         ASSERT_TRUE(voce->isEnabled()) << c.voce;
         voce->trigger();
         EXPECT_TRUE(t.ui().prompts().empty());
-        EXPECT_EQ(f.report().txtTesto()->toPlainText(), QString::fromLatin1(c.titolo));
-        FlexGrid *grid = f.report().msgStampe();
+        EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QString::fromLatin1(c.titolo));
+        FlexGrid *grid = f.pannello<PannelloReport>().msgStampe();
         EXPECT_FALSE(grid->isHidden());
         EXPECT_EQ(grid->larghezzaTwips(), c.larghezza) << c.voce;
         const GridData &g = grid->dati();

@@ -216,7 +216,7 @@ TEST(ListaAccoppiamenti, FromTheMenu) {
     voce->trigger();
 
     EXPECT_TRUE(t.ui().prompts().empty());
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     EXPECT_EQ(r.txtTesto()->toPlainText(), QStringLiteral("Accoppiamenti e risultati turno n. 1"));
     FlexGrid *grid = r.msgStampe();
     EXPECT_FALSE(grid->isHidden());
@@ -242,14 +242,14 @@ TEST(ListaAccoppiamenti, MissingOrShortRoundFileClearsTheWindow) {
     EXPECT_EQ(p.titolo, QStringLiteral("Inserimento Risultati"));
     EXPECT_EQ(p.icona, Icona::Critica);
     EXPECT_EQ(p.pulsanti, Pulsanti::OK);
-    EXPECT_TRUE(f.report().msgStampe()->isHidden());
-    EXPECT_TRUE(f.report().txtTesto()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloReport>().msgStampe()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloReport>().txtTesto()->isHidden());
 
     // Any other failure: a cleared window and no message.
     t.app().stato.TurnoInCorso = 1;
     scriviTurno(t.installazione, "Coppa", 1, {1, 2, 4});
     f.azione(QStringLiteral("mnuAccoppiamenti"))->trigger();
     EXPECT_EQ(t.ui().prompts().size(), 1u);
-    EXPECT_TRUE(f.report().msgStampe()->isHidden());
-    EXPECT_TRUE(f.report().txtTesto()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloReport>().msgStampe()->isHidden());
+    EXPECT_TRUE(f.pannello<PannelloReport>().txtTesto()->isHidden());
 }

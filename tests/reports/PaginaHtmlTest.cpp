@@ -179,7 +179,7 @@ frmTorneo &avviaConReport(AppTest &t) {
         {.nome = "Coppa", .titolo1 = "Coppa \"Città\"", .titolo2 = "Forlì", .titolo3 = "2026", .turni = 5});
     EXPECT_TRUE(avviaProgramma(t.app()));
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
-    PannelloReport &r = f.report();
+    PannelloReport &r = f.pannello<PannelloReport>();
     r.subApriFinestraStampe(kTitoloClassifica);
     grigliaPiccola(r.msgStampe()->dati());
     r.msgStampe()->show();
@@ -197,15 +197,15 @@ TEST(PaginaHtml, FromTheReportViewWithoutAMessage) {
     html->click();
     EXPECT_TRUE(t.ui().prompts().empty());
     EXPECT_EQ(t.installazione.leggi("html\\coppa_classifica_al_turno_3.html"), paginaAttesa());
-    EXPECT_FALSE(f.report().msgStampe()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloReport>().msgStampe()->isHidden());
 
     // A page that cannot be written: still no message, the view as it was.
     ASSERT_TRUE(QDir(t.installazione.percorso("html")).removeRecursively());
     t.installazione.scrivi("html", "");
     html->click();
     EXPECT_TRUE(t.ui().prompts().empty());
-    EXPECT_FALSE(f.report().msgStampe()->isHidden());
-    EXPECT_FALSE(f.report().txtTesto()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloReport>().msgStampe()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloReport>().txtTesto()->isHidden());
 }
 
 TEST(PaginaHtml, OpensInHeadlessChromium) {

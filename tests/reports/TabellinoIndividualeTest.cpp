@@ -93,17 +93,17 @@ TEST(TabellinoIndividuale, BesideTheReportViewWithTheCallersTitle) {
     torneo(t.installazione);
     ASSERT_TRUE(avviaProgramma(t.app()));
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
-    f.report().txtTesto()->setPlainText(QStringLiteral("Correzione dati"));
-    f.stampe().subTabellinoIndividuale(1);
-    FlexGrid *grid = f.stampe().msgTabellinoIndividuale();
+    f.pannello<PannelloReport>().txtTesto()->setPlainText(QStringLiteral("Correzione dati"));
+    f.pannello<PannelloStampe>().subTabellinoIndividuale(1);
+    FlexGrid *grid = f.pannello<PannelloStampe>().msgTabellinoIndividuale();
     EXPECT_EQ(grid->objectName(), QStringLiteral("msgTabellinoIndividuale"));
     EXPECT_FALSE(grid->isHidden());
     EXPECT_EQ(grid->sinistraTwips(), 5700);
     EXPECT_EQ(grid->altoTwips(), 700);
     EXPECT_EQ(grid->larghezzaTwips(), 4800);
     EXPECT_EQ(grid->altezzaTwips(), 4500);
-    EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Correzione dati"));
-    EXPECT_FALSE(f.report().txtTesto()->isHidden());
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(), QStringLiteral("Correzione dati"));
+    EXPECT_FALSE(f.pannello<PannelloReport>().txtTesto()->isHidden());
     EXPECT_EQ(grid->dati().TextMatrix(1, 3), "-1650");
 
     // With the option "Elo FIDE" chosen the opponents' FIDE ratings show.
@@ -113,7 +113,7 @@ TEST(TabellinoIndividuale, BesideTheReportViewWithTheCallersTitle) {
     fide->setObjectName(QStringLiteral("optEloFIDE"));
     italia->setChecked(true);
     fide->setChecked(true);
-    f.stampe().subTabellinoIndividuale(1);
+    f.pannello<PannelloStampe>().subTabellinoIndividuale(1);
     EXPECT_EQ(grid->dati().TextMatrix(1, 3), "1700");
     // The reset hides it.
     f.subPulisciVideo();

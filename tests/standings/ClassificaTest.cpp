@@ -156,8 +156,9 @@ TEST(Classifica, TheStandingsGridFromTheMenu) {
     ASSERT_TRUE(avviaProgramma(t.app()));
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
     f.azione("mnuClassifica")->trigger();
-    EXPECT_EQ(f.report().txtTesto()->toPlainText(), QStringLiteral("Classifica al turno 1"));
-    GridData &g = f.report().msgStampe()->dati();
+    EXPECT_EQ(f.pannello<PannelloReport>().txtTesto()->toPlainText(),
+              QStringLiteral("Classifica al turno 1"));
+    GridData &g = f.pannello<PannelloReport>().msgStampe()->dati();
     ASSERT_EQ(g.Rows(), 3);
     ASSERT_EQ(g.Cols(), 20);
     EXPECT_EQ(g.TextMatrix(0, 12), QStringLiteral("Buh."));
@@ -170,5 +171,5 @@ TEST(Classifica, TheStandingsGridFromTheMenu) {
     EXPECT_EQ(primo[18], "+0.36K");
     EXPECT_EQ(g.TextMatrix(2, 4), "1850*");
     EXPECT_EQ(g.cellBackColor(1, 2), QColor(0, 0, 255));
-    EXPECT_FALSE(f.report().msgStampe()->isHidden());
+    EXPECT_FALSE(f.pannello<PannelloReport>().msgStampe()->isHidden());
 }

@@ -36,7 +36,7 @@ PannelloRisultati &apri(AppTest &t) {
     EXPECT_TRUE(avviaProgramma(t.app()));
     frmTorneo *f = t.app().forms().trova<frmTorneo>();
     f->azione("mnuInserimentoRisultati")->trigger();
-    return f->risultati();
+    return f->pannello<PannelloRisultati>();
 }
 
 QChar risultato(AppTest &t, int giocatore, int turno = 1) {

@@ -47,6 +47,11 @@ PannelloReport::PannelloReport(frmTorneo &f) : PannelloTorneo(f) {
         if (auto *b = f.findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
 }
 
+void PannelloReport::pulisciVideo() {
+    msgStampe_->hide();
+    txtTesto_->hide();
+}
+
 void PannelloReport::subApriFinestraStampe(const QString &testo) {
     frmTorneo &f = frm();
     f.subPulisciVideo();

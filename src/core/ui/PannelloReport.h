@@ -18,6 +18,7 @@ class PannelloReport : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloReport(frmTorneo &f);
+    void pulisciVideo() override;
 
     FlexGrid *msgStampe() const { return msgStampe_; }
     QTextEdit *txtTesto() const { return txtTesto_; }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -25,6 +26,11 @@ void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore)
     } else {
         throw std::logic_error("PannelloTorneo::comando: frmTorneo non ha il controllo " + nome.toStdString());
     }
+}
+
+void PannelloTorneo::nascondiPerNome(std::initializer_list<const char *> nomi) {
+    for (const char *nome : nomi)
+        if (auto *w = frm_.corpo()->findChild<QWidget *>(QString::fromUtf8(nome))) w->hide();
 }
 
 }  // namespace talmor

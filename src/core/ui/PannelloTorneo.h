@@ -1,11 +1,13 @@
 #pragma once
 // A pane of the main window: the controls, command handlers and procedures that one subsystem
-// adds to frmTorneo. The window creates every pane when it is made; a pane enables the menu entries
-// and buttons whose commands it carries.
+// adds to frmTorneo. The window makes every pane when it is made (PannelliTorneo.cpp); a pane
+// enables the menu entries and buttons whose commands it carries and hides its own controls in the
+// window's reset.
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 namespace talmor {
 
@@ -21,11 +23,18 @@ public:
     Applicazione &app() const;
     Stato &stato() const;
 
+    // This pane's share of the window's reset (frmTorneo::subPulisciVideo): hides its controls.
+    virtual void pulisciVideo() {}
+
 protected:
     // Connects the menu entry or button `nome` to its handler (run through the window's error
     // handling) and enables it. A name that is neither a menu entry nor a button of the window is a
     // fault of the program: std::logic_error naming it, so the window cannot be built.
     void comando(const QString &nome, std::function<void()> gestore);
+    // Hides the controls of these names on the window's body, skipping a name that no control
+    // carries: for controls made on demand, and for the reset's controls still to come, until the
+    // pane makes them and hides them itself.
+    void nascondiPerNome(std::initializer_list<const char *> nomi);
 
 private:
     frmTorneo &frm_;

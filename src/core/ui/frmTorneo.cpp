@@ -9,28 +9,24 @@
 #include <QToolButton>
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
-#include "archive/ui/PannelloArchivio.h"
 #include "core/FileTorneo.h"
 #include "core/Manifestazione.h"
 #include "core/Puntatori.h"
 #include "core/TipiTorneo.h"
 #include "core/ui/BarraPulsanti.h"
 #include "core/ui/MenuTorneo.h"
-#include "core/ui/PannelloDatiTorneo.h"
 #include "core/ui/PannelloReport.h"
+#include "core/ui/PannelloTorneo.h"
 #include "core/ui/Versione.h"
 #include "interchange/ui/PannelloConversioni.h"
-#include "pairing/ui/PannelloAccoppiamenti.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
-#include "rating/ui/PannelloElo.h"
-#include "registration/ui/PannelloIscrizioni.h"
-#include "registration/ui/PannelloManutenzione.h"
-#include "reports/ui/PannelloStampe.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -64,16 +60,7 @@ frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorne
     setStatusBar(sbStatusBar_);
 
     // The panes of the subsystems, each with its controls and commands.
-    report_ = new PannelloReport(*this);
-    datiTorneo_ = new PannelloDatiTorneo(*this);
-    iscrizioni_ = new PannelloIscrizioni(*this);
-    accoppiamenti_ = new PannelloAccoppiamenti(*this);
-    risultati_ = new PannelloRisultati(*this);
-    elo_ = new PannelloElo(*this);
-    stampe_ = new PannelloStampe(*this);
-    archivio_ = new PannelloArchivio(*this);
-    conversioni_ = new PannelloConversioni(*this);
-    manutenzione_ = new PannelloManutenzione(*this);
+    creaPannelliTorneo(*this);
 
     // The commands of this window.
     auto collega = [this](const char *nome, std::function<void()> h) {
@@ -95,6 +82,20 @@ frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorne
 }
 
 frmTorneo::~frmTorneo() = default;
+
+void frmTorneo::prenotaPannello(const std::type_info &tipo, const char *nome) {
+    for (const Pannello &p : pannelli_)
+        if (p.tipo == tipo)
+            throw std::logic_error(std::string("frmTorneo: the pane ") + nome + " is made twice");
+    pannelli_.push_back({std::type_index(tipo), nullptr});
+}
+
+PannelloTorneo &frmTorneo::pannelloDi(const std::type_info &tipo, const char *nome) const {
+    for (const Pannello &p : pannelli_)
+        if (p.tipo == tipo && p.pannello) return *p.pannello;
+    throw std::logic_error(std::string("frmTorneo: the pane ") + nome +
+                           " is not made (the list of panes is in PannelliTorneo.cpp)");
+}
 
 void frmTorneo::creaMenu() {
     std::map<QString, QMenu *> menu;
@@ -166,21 +167,12 @@ void frmTorneo::subSalvaDatiDt2() { salvaDatiDt2(app().installazione(), app().st
 
 void frmTorneo::subPulisciVideo() {
     Stato &s = app().stato;
-    auto nascondi = [this](const char *nome) {
-        if (auto *w = corpo_->findChild<QWidget *>(QString::fromUtf8(nome))) w->hide();
-    };
-    auto disabilita = [this](const char *nome) {
-        if (auto *w = findChild<QWidget *>(QString::fromUtf8(nome))) w->setEnabled(false);
-    };
-    for (const char *n : {"cmbStatusElo", "cmdForzaDatiAnagrafici"}) nascondi(n);
+    for (const Pannello &p : pannelli_) p.pannello->pulisciVideo();
+
+    // The output buttons of the row of picture buttons.
     for (const char *n : {"cmdAumenta", "cmdDiminuisci", "cmdNuovoFile", "cmdAppendiFile", "cmdStampa",
                           "cmdStampaClipboard", "cmdNuovoHTML"})
-        disabilita(n);
-    for (const char *n : {"fraCartelliniTavolo", "fraIscrizioni", "fraItaliaFIDE", "fraQualificati",
-                          "cmdCaricamentoAnagraficheCarica", "cmdCaricamentoAnagraficheContinua", "cmbSelezione",
-                          "cmbSelezioneCartellini", "cmbDatiArchivio", "fraInserimentoRisultati", "fraQuestionario",
-                          "fraRitirato", "fraExportArchivio", "lblEtichettaGenerica"})
-        nascondi(n);
+        if (auto *w = findChild<QWidget *>(QString::fromUtf8(n))) w->setEnabled(false);
 
     // The round-robin entries: the reset only ever hides them.
     const bool italiana = tipoTorneo(Left(s.TipoAccoppiamento, 1)).accoppiamento == Accoppiamento::Italiana;
@@ -188,10 +180,7 @@ void frmTorneo::subPulisciVideo() {
     if (!italiana || s.TurnoInCorso < s.NumeroTurni)
         azione(QStringLiteral("mnuStampaInteroTorneoItaliana"))->setVisible(false);
 
-    for (const char *n : {"msgStampe", "msgAnagrafe", "msgSelezioneCaricamento", "msgSceltaCircoli", "msgScegliTorneo",
-                          "msgDati", "msgTabellinoIndividuale", "msgDatiIndividualiTorneo", "msgForzamentiAnagrafici",
-                          "msgRisultati", "txtTesto", "txtTestoDaStampare", "txtSpiegazioni"})
-        nascondi(n);
+    msgScegliTorneo_->hide();
     pctSfondo_->show();
 
     bool trovato = false;
@@ -203,7 +192,7 @@ void frmTorneo::subPulisciVideo() {
 
     if (trovato) msgScegliTorneo_->show();
 
-    risultati().subCalcolaParametriIndividuali();
+    pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
 }
 
 void frmTorneo::aggiornaStriscia(bool &trovato) {
@@ -264,7 +253,7 @@ void frmTorneo::scegliPercorso(const QString &p) {
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
     QStringList nuovi = aggiornaPrecedenti(app().installazione(), p);
     for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(nuovi.value(i - 1));
-    if (p.endsWith(QLatin1String(".tor"))) conversioni().subConvertiDaZrtAMorvel();
+    if (p.endsWith(QLatin1String(".tor"))) pannello<PannelloConversioni>().subConvertiDaZrtAMorvel();
     subCaricaFileDT2();
     subPulisciVideo();
     subCaricamentoForm();
@@ -273,7 +262,7 @@ void frmTorneo::scegliPercorso(const QString &p) {
 void frmTorneo::mnuAbout_Click() {
     subPulisciVideo();
     pctSfondo_->hide();
-    FlexGrid *grid = report().msgStampe();
+    FlexGrid *grid = pannello<PannelloReport>().msgStampe();
     GridData &g = grid->dati();
     grid->setGeometriaTwips(500, 1000, 3120, 2640);
     g.setFixedRows(0);

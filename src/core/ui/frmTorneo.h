@@ -1,10 +1,14 @@
 #pragma once
 // The main window: the window of individual tournaments and the start-up window of the program.
 // It is a shell: the menu bar and the row of picture buttons come from tables, and each subsystem
-// adds its controls, handlers and procedures in a pane of its own.
+// adds its controls, handlers and procedures in a pane of its own. The window names no pane: the
+// list in PannelliTorneo.cpp makes them, and callers reach one by its class.
 #include <QString>
 
 #include <cstdint>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 #include "core/ui/Applicazione.h"
 
@@ -16,16 +20,12 @@ class QStatusBar;
 namespace talmor {
 
 class FlexGrid;
-class PannelloReport;
-class PannelloDatiTorneo;
-class PannelloIscrizioni;
-class PannelloAccoppiamenti;
-class PannelloRisultati;
-class PannelloElo;
-class PannelloStampe;
-class PannelloArchivio;
-class PannelloConversioni;
-class PannelloManutenzione;
+class PannelloTorneo;
+class frmTorneo;
+
+// Makes every pane of the window, one line a pane, in the order they are made and reset
+// (PannelliTorneo.cpp).
+void creaPannelliTorneo(frmTorneo &f);
 
 class frmTorneo : public Finestra {
     Q_OBJECT
@@ -39,7 +39,8 @@ public:
 
     // Reloads the tournament named by basi\Ultimo.plr and refreshes the window.
     void subCaricamentoForm();
-    // The reset that almost every command runs first.
+    // The reset that almost every command runs first: each pane hides its own controls, in the order
+    // the panes are made, then the window does its share and the scores are recomputed.
     void subPulisciVideo();
     // Loads the tournament named by NomeFile; when it cannot be read, the tournament chooser opens.
     void subCaricaFileDT2();
@@ -60,18 +61,26 @@ public:
     FlexGrid *msgScegliTorneo() const { return msgScegliTorneo_; }
     QLabel *pctSfondo() const { return pctSfondo_; }
 
-    PannelloReport &report() const { return *report_; }
-    PannelloDatiTorneo &datiTorneo() const { return *datiTorneo_; }
-    PannelloIscrizioni &iscrizioni() const { return *iscrizioni_; }
-    PannelloAccoppiamenti &accoppiamenti() const { return *accoppiamenti_; }
-    PannelloRisultati &risultati() const { return *risultati_; }
-    PannelloElo &elo() const { return *elo_; }
-    PannelloStampe &stampe() const { return *stampe_; }
-    PannelloArchivio &archivio() const { return *archivio_; }
-    PannelloConversioni &conversioni() const { return *conversioni_; }
-    PannelloManutenzione &manutenzione() const { return *manutenzione_; }
+    // The pane of class T, made by the list of panes; the caller includes that pane's header.
+    // A class that the list of panes does not make is a programming error: std::logic_error.
+    template <class T>
+    T &pannello() const {
+        return static_cast<T &>(pannelloDi(typeid(T), T::staticMetaObject.className()));
+    }
 
 private:
+    friend void creaPannelliTorneo(frmTorneo &f);
+    // Makes the pane of class T on this window. A class made twice is a programming error:
+    // std::logic_error, raised before a second pane is made.
+    template <class T>
+    void creaPannello() {
+        prenotaPannello(typeid(T), T::staticMetaObject.className());
+        PannelloTorneo *p = new T(*this);
+        pannelli_.back().pannello = p;
+    }
+    void prenotaPannello(const std::type_info &tipo, const char *nome);
+    PannelloTorneo &pannelloDi(const std::type_info &tipo, const char *nome) const;
+
     void creaMenu();
     void scegliPercorso(const QString &percorso);
     void mostraStatusBar();
@@ -82,16 +91,11 @@ private:
     QLabel *testoStatusBar_ = nullptr;
     QLabel *pctSfondo_ = nullptr;
     FlexGrid *msgScegliTorneo_ = nullptr;
-    PannelloReport *report_ = nullptr;
-    PannelloDatiTorneo *datiTorneo_ = nullptr;
-    PannelloIscrizioni *iscrizioni_ = nullptr;
-    PannelloAccoppiamenti *accoppiamenti_ = nullptr;
-    PannelloRisultati *risultati_ = nullptr;
-    PannelloElo *elo_ = nullptr;
-    PannelloStampe *stampe_ = nullptr;
-    PannelloArchivio *archivio_ = nullptr;
-    PannelloConversioni *conversioni_ = nullptr;
-    PannelloManutenzione *manutenzione_ = nullptr;
+    struct Pannello {
+        std::type_index tipo;
+        PannelloTorneo *pannello;  // owned by the window as its QObject child
+    };
+    std::vector<Pannello> pannelli_;  // in the order they are made
     bool inScelta_ = false;
 };
 

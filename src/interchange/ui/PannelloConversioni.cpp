@@ -6,6 +6,10 @@ namespace talmor {
 
 PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {}
 
+void PannelloConversioni::pulisciVideo() {
+    nascondiPerNome({"fraExportArchivio"});  // still to come: the export of new players to the archive
+}
+
 void PannelloConversioni::subConvertiDaZrtAMorvel() {
     // The conversion of ZIRT files is not part of this version: say so plainly; the load that
     // follows then finds the tournament only if its record file already exists.

@@ -8,6 +8,7 @@ class PannelloConversioni : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloConversioni(frmTorneo &f);
+    void pulisciVideo() override;
 
     // Converts the tournament of the older program ZIRT named by NomeFile before it is loaded.
     void subConvertiDaZrtAMorvel();

@@ -84,7 +84,7 @@ PannelloAccoppiamenti::PannelloAccoppiamenti(frmTorneo &f) : PannelloTorneo(f) {
 bool PannelloAccoppiamenti::subVediTurnoDopoAccoppiamento() {
     Applicazione &a = app();
     Stato &s = stato();
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(QStringLiteral("Turno da effettuare"));
     FlexGrid *grid = report.msgStampe();
     GridData &g = grid->dati();
@@ -208,7 +208,7 @@ void PannelloAccoppiamenti::mnuInteroTorneoItaliana_Click() {
     for (int i = 0; i < turni; ++i) {
         frmTorneo *f = finestraTorneo(a);
         if (!f) return;
-        f->esegui([f] { f->accoppiamenti().mnuElaborazioneTurnoAutomatica_Click(); });
+        f->esegui([f] { f->pannello<PannelloAccoppiamenti>().mnuElaborazioneTurnoAutomatica_Click(); });
     }
 }
 
@@ -229,7 +229,7 @@ void PannelloAccoppiamenti::mnuTurnoManuale_Click() {
     }
     frm().subPulisciVideo();
     frm().pctSfondo()->hide();
-    FlexGrid *grid = frm().report().msgStampe();
+    FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();
     GridData &g = grigliaManuale(grid,
                                  QStringLiteral("<n. | |<Sort.|<Giocatore bianco                    "
                                                 "||<Sort.|<Giocatore nero                      "),
@@ -277,7 +277,7 @@ void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
         leggiScacchiereTurno(a.installazione(), s.NomeFile, turno, numeroScacchiere);
 
     frm().pctSfondo()->hide();
-    FlexGrid *grid = frm().report().msgStampe();
+    FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();
     GridData &g = grigliaManuale(grid,
                                  QStringLiteral("<n. ||<Sort.|<Giocatore bianco                    "
                                                 "||<Sort.|<Giocatore nero                      "),
@@ -336,7 +336,7 @@ void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
     if (!memorizzato) {
         ripristina();
         // The store step's report view recomputed the standing values with the round lowered.
-        frm().risultati().subCalcolaParametriIndividuali();
+        frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     }
 }
 
@@ -346,7 +346,7 @@ void PannelloAccoppiamenti::sorteggio(const std::function<void()> &riordina) {
         return;
     }
     riordina();
-    frm().stampe().mnuStampeElencoGiocatori_Click();
+    frm().pannello<PannelloStampe>().mnuStampeElencoGiocatori_Click();
     subMessaggioFatto(app().ui());
 }
 

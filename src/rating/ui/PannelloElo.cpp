@@ -35,8 +35,13 @@ PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
 }
 
+void PannelloElo::pulisciVideo() {
+    // Still to come: the player chooser and the option frame of the rating card.
+    nascondiPerNome({"cmbSelezioneCartellini", "fraItaliaFIDE"});
+}
+
 EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {
-    FlexGrid *grid = frm().report().msgStampe();
+    FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();
     grid->hide();
     EsitoEloIngresso esito =
         talmor::subCalcolaPerformanceDiIngresso(app().installazione(), stato(), grid->dati());
@@ -45,12 +50,12 @@ EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {
 }
 
 void PannelloElo::subCalcolaVariazioniElo() {
-    FlexGrid *grid = frm().report().msgStampe();
+    FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();
     dimensiona(grid, talmor::subCalcolaVariazioniElo(app().installazione(), stato(), grid->dati()));
 }
 
 void PannelloElo::mnuCalcoloIngresso_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(titoloEloIngresso(false));
     const EsitoEloIngresso esito = subCalcolaPerformanceDiIngresso();
     if (esito.interrotto) titolo(report, titoloEloIngresso(true));
@@ -58,7 +63,7 @@ void PannelloElo::mnuCalcoloIngresso_Click() {
 }
 
 void PannelloElo::mnuStampaVariazioniElo_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(titoloVariazioniElo(stato().TipoTabellaElo, false));
     const EsitoEloIngresso esito = subCalcolaPerformanceDiIngresso();
     if (esito.interrotto) titolo(report, titoloVariazioniElo(stato().TipoTabellaElo, true));
@@ -79,7 +84,7 @@ void PannelloElo::mnuStampaVariazioniElo_Click() {
 }
 
 void PannelloElo::subCalcoliEloFIDE() {
-    FlexGrid *grid = frm().report().msgStampe();
+    FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();
     GridData &g = grid->dati();
     const int n = stato().NumeroGiocatori;
     talmor::subCalcoliEloFIDE(app().installazione(), stato(), g, frm().Interessato);

@@ -9,6 +9,7 @@ class PannelloElo : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloElo(frmTorneo &f);
+    void pulisciVideo() override;
 
     // The entry ratings on the report grid msgStampe: hides it, computes them (EloIngresso.h), and
     // leaves it 7600 twips wide and as high as its rows; it does not show it.

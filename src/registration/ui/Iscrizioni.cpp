@@ -136,7 +136,7 @@ void PannelloIscrizioni::mnuIscrizioni_Click() {
     msgAnagrafe_->setEnabled(false);
     msgAnagrafe_->show();
 
-    QTextEdit *contatore = f.report().txtTesto();
+    QTextEdit *contatore = f.pannello<PannelloReport>().txtTesto();
     posizionaTwips(contatore, 0, 0, 4000, 670);
     contatore->setPlainText(iscrittiFinora(s.NumeroGiocatori));
     contatore->show();
@@ -224,7 +224,7 @@ void PannelloIscrizioni::subConfermaIscrizione() {
     scheda.setTextMatrix(0, 0, giocatoriInseriti(n));
     for (int riga = 1; riga <= kRigheScheda; ++riga) scheda.setTextMatrix(riga, 1, QString());
 
-    frm().report().txtTesto()->setPlainText(iscrittiFinora(n));
+    frm().pannello<PannelloReport>().txtTesto()->setPlainText(iscrittiFinora(n));
 
     try {
         if (frmEloUfficiali *v = app().forms().trova<frmEloUfficiali>()) {

@@ -76,6 +76,13 @@ PannelloCaricamentoAnagrafiche::PannelloCaricamentoAnagrafiche(frmTorneo &f, Pan
     comando(QStringLiteral("cmdCaricamentoAnagraficheCarica"), [this] { cmdCaricamentoAnagraficheCarica_Click(); });
 }
 
+void PannelloCaricamentoAnagrafiche::pulisciVideo() {
+    cmdCarica_->hide();
+    cmdContinua_->hide();
+    lblEtichettaGenerica_->hide();
+    msgSelezioneCaricamento_->hide();
+}
+
 void PannelloCaricamentoAnagrafiche::mnuCaricamentoAnagraficheComplete_Click() {
     // A full run loads the ratings even after an abandoned run without them.
     stato().ModoOperativo = QString();
@@ -161,7 +168,8 @@ void PannelloCaricamentoAnagrafiche::ripulisciRighe() {
 
 void PannelloCaricamentoAnagrafiche::scegliRiga(int riga) {
     const GridData &g = msgSelezioneCaricamento_->dati();
-    frm().report().txtTesto()->setPlainText(g.TextMatrix(riga, 6) + QStringLiteral(" ") + g.TextMatrix(riga, 1));
+    frm().pannello<PannelloReport>().txtTesto()->setPlainText(g.TextMatrix(riga, 6) + QStringLiteral(" ") +
+                                                              g.TextMatrix(riga, 1));
 }
 
 void PannelloCaricamentoAnagrafiche::cmdCaricamentoAnagraficheContinua_Click() { proponiSuccessivo(); }
@@ -184,7 +192,7 @@ void PannelloCaricamentoAnagrafiche::proponiSuccessivo() {
     f.Interessato = std::int16_t(trovato);
     subAnagraficaEsistenteInserimenti(f.Interessato);
 
-    QTextEdit *testo = f.report().txtTesto();
+    QTextEdit *testo = f.pannello<PannelloReport>().txtTesto();
     posizionaTwips(testo, 200, 7000, 6000, 500);
     posizionaTwips(lblEtichettaGenerica_, 200, 6700, 6000, 300);
     lblEtichettaGenerica_->setText(QStringLiteral("Giocatore proposto per l'inserimento"));
@@ -220,7 +228,7 @@ void PannelloCaricamentoAnagrafiche::cmdCaricamentoAnagraficheCarica_Click() {
     iscrizioni_.subSchedaAnagraficaVuota();
 
     // The box holds the code, a blank and the name: the code is the text before the first blank.
-    QTextEdit *testo = f.report().txtTesto();
+    QTextEdit *testo = f.pannello<PannelloReport>().txtTesto();
     const QString t = testo->toPlainText();
     const int blank = t.indexOf(QLatin1Char(' '));
     const long long codice = static_cast<long long>(Val(blank < 0 ? t : t.left(blank)));

@@ -21,6 +21,7 @@ class PannelloCaricamentoAnagrafiche : public PannelloTorneo {
     Q_OBJECT
 public:
     PannelloCaricamentoAnagrafiche(frmTorneo &f, PannelloIscrizioni &iscrizioni);
+    void pulisciVideo() override;
 
     // "Caricamento Anagrafiche Complete": a run that also loads the ratings of the tournament's list.
     void mnuCaricamentoAnagraficheComplete_Click();

@@ -100,6 +100,13 @@ PannelloCorrezioni::PannelloCorrezioni(frmTorneo &f, PannelloIscrizioni &iscrizi
             gestore(&PannelloCorrezioni::msgSceltaCircoli_DblClick, this));
 }
 
+void PannelloCorrezioni::pulisciVideo() {
+    cmbSelezione_->hide();
+    fraRitirato_->hide();
+    msgSceltaCircoli_->hide();
+    txtSpiegazioni_->hide();
+}
+
 void PannelloCorrezioni::riempiSelezione() {
     struct Voce {
         QString nome;
@@ -121,13 +128,13 @@ void PannelloCorrezioni::riempiSelezione() {
 void PannelloCorrezioni::subCorrezioneDatiIndividuali() {
     frmTorneo &f = frm();
     if (!tabellinoCollegato_) {
-        connect(f.stampe().msgTabellinoIndividuale(), &FlexGrid::DblClick, this,
+        connect(f.pannello<PannelloStampe>().msgTabellinoIndividuale(), &FlexGrid::DblClick, this,
                 [this] { frm().esegui([this] { msgTabellinoIndividuale_DblClick(); }); });
         tabellinoCollegato_ = true;
     }
     f.subPulisciVideo();
     f.msgScegliTorneo()->hide();
-    f.report().msgStampe()->hide();
+    f.pannello<PannelloReport>().msgStampe()->hide();
     cmbSelezione_->clear();
 
     riempiSelezione();
@@ -224,7 +231,7 @@ void PannelloCorrezioni::subVideataCorrezioni(std::int16_t Interessato) {
     for (int riga = 1; riga <= kRigheScheda; ++riga)
         scheda.setTextMatrix(riga, 1, valoreRigaScheda(inst, giocatore, riga));
 
-    f.stampe().subTabellinoIndividuale(Interessato);
+    f.pannello<PannelloStampe>().subTabellinoIndividuale(Interessato);
 
     fraRitirato_->show();
     posizionaTwips(txtSpiegazioni_, 5800, 6200, 5900, 1500);
@@ -370,7 +377,7 @@ void PannelloCorrezioni::cmbStatusElo_Click() {
 }
 
 void PannelloCorrezioni::msgTabellinoIndividuale_DblClick() {
-    GridData &g = frm().stampe().msgTabellinoIndividuale()->dati();
+    GridData &g = frm().pannello<PannelloStampe>().msgTabellinoIndividuale()->dati();
     const int r = g.Row();
     const int c = g.Col();
     const int n = giocatoreScheda();

@@ -21,6 +21,7 @@ class PannelloCorrezioni : public PannelloTorneo {
     Q_OBJECT
 public:
     PannelloCorrezioni(frmTorneo &f, PannelloIscrizioni &iscrizioni);
+    void pulisciVideo() override;
 
     // Correzioni > "Dati &Individuali": opens the screen on the alphabetically first name of the
     // player file. A player file without records leaves the cleared window.

@@ -1,6 +1,7 @@
 #include "registration/ui/PannelloIscrizioni.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
@@ -35,6 +36,17 @@ PannelloIscrizioni::PannelloIscrizioni(frmTorneo &f) : PannelloTorneo(f) {
     correzioni_ = new PannelloCorrezioni(f, *this);
     caricamento_ = new PannelloCaricamentoAnagrafiche(f, *this);
     creaControlliIscrizione();
+}
+
+void PannelloIscrizioni::pulisciVideo() {
+    cmbStatusElo_->hide();
+    msgAnagrafe_->hide();
+    fraIscrizioni_->hide();
+    cmbDatiArchivio_->hide();
+    msgDatiIndividualiTorneo_->hide();
+    nascondiPerNome({"msgDati"});  // made by the first registration screen
+    correzioni_->pulisciVideo();
+    caricamento_->pulisciVideo();
 }
 
 void PannelloIscrizioni::subSchedaAnagraficaVuota() {

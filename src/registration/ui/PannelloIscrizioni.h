@@ -21,6 +21,7 @@ class PannelloIscrizioni : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloIscrizioni(frmTorneo &f);
+    void pulisciVideo() override;
 
     FlexGrid *msgAnagrafe() const { return msgAnagrafe_; }
     QComboBox *cmbStatusElo() const { return cmbStatusElo_; }

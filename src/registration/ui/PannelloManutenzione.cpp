@@ -40,6 +40,11 @@ PannelloManutenzione::PannelloManutenzione(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuForzamentoRegione"), [this] { forzaGruppo(int(Raggruppamento::Regione)); });
 }
 
+void PannelloManutenzione::pulisciVideo() {
+    cmdForzaDatiAnagrafici_->hide();
+    msgForzamentiAnagrafici_->hide();
+}
+
 void PannelloManutenzione::subNormalizzaNomi() { talmor::subNormalizzaNomi(app().installazione(), stato()); }
 
 void PannelloManutenzione::subCompattamentoFiles() { talmor::subCompattamentoFiles(app().installazione(), stato()); }
@@ -64,13 +69,13 @@ void PannelloManutenzione::mnuInserimentoRitardatari_Click() {
     frmInserimentoRitardatari &w = app().forms().carica<frmInserimentoRitardatari>();
     w.show();
     w.txtNumeroGiocatoriPrima->setText(basic::cifre(s.NumeroGiocatori));
-    frm().iscrizioni().mnuIscrizioni_Click();
+    frm().pannello<PannelloIscrizioni>().mnuIscrizioni_Click();
 }
 
 void PannelloManutenzione::mnuForzamentoDatiAnagrafici_Click() {
     frm().subPulisciVideo();
     frm().pctSfondo()->hide();
-    PannelloIscrizioni &iscrizioni = frm().iscrizioni();
+    PannelloIscrizioni &iscrizioni = frm().pannello<PannelloIscrizioni>();
     iscrizioni.subSchedaAnagraficaVuota();
     FlexGrid *scheda = iscrizioni.msgAnagrafe();
     msgForzamentiAnagrafici_->setGeometriaTwips(scheda->sinistraTwips(), scheda->altoTwips(), scheda->larghezzaTwips(),

@@ -12,6 +12,7 @@ class PannelloManutenzione : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloManutenzione(frmTorneo &f);
+    void pulisciVideo() override;
 
     // Normalises every player's name.
     void subNormalizzaNomi();

@@ -124,7 +124,7 @@ void frmDatiIndividualiGiocatore::cmdAccettaDati_Click() {
         chiudi();
         return;
     }
-    GridData &g = f->iscrizioni().msgAnagrafe()->dati();
+    GridData &g = f->pannello<PannelloIscrizioni>().msgAnagrafe()->dati();
     auto scrivi = [&g](int riga, const QString &valore) { g.setTextMatrix(riga, 1, valore); };
     scrivi(1, UCase(txtCognomeNome->text()));
     scrivi(2, cmbCategoria->currentText());
@@ -143,7 +143,7 @@ void frmDatiIndividualiGiocatore::cmdAccettaDati_Click() {
     scrivi(20, txtEloFIDE->text());
     // The window closes also when the confirmation stops at its own checks; the card keeps its rows.
     try {
-        f->iscrizioni().subConfermaIscrizione();
+        f->pannello<PannelloIscrizioni>().subConfermaIscrizione();
     } catch (...) {
         chiudi();
         throw;

@@ -70,7 +70,7 @@ void frmInserimentoRitardatari::concludi(bool svizzero) {
     }
     a.forms().scarica(this);
     frmTorneo *f = a.forms().trova<frmTorneo>();
-    if (!f || !f->accoppiamenti().subVediTurnoDopoAccoppiamento())
+    if (!f || !f->pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento())
         ripristinaRitardatari(a.installazione(), a.stato, prima);
 }
 

@@ -15,8 +15,8 @@ PannelloListaAccoppiamenti::PannelloListaAccoppiamenti(frmTorneo &f) : PannelloT
 
 void PannelloListaAccoppiamenti::mnuAccoppiamenti_Click() {
     try {
-        frm().risultati().subCalcolaParametriIndividuali();
-        PannelloReport &report = frm().report();
+        frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
+        PannelloReport &report = frm().pannello<PannelloReport>();
         report.subApriFinestraStampe(titoloAccoppiamenti(stato().TurnoInCorso));
         FlexGrid *grid = report.msgStampe();
         grid->hide();

@@ -34,8 +34,14 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
     new PannelloListaAccoppiamenti(f);
 }
 
+void PannelloStampe::pulisciVideo() {
+    msgTabellinoIndividuale_->hide();
+    // Still to come: the frames of the board slips and of the questionnaire.
+    nascondiPerNome({"fraCartelliniTavolo", "fraQuestionario"});
+}
+
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(kTitoloElencoGiocatori);
     FlexGrid *grid = report.msgStampe();
     allargaGriglia(grid);
@@ -47,13 +53,13 @@ void PannelloStampe::mnuStampeElencoGiocatori_Click() {
 
 void PannelloStampe::mnuStampeElencoGiocatoriAlfabetico_Click() {
     mnuStampeElencoGiocatori_Click();
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     ordinaRighePerColonna(report.msgStampe()->dati(), 1);
     report.subLarghezzaColonneStampa();
 }
 
 void PannelloStampe::mnuElencoFIDE_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(kTitoloElencoDatiElo);
     FlexGrid *grid = report.msgStampe();
     allargaGriglia(grid);
@@ -64,7 +70,7 @@ void PannelloStampe::mnuElencoFIDE_Click() {
 }
 
 void PannelloStampe::mnuElencoAnagrafico_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(kTitoloElencoAnagrafico);
     FlexGrid *grid = report.msgStampe();
     riempiElencoAnagrafico(app().installazione(), stato(), grid->dati());
@@ -75,7 +81,7 @@ void PannelloStampe::mnuElencoAnagrafico_Click() {
 }
 
 void PannelloStampe::subTabellinoIndividuale(std::int16_t Interessato) {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(report.txtTesto()->toPlainText());
     FlexGrid *grid = msgTabellinoIndividuale_;
     grid->setGeometriaTwips(5700, 700, 4800, 4500);

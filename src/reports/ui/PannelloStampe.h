@@ -12,6 +12,7 @@ class PannelloStampe : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloStampe(frmTorneo &f);
+    void pulisciVideo() override;
 
     // "Elenco per sorteggio": the players in pairing-number order in the report view, titled
     // "Elenco Giocatori". The draws show the new starting order through it.

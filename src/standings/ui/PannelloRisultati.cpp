@@ -116,9 +116,15 @@ PannelloRisultati::PannelloRisultati(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuClassifica"), [this] { mnuClassifica_Click(); });
 }
 
+void PannelloRisultati::pulisciVideo() {
+    fraInserimentoRisultati_->hide();
+    msgRisultati_->hide();
+    nascondiPerNome({"fraQualificati"});  // still to come: the selection of qualified players
+}
+
 void PannelloRisultati::subCalcoloClassifica() {
     std::vector<RigaClassifica> righe = calcolaClassifica(app().installazione(), stato());
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     riempiGrigliaClassifica(app().installazione(), stato(), righe, report.msgStampe()->dati());
     report.msgStampe()->setGeometriaTwips(report.msgStampe()->sinistraTwips(), report.msgStampe()->altoTwips(), 12000,
                                           report.msgStampe()->altezzaTwips());
@@ -126,9 +132,9 @@ void PannelloRisultati::subCalcoloClassifica() {
 }
 
 void PannelloRisultati::mnuClassifica_Click() {
-    PannelloReport &report = frm().report();
+    PannelloReport &report = frm().pannello<PannelloReport>();
     report.msgStampe()->hide();
-    frm().elo().subCalcoliEloFIDE();
+    frm().pannello<PannelloElo>().subCalcoliEloFIDE();
     report.subApriFinestraStampe(QStringLiteral("Classifica al turno") + Str(stato().TurnoAttivo));
     subCalcolaParametriIndividuali();
     subCalcoloClassifica();

@@ -16,6 +16,7 @@ class PannelloRisultati : public PannelloTorneo {
     Q_OBJECT
 public:
     explicit PannelloRisultati(frmTorneo &f);
+    void pulisciVideo() override;
 
     // Recomputes the standing values of every player of the current tournament (every reset runs it).
     void subCalcolaParametriIndividuali();

@@ -23,12 +23,12 @@ struct Voce {
 };
 
 constexpr Voce kVoci[] = {
-    {FileDelTorneo::Tipo::Record, nullptr, ".dt3"},
-    {FileDelTorneo::Tipo::Giocatori, nullptr, ".plr"},
-    {FileDelTorneo::Tipo::Turno, nullptr, "."},
-    {FileDelTorneo::Tipo::Database, nullptr, ".mdb"},
-    {FileDelTorneo::Tipo::Squadre, nullptr, ".sqd"},
-    {FileDelTorneo::Tipo::DocumentoTesto, "txt", ".txt"},
+    {FileDelTorneo::Tipo::Record, nullptr, ".dt3"},        // tornei\<nome>.dt3
+    {FileDelTorneo::Tipo::Giocatori, nullptr, ".plr"},     // tornei\<nome>.plr
+    {FileDelTorneo::Tipo::Turno, nullptr, "."},            // tornei\<nome>.<r>
+    {FileDelTorneo::Tipo::Database, nullptr, ".mdb"},      // tornei\<nome>.mdb
+    {FileDelTorneo::Tipo::Squadre, nullptr, ".sqd"},       // tornei\<nome>.sqd
+    {FileDelTorneo::Tipo::DocumentoTesto, "txt", ".txt"},  // txt\<nome>.txt
 };
 
 const Voce &voce(FileDelTorneo::Tipo tipo) {
@@ -39,11 +39,17 @@ const Voce &voce(FileDelTorneo::Tipo tipo) {
 
 }  // namespace
 
-QString FileDelTorneo::cartella() { return kCartellaTornei; }
+QString FileDelTorneo::cartella() {
+    return kCartellaTornei;
+}
 
-QString FileDelTorneo::percorsoCartella(const Installazione &inst) { return inst.percorso(kCartellaTornei); }
+QString FileDelTorneo::percorsoCartella(const Installazione &inst) {
+    return inst.percorso(kCartellaTornei);
+}
 
-QString FileDelTorneo::scrittoInCartella(const QString &nomeFile) { return kCartellaTornei + u'\\' + nomeFile; }
+QString FileDelTorneo::scrittoInCartella(const QString &nomeFile) {
+    return kCartellaTornei + u'\\' + nomeFile;
+}
 
 QString FileDelTorneo::percorsoInCartella(const Installazione &inst, const QString &nomeFile) {
     return inst.percorso(scrittoInCartella(nomeFile));
@@ -65,11 +71,17 @@ QString FileDelTorneo::scritto(Tipo tipo, int turno) const {
     return s;
 }
 
-QString FileDelTorneo::percorso(Tipo tipo, int turno) const { return inst_.percorso(scritto(tipo, turno)); }
+QString FileDelTorneo::percorso(Tipo tipo, int turno) const {
+    return inst_.percorso(scritto(tipo, turno));
+}
 
-QString FileDelTorneo::modello() const { return scrittoInCartella(nome_ + QStringLiteral(".*")); }
+QString FileDelTorneo::modello() const {
+    return scrittoInCartella(nome_ + QStringLiteral(".*"));
+}
 
-QStringList FileDelTorneo::dir() const { return inst_.dir(modello()); }
+QStringList FileDelTorneo::dir() const {
+    return inst_.dir(modello());
+}
 
 FileCasuale FileDelTorneo::apriEsistente(Tipo tipo, int lunghezzaRecord, int turno) const {
     return FileCasuale(percorso(tipo, turno), lunghezzaRecord, FileCasuale::Apertura::SoloEsistente);

@@ -141,7 +141,8 @@ void rinunciaRitardatari(const Installazione &inst, Stato &stato, int m) {
 
 CopiaRitardatari copiaRitardatari(const Installazione &inst, const Stato &stato) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
-    return {stato, leggiSeEsiste(file.giocatori()), leggiSeEsiste(file.turno(1)), leggiSeEsiste(file.record())};
+    return {stato, leggiSeEsiste(file.giocatori()), leggiSeEsiste(file.turno(1)),
+            leggiSeEsiste(file.record())};
 }
 
 void ripristinaRitardatari(const Installazione &inst, Stato &stato, const CopiaRitardatari &copia) {

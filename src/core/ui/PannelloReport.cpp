@@ -143,7 +143,8 @@ void PannelloReport::cmdAppendiFile_Click() {
 
 void PannelloReport::cmdApriClipboard_Click() {
     // Whether the document exists is the viewer's business.
-    if (!app().processi().apriDocumento(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto()))
+    if (!app().processi().apriDocumento(
+            FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto()))
         throw ErroreBasic(errn::FileNotFound);
 }
 

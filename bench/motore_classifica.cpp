@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
@@ -106,7 +107,7 @@ int main(int argc, char **argv) {
             if (k == 0) std::printf("   (rank %.1f ms, grid %.1f ms)\n", ms(t1, tm), ms(tm, Cronometro::now()));
             auto t2 = Cronometro::now();
             {
-                FileCasuale f(i.percorso(percorsoFileGiocatori("Prova")), 512);
+                FileCasuale f(FileDelTorneo(i, QStringLiteral("Prova")).giocatori(), 512);
                 for (int r = 1; r <= n; ++r) f.scriviRecord(r, f.leggiRecord(r, layoutRecordGiocatore()));
             }
             auto t3 = Cronometro::now();

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/FileDelTorneo.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -24,17 +25,13 @@ std::optional<QDate> leggiData(const QString &testo) {
 }
 
 namespace {
-QString percorsoDatabase(const Installazione &inst, const QString &nome) {
-    return inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".mdb"));
-}
 long long numero(const QString &t) { return arrotonda(Val(t)); }
 }  // namespace
 
 void subCreaDatabaseTorneo(const Installazione &inst, const QString &nome, const QString &numeroTurni,
                            const QString &dataInizio, const QDate &oggi) {
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    QString destinazione = percorsoDatabase(inst, nome);
-    sostituisciFile(inst.percorso(QStringLiteral("tornei\\master.mdb")), destinazione);
+    QString destinazione = FileDelTorneo(inst, nome).database();
+    sostituisciFile(FileDelTorneo::percorsoInCartella(inst, QStringLiteral("master.mdb")), destinazione);
     Database db(destinazione);
     QDate data = leggiData(dataInizio).value_or(oggi);
     long long turni = numero(numeroTurni);
@@ -46,7 +43,7 @@ void subCreaDatabaseTorneo(const Installazione &inst, const QString &nome, const
 }
 
 void scriviDatiBaseTorneo(const Installazione &inst, const QString &nome, const DatiBaseTorneo &d) {
-    Database db(percorsoDatabase(inst, nome));
+    Database db(FileDelTorneo(inst, nome).database());
     Recordset rs = db.apriRecordset(QStringLiteral("tblDatiBaseTorneo"));
     if (rs.Eof()) rs.AddNew();
     else rs.Edit();

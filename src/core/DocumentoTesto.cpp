@@ -3,10 +3,8 @@
 #include <QRegularExpression>
 
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileTesto.h"
 #include "platform/GridData.h"
-#include "platform/Percorsi.h"
 
 namespace talmor {
 
@@ -14,12 +12,6 @@ using namespace basic;
 
 namespace {
 constexpr int kTwipsCarattere = 75;  // twips of grid width for one character of the document
-}
-
-QString percorsoDocumentoTesto(const Installazione &inst, const QString &nomeFile) {
-    const QString nome = Trim(nomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    return inst.percorso(QStringLiteral("txt\\") + nome + QStringLiteral(".txt"));
 }
 
 QString rigaDocumentoTesto(const GridData &griglia, int r) {

@@ -15,11 +15,6 @@ namespace talmor {
 
 class FileTestoScrittura;
 class GridData;
-class Installazione;
-
-// The real path of the document of the tournament `nomeFile` (blanks around it removed); a name
-// that is not a valid file stem is error 52.
-QString percorsoDocumentoTesto(const Installazione &inst, const QString &nomeFile);
 
 // Row r of the grid as a line of the document.
 QString rigaDocumentoTesto(const GridData &griglia, int r);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordTorneo.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -12,14 +13,10 @@ namespace talmor {
 
 using namespace basic;
 
-QString percorsoTorneo(const Installazione &inst, const QString &nomeFile, const QString &estensione) {
-    return inst.percorso(QStringLiteral("tornei\\") + nomeFile + estensione);
-}
-
 bool caricaFileDT2(const Installazione &inst, Stato &stato) {
     QString nome = Trim(stato.NomeFile);
     if (!nomeFileValido(nome)) return false;
-    QString percorso = percorsoTorneo(inst, nome, QStringLiteral(".dt3"));
+    QString percorso = FileDelTorneo(inst, nome).record();
     if (!QFileInfo(percorso).isFile()) return false;
     try {
         FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
@@ -46,8 +43,7 @@ bool caricaFileDT2(const Installazione &inst, Stato &stato) {
 }
 
 void salvaDatiDt2(const Installazione &inst, const Stato &stato) {
-    if (!nomeFileValido(Trim(stato.NomeFile))) throw ErroreBasic(errn::BadFileName);
-    FileCasuale f(percorsoTorneo(inst, Trim(stato.NomeFile), QStringLiteral(".dt3")), 512);
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.set("NomeFile", stato.NomeFile);
     r.set("Titolo1", stato.Titolo1);

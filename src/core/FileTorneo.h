@@ -6,9 +6,6 @@ namespace talmor {
 
 class Installazione;
 
-// The path of a tournament file as the program spells it: "tornei\" + stem + extension.
-QString percorsoTorneo(const Installazione &inst, const QString &nomeFile, const QString &estensione);
-
 // Loads the tournament named by NomeFile (blanks around it removed) into the state. False, with the
 // state untouched, when the record cannot be read or its player count is not an integer; also when
 // NomeFile is not a valid file name.

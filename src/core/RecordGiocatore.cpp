@@ -65,8 +65,4 @@ const LayoutRecord &layoutRecordGiocatore() {
     return layout;
 }
 
-QString percorsoFileGiocatori(const QString &nomeFile) {
-    return QStringLiteral("tornei\\") + nomeFile + QStringLiteral(".plr");
-}
-
 }  // namespace talmor

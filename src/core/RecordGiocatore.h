@@ -7,7 +7,4 @@ namespace talmor {
 
 const LayoutRecord &layoutRecordGiocatore();
 
-// The player file of a tournament as the program spells it: tornei\<NomeFile>.plr.
-QString percorsoFileGiocatori(const QString &nomeFile);
-
 }  // namespace talmor

@@ -1,5 +1,6 @@
 #include "core/Ricerche.h"
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 
 #include <QVariant>
@@ -139,9 +140,7 @@ std::optional<QString> funDescrizioneTipoTorneo(const QString &lettera) {
 }
 
 QString funRisultatoTurno(const Installazione &inst, const Stato &stato, int turno, int sorteggio) {
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    FileCasuale f(inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".plr")), 512,
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512,
                   FileCasuale::Apertura::SoloEsistente);
     Record r = f.leggiRecord(sorteggio, layoutRecordGiocatore());
     f.chiudi();

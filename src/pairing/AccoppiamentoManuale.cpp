@@ -2,6 +2,7 @@
 
 #include "pairing/PrimoTurnoSvizzero.h"
 
+#include "core/FileDelTorneo.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -30,9 +31,7 @@ std::optional<int> numeroAccettato(const QString &risposta, int giocatori, const
 
 std::vector<Scacchiera> leggiScacchiereTurno(const Installazione &inst, const QString &nomeFile, int turno,
                                              int scacchiere) {
-    const QString nome = Trim(nomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    FileTestoLettura f(inst.percorso(percorsoFileTurno(nome, turno)));
+    FileTestoLettura f(FileDelTorneo(inst, Trim(nomeFile)).turno(turno));
     auto numero = [&f]() {
         const std::optional<int> n = interoStretto(f.leggiRiga());
         if (!n) throw ErroreBasic(errn::TypeMismatch);

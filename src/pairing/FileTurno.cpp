@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <map>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -22,12 +22,6 @@ namespace {
 
 // Opponents are stored in three digits.
 constexpr int kMassimoNumero = 999;
-
-QString nomeValidato(const QString &nomeFile) {
-    const QString nome = Trim(nomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    return nome;
-}
 
 QString senzaSpaziAttorno(const QString &s) {
     qsizetype a = 0, b = s.size();
@@ -55,13 +49,9 @@ void impostaAvversario(Record &g, int r, int avversario) {
 
 }  // namespace
 
-QString percorsoFileTurno(const QString &nomeFile, int turno) {
-    return QStringLiteral("tornei\\") + nomeFile + QLatin1Char('.') + QString::number(turno);
-}
-
 void scriviFileTurno(const Installazione &inst, const QString &nomeFile, int turno,
                      const std::vector<Scacchiera> &scacchiere) {
-    FileTestoScrittura f(inst.percorso(percorsoFileTurno(nomeValidato(nomeFile), turno)));
+    FileTestoScrittura f(FileDelTorneo(inst, Trim(nomeFile)).turno(turno));
     for (const Scacchiera &s : scacchiere) {
         f.scriviRiga(QString::number(s.bianco));
         f.scriviRiga(QString::number(s.nero));
@@ -81,7 +71,7 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
         t.errore = testa + QStringLiteral("oltre il limite di %1 turni").arg(kMassimoTurni);
         return t;
     }
-    const QString percorso = inst.percorso(percorsoFileTurno(nomeValidato(stato.NomeFile), t.turno));
+    const QString percorso = FileDelTorneo::corrente(inst, stato).turno(t.turno);
     if (!QFileInfo(percorso).isFile()) {
         t.errore = testa + QStringLiteral("manca il file del turno");
         return t;
@@ -136,7 +126,7 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     for (const Scacchiera &s : t.scacchiere)
         accoppiato[std::size_t(s.bianco)] = accoppiato[std::size_t(s.nero)] = true;
 
-    FileCasuale f(inst.percorso(percorsoFileGiocatori(nomeValidato(stato.NomeFile))), 512,
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512,
                   FileCasuale::Apertura::SoloEsistente);
     const LayoutRecord &layout = layoutRecordGiocatore();
     for (int g = 1; g <= n; ++g) {

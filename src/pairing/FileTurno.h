@@ -23,9 +23,6 @@ struct Scacchiera {
     friend bool operator==(const Scacchiera &, const Scacchiera &) = default;
 };
 
-// "tornei\<nomeFile>.<turno>", the round in digits without blanks.
-QString percorsoFileTurno(const QString &nomeFile, int turno);
-
 // Writes the round file new: for each board White's then Black's number, bare digits, one a line.
 // A tournament name that is not a valid file stem is error 52.
 void scriviFileTurno(const Installazione &inst, const QString &nomeFile, int turno,

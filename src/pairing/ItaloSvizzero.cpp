@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "pairing/RicercaCompleta.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -196,8 +196,8 @@ QString intestazione(int turno) {
 
 // The scan start: the (N - 1)-th number of the previous round file; 0 (scan from 1) when the file is
 // missing or shorter.
-int inizioScansione(const Installazione &inst, const QString &nomeFile, int turno, int n) {
-    const QString percorso = inst.percorso(percorsoFileTurno(nomeFile, turno));
+int inizioScansione(const FileDelTorneo &file, int turno, int n) {
+    const QString percorso = file.turno(turno);
     if (n < 2 || !QFileInfo(percorso).isFile()) return 0;
     FileTestoLettura f(percorso);
     double numero = 0;
@@ -293,25 +293,24 @@ EsitoItaloSvizzero accoppiamentoItaloSvizzero(const Installazione &inst, const S
                                                  : QStringLiteral("oltre il limite di 30 turni"));
         return esito;
     }
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     const int n = std::max<int>(stato.NumeroGiocatori, 0);
 
     std::vector<GiocatoreItaloSvizzero> giocatori;
     {
-        FileCasuale f(inst.percorso(percorsoFileGiocatori(nome)), 512, FileCasuale::Apertura::SoloEsistente);
+        FileCasuale f(file.giocatori(), 512, FileCasuale::Apertura::SoloEsistente);
         for (int v = 1; v <= n; ++v)
             giocatori.push_back(giocatoreDaRecord(f.leggiRecord(v, layoutRecordGiocatore()), turno));
         f.chiudi();
     }
-    const int x = turno > 0 ? inizioScansione(inst, nome, turno, n) : 0;
+    const int x = turno > 0 ? inizioScansione(file, turno, n) : 0;
     AccoppiamentoItaloSvizzero a = accoppiaItaloSvizzero(giocatori, turno, x);
     if (!a.errore.isEmpty()) {
         esito.tipo = EsitoItaloSvizzero::Tipo::Impossibile;
         esito.messaggio = a.errore;
         return esito;
     }
-    scriviFileTurno(inst, nome, turno + 1, a.scacchiere);
+    scriviFileTurno(inst, file.nome(), turno + 1, a.scacchiere);
     esito.scacchiere = std::move(a.scacchiere);
     esito.ricercaCompleta = a.ricercaCompleta;
     return esito;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Ambiente.h"
@@ -51,10 +52,9 @@ std::optional<Messaggio> sorteggioRifiutato(const Stato &stato) {
 
 void riordinaGiocatori(const Installazione &inst, const Stato &stato, const std::vector<int> &ordine) {
     const int n = int(ordine.size());
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    const QString percorso = FileDelTorneo::corrente(inst, stato).giocatori();
     const int lunghezza = layoutRecordGiocatore().lunghezza();
-    riscriviTramiteKillFile(inst.percorso(percorsoFileGiocatori(nome)), inst.killFile(), lunghezza,
+    riscriviTramiteKillFile(percorso, inst.killFile(), lunghezza,
                             [&](FileCasuale &sorgente, FileCasuale &kill) {
                                 // A file shorter than the field would be filled with empty players.
                                 if (sorgente.numeroRecord() < n) throw ErroreBasic(errn::InputPastEnd);

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "core/FileTorneo.h"
+#include "core/FileDelTorneo.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
 
@@ -70,9 +69,7 @@ QString funTurnoItaliana(const std::int16_t &UltimoTurno, const std::int16_t &Nu
 }
 
 void scriviRigheTurno(const Installazione &inst, const Stato &stato, const QStringList &righe) {
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    FileTestoScrittura f(percorsoTorneo(inst, nome, QStringLiteral(".") + cifre(stato.TurnoInCorso + 1)),
+    FileTestoScrittura f(FileDelTorneo::corrente(inst, stato).turno(stato.TurnoInCorso + 1),
                          FileTestoScrittura::Modo::Nuovo);
     for (const QString &r : righe) f.scriviRiga(r);
     f.chiudi();

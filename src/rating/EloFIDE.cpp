@@ -1,5 +1,6 @@
 #include "rating/EloFIDE.h"
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
@@ -43,7 +44,7 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
         return;
     }
     std::shared_ptr<const TabellaElo> tabella;
-    FileCasuale f(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
     std::vector<double> eloFide(n + 1, 0);
     int conFide = 0;
     for (int i = 1; i <= n; ++i) {

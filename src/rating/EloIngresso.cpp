@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/StampaGriglia.h"
 #include "core/Stato.h"
@@ -50,7 +51,8 @@ EsitoEloIngresso subCalcolaPerformanceDiIngresso(const Installazione &inst, cons
     const int giocatori = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
     std::shared_ptr<const TabellaElo> tabella;
     if (stato.TorneoCaricato) tabella = TabellaElo::di(inst);
-    const QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
+    // The player file is named only when there are players to read.
+    const QString percorso = giocatori > 0 ? FileDelTorneo::corrente(inst, stato).giocatori() : QString();
 
     double somma = 999;
     while (somma >= 4) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
@@ -103,7 +104,7 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
     if (giocatori == 0) return geometria;
 
     const bool tagliato = eloTagliato(stato.TipoTabellaElo);
-    FileCasuale file(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    FileCasuale file(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
     // The current ratings, read once: this computation does not change them.
     std::vector<long> correnti(giocatori + 1, 0);
     for (int i = 1; i <= giocatori; ++i) correnti[i] = eloCorrente(file.leggiRecord(i, layoutRecordGiocatore()));

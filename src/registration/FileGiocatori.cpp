@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr int kLunghezzaRecord = 512;
 
 QString percorsoValidato(const Installazione &inst, const QString &nomeFile) {
-    const QString nome = Trim(nomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    return inst.percorso(percorsoFileGiocatori(nome));
+    return FileDelTorneo(inst, Trim(nomeFile)).giocatori();
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "registration/FileGiocatori.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
 
@@ -18,9 +18,7 @@ using namespace basic;
 
 namespace {
 QString percorsoGiocatori(const Installazione &inst, const Stato &stato) {
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
-    return inst.percorso(percorsoFileGiocatori(nome));
+    return FileDelTorneo::corrente(inst, stato).giocatori();
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/FileTorneo.h"
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "platform/Basic.h"
@@ -21,12 +21,6 @@ namespace talmor {
 using namespace basic;
 
 namespace {
-
-// The round file of round 1: one pairing number a line, White then Black, board by board.
-QString percorsoPrimoTurno(const Installazione &inst, const QString &nomeFile) {
-    if (!nomeFileValido(nomeFile)) throw ErroreBasic(errn::BadFileName);
-    return inst.percorso(QStringLiteral("tornei\\") + nomeFile + QStringLiteral(".1"));
-}
 
 Record fittizioBase() {
     Record r(layoutRecordGiocatore());
@@ -52,9 +46,10 @@ void rimetti(const QString &percorso, const std::optional<QByteArray> &byte) {
         throw ErroreBasic(errn::DeviceIO);
 }
 
-// The first m numbers of the round file of round 1; lines missing count as 0.
+// The first m numbers of the round file of round 1 (one pairing number a line, White then Black,
+// board by board); lines missing count as 0.
 std::vector<int> primoTurno(const Installazione &inst, const Stato &stato, int m) {
-    QFile f(percorsoPrimoTurno(inst, Trim(stato.NomeFile)));
+    QFile f(FileDelTorneo::corrente(inst, stato).turno(1));
     if (!f.open(QIODevice::ReadOnly)) throw ErroreBasic(errn::FileNotFound);
     const QList<QByteArray> righe = f.readAll().split('\n');
     std::vector<int> a;
@@ -67,7 +62,7 @@ void scriviPrimoTurno(const Installazione &inst, const Stato &stato, std::vector
     if (numeri.size() % 2) numeri.push_back(0);
     QByteArray testo;
     for (int x : numeri) testo += cifre(x).toLatin1() + "\r\n";
-    rimetti(percorsoPrimoTurno(inst, Trim(stato.NomeFile)), testo);
+    rimetti(FileDelTorneo::corrente(inst, stato).turno(1), testo);
 }
 
 // Raises NumeroGiocatori to even with the dummy as its last record.
@@ -93,8 +88,7 @@ Record fittizioSvizzero() {
 Record fittizioItaloSvizzero() { return fittizioBase(); }
 
 void scriviNumeroGiocatori(const Installazione &inst, const Stato &stato) {
-    if (!nomeFileValido(Trim(stato.NomeFile))) throw ErroreBasic(errn::BadFileName);
-    FileCasuale f(percorsoTorneo(inst, Trim(stato.NomeFile), QStringLiteral(".dt3")), 512);
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.setCifre("NumeroGiocatori", stato.NumeroGiocatori);
     f.scriviRecord(1, r);
@@ -146,17 +140,16 @@ void rinunciaRitardatari(const Installazione &inst, Stato &stato, int m) {
 }
 
 CopiaRitardatari copiaRitardatari(const Installazione &inst, const Stato &stato) {
-    const QString nome = Trim(stato.NomeFile);
-    return {stato, leggiSeEsiste(inst.percorso(percorsoFileGiocatori(nome))),
-            leggiSeEsiste(percorsoPrimoTurno(inst, nome)),
-            leggiSeEsiste(percorsoTorneo(inst, nome, QStringLiteral(".dt3")))};
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    return {stato, leggiSeEsiste(file.giocatori()), leggiSeEsiste(file.turno(1)),
+            leggiSeEsiste(file.record())};
 }
 
 void ripristinaRitardatari(const Installazione &inst, Stato &stato, const CopiaRitardatari &copia) {
-    const QString nome = Trim(copia.stato.NomeFile);
-    rimetti(inst.percorso(percorsoFileGiocatori(nome)), copia.giocatori);
-    rimetti(percorsoPrimoTurno(inst, nome), copia.turno1);
-    rimetti(percorsoTorneo(inst, nome, QStringLiteral(".dt3")), copia.torneo);
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, copia.stato);
+    rimetti(file.giocatori(), copia.giocatori);
+    rimetti(file.turno(1), copia.turno1);
+    rimetti(file.record(), copia.torneo);
     const QString modo = stato.ModoOperativo;
     stato = copia.stato;
     stato.ModoOperativo = modo;

@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
+#include "core/FileDelTorneo.h"
 #include "core/Ricerche.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
@@ -46,11 +46,8 @@ void riempiElenco(const Installazione &inst, const Stato &stato, GridData &g, co
     // As many rows as the file holds records when no count is given; a tournament without players
     // may have no file yet.
     const bool forseSenzaFile = !righe && stato.NumeroGiocatori <= 0;
-    if (!nomeFileValido(nome)) {
-        if (forseSenzaFile) return;
-        throw ErroreBasic(errn::BadFileName);
-    }
-    const QString percorso = inst.percorso(percorsoFileGiocatori(nome));
+    if (forseSenzaFile && !nomeFileValido(nome)) return;
+    const QString percorso = FileDelTorneo(inst, nome).giocatori();
     if (forseSenzaFile && !QFileInfo::exists(percorso)) return;
     FileCasuale file(percorso, layoutRecordGiocatore().lunghezza(), FileCasuale::Apertura::SoloEsistente);
     if (!righe) righe = file.numeroRecord();

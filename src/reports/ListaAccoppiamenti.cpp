@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "pairing/FileTurno.h"
@@ -73,17 +74,16 @@ bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData
     g.setFixedRows(1);
     g.setFormatString(kFormatoAccoppiamenti);
 
-    const QString nome = Trim(stato.NomeFile);
-    if (!nomeFileValido(nome)) throw ErroreBasic(errn::BadFileName);
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     const int turno = stato.TurnoInCorso;
     std::optional<FileTestoLettura> fileTurno;
     try {
-        fileTurno.emplace(inst.percorso(percorsoFileTurno(nome, turno)));
+        fileTurno.emplace(file.turno(turno));
     } catch (const ErroreBasic &e) {
         if (e.numero() == errn::FileNotFound) return false;
         throw;
     }
-    FileCasuale giocatori(inst.percorso(percorsoFileGiocatori(nome)), layoutRecordGiocatore().lunghezza(),
+    FileCasuale giocatori(file.giocatori(), layoutRecordGiocatore().lunghezza(),
                           FileCasuale::Apertura::SoloEsistente);
 
     const int scacchiere = std::max<int>(stato.NumeroGiocatori, 0) / 2;

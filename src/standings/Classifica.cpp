@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
@@ -84,18 +85,15 @@ std::pair<QString, QString> decidiCoppia(FileCasuale &f, int a, int b, int turno
     return {QStringLiteral("NS"), QStringLiteral("NS")};
 }
 
-QString percorsoPlr(const Installazione &inst, const Stato &s) {
-    return inst.percorso(percorsoFileGiocatori(Trim(s.NomeFile)));
-}
-
 }  // namespace
 
 std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const Stato &stato) {
     const int n = stato.NumeroGiocatori;
     const QString tipo = Left(stato.TipoAccoppiamento, 1);
     std::vector<RigaClassifica> righe;
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     if (n > 0) {
-        FileCasuale f(percorsoPlr(inst, stato), 512);
+        FileCasuale f(file.giocatori(), 512);
         for (int i = 1; i <= n; ++i) {
             Record g = f.leggiRecord(i, layoutRecordGiocatore());
             RigaClassifica r;
@@ -140,14 +138,14 @@ std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const S
             }
         }
         f.chiudi();
-        FileCasuale t(inst.percorso(QStringLiteral("tornei\\") + Trim(stato.NomeFile) + QStringLiteral(".dt3")), 512);
+        FileCasuale t(file.record(), 512);
         Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", vincitore);
         if (somma != 0) rt.set("MediaElo", QString::number(static_cast<long long>(Int(somma / conteggio + 0.5))));
         t.scriviRecord(1, rt);
         t.chiudi();
     } else {
-        FileCasuale t(inst.percorso(QStringLiteral("tornei\\") + Trim(stato.NomeFile) + QStringLiteral(".dt3")), 512);
+        FileCasuale t(file.record(), 512);
         Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", QString());
         t.scriviRecord(1, rt);
@@ -171,7 +169,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     g.setRows(int(righe.size()) + 1);
     if (righe.empty()) return;
     const QString modo = Left(stato.TipoTabellaElo, 1);
-    FileCasuale f(inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile))), 512);
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
     // Club names looked up once per club in this run.
     std::map<QString, QString> circoli;
     auto nomeCircolo = [&](const QString &codice) {

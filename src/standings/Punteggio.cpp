@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/FileDelTorneo.h"
 #include "core/Stato.h"
 #include "core/TipiTorneo.h"
 #include "platform/Basic.h"
@@ -94,7 +95,7 @@ std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, con
 void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     stato.TipoAccoppiamento = Left(stato.TipoAccoppiamento, 1);
     if (!stato.TorneoCaricato || stato.NumeroGiocatori <= 0) return;
-    QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
+    QString percorso = FileDelTorneo::corrente(inst, stato).giocatori();
     FileCasuale f(percorso, 512);
     const int n = stato.NumeroGiocatori;
     // First pass: points and wins; the second pass reads the points of this same run. The records

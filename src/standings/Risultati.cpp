@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
@@ -21,7 +22,7 @@ std::optional<double> funCalcolaPuntiDaRisultato(const QString &codice) {
 
 void subAggiornaRisultato(const Installazione &inst, Stato &stato, int interessato, int turno, const QString &codice) {
     if (interessato <= 0) return;
-    const QString percorso = inst.percorso(percorsoFileGiocatori(Trim(stato.NomeFile)));
+    const QString percorso = FileDelTorneo::corrente(inst, stato).giocatori();
     if (!QFileInfo(percorso).isFile() || interessato > QFileInfo(percorso).size() / 512) return;
     stato.TurnoAttivo = stato.TurnoInCorso;
     salvaDatiDt2(inst, stato);

@@ -2,6 +2,7 @@
 // the tournament record advanced, and round files refused with a message and nothing written.
 #include <gtest/gtest.h>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
@@ -52,7 +53,8 @@ TEST(FileTurno, WritesOneBareNumberALineWithCrLf) {
     InstallazioneTemp t(true);
     scriviFileTurno(inst(t), QStringLiteral("Prova"), 12, {{1, 2}, {14, 0}});
     EXPECT_EQ(t.leggi(QStringLiteral("tornei\\Prova.12")), QByteArray("1\r\n2\r\n14\r\n0\r\n"));
-    EXPECT_EQ(percorsoFileTurno(QStringLiteral("Prova"), 3), QStringLiteral("tornei\\Prova.3"));
+    EXPECT_EQ(FileDelTorneo(inst(t), QStringLiteral("Prova")).scritto(FileDelTorneo::Tipo::Turno, 3),
+              QStringLiteral("tornei\\Prova.3"));
 }
 
 TEST(MemorizzaTurno, StoresColoursOpponentsAndLeftOutPlayersOfRoundTen) {

@@ -113,7 +113,7 @@ TEST(AggiungiGiocatore, ThreePlayersIntoAnEmptyTournamentInConfirmationOrder) {
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(aggiungiGiocatore(i, s, recordDaScheda(schedaCon(nomi[k]), QStringLiteral("A"))), k + 1);
         EXPECT_EQ(s.NumeroGiocatori, k + 1);
-        EXPECT_EQ(inst.leggi(percorsoFileGiocatori("Prova")).size(), 512 * (k + 1));
+        EXPECT_EQ(inst.leggi(fileGiocatori(inst, QStringLiteral("Prova"))).size(), 512 * (k + 1));
         EXPECT_EQ(campoTorneoGiocatori(inst), QByteArray(" ") + QByteArray::number(k + 1) + "  ");
     }
     std::vector<Record> g = leggiGiocatori(inst, QStringLiteral("Prova"));
@@ -141,7 +141,7 @@ TEST(AggiungiGiocatore, AFailedWriteLeavesCountTournamentRecordAndFileAsTheyWere
         if (c.errore == errn::DeviceIO && !QFile::exists(QStringLiteral("/dev/full"))) continue;
         InstallazioneTemp inst(true);
         scriviTorneo(inst, {.nome = "Prova", .giocatori = 2});
-        c.prepara(inst.percorso(percorsoFileGiocatori("Prova")));
+        c.prepara(inst.percorso(fileGiocatori(inst, QStringLiteral("Prova"))));
         const QByteArray torneo = inst.leggi(QStringLiteral("tornei\\Prova.dt3"));
         Stato s = statoProva(2);
         try {
@@ -167,7 +167,7 @@ TEST(AggiungiGiocatore, NoPlayerBeyondTheThreeDigitNumbers) {
         EXPECT_EQ(e.numero(), errn::Overflow);
     }
     EXPECT_EQ(s.NumeroGiocatori, kMassimoGiocatori);
-    EXPECT_FALSE(inst.esiste(percorsoFileGiocatori("Prova")));
+    EXPECT_FALSE(inst.esiste(fileGiocatori(inst, QStringLiteral("Prova"))));
     EXPECT_EQ(inst.leggi(QStringLiteral("tornei\\Prova.dt3")), torneo);
 }
 

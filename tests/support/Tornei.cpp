@@ -1,5 +1,6 @@
 #include "support/Tornei.h"
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "support/InstallazioneTemp.h"
@@ -31,14 +32,18 @@ Record giocatore(const QString &nome, const std::function<void(Record &)> &riemp
     return r;
 }
 
+QString fileGiocatori(const InstallazioneTemp &inst, const QString &nome) {
+    return FileDelTorneo(Installazione(inst.cartella()), nome).scritto(FileDelTorneo::Tipo::Giocatori);
+}
+
 void scriviGiocatori(const InstallazioneTemp &inst, const QString &nome, const std::vector<Record> &giocatori) {
     QByteArray b;
     for (const Record &g : giocatori) b += g.byte();
-    inst.scrivi(percorsoFileGiocatori(nome), b);
+    inst.scrivi(fileGiocatori(inst, nome), b);
 }
 
 std::vector<Record> leggiGiocatori(const InstallazioneTemp &inst, const QString &nome) {
-    QByteArray b = inst.leggi(percorsoFileGiocatori(nome));
+    QByteArray b = inst.leggi(fileGiocatori(inst, nome));
     std::vector<Record> r;
     for (int i = 0; i + 512 <= b.size(); i += 512) r.emplace_back(layoutRecordGiocatore(), b.mid(i, 512));
     return r;

@@ -30,6 +30,8 @@ void scriviTorneo(const InstallazioneTemp &inst, const TorneoProva &t, bool punt
 // A player record with the fields a new registration gives (name, thirty "." results) and whatever
 // `riempi` sets.
 Record giocatore(const QString &nome, const std::function<void(Record &)> &riempi = {});
+// The player file of the tournament as the program spells it (tornei\<nome>.plr).
+QString fileGiocatori(const InstallazioneTemp &inst, const QString &nome);
 // Writes the player file tornei\<nome>.plr from the records, in order.
 void scriviGiocatori(const InstallazioneTemp &inst, const QString &nome, const std::vector<Record> &giocatori);
 // Reads every record of tornei\<nome>.plr.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/DocumentoTesto.h"
+#include "core/FileDelTorneo.h"
 #include "core/Ricerche.h"
 #include "core/StampaGriglia.h"
 #include "core/ui/frmTorneo.h"
@@ -128,7 +129,7 @@ void PannelloReport::subPreparaFileASCII(FileTestoScrittura &file) {
 }
 
 void PannelloReport::cmdNuovoFile_Click() {
-    FileTestoScrittura file(percorsoDocumentoTesto(app().installazione(), stato().NomeFile),
+    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
                             FileTestoScrittura::Modo::Nuovo);
     subPreparaFileASCII(file);
     file.chiudi();
@@ -136,7 +137,7 @@ void PannelloReport::cmdNuovoFile_Click() {
 }
 
 void PannelloReport::cmdAppendiFile_Click() {
-    FileTestoScrittura file(percorsoDocumentoTesto(app().installazione(), stato().NomeFile),
+    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
                             FileTestoScrittura::Modo::Accoda);
     file.scriviRiga();
     file.scriviRiga();
@@ -147,7 +148,8 @@ void PannelloReport::cmdAppendiFile_Click() {
 
 void PannelloReport::cmdApriClipboard_Click() {
     // Whether the document exists is the viewer's business.
-    if (!app().processi().apriDocumento(percorsoDocumentoTesto(app().installazione(), stato().NomeFile)))
+    if (!app().processi().apriDocumento(
+            FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto()))
         throw ErroreBasic(errn::FileNotFound);
 }
 

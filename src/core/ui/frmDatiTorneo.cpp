@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/DatabaseTorneo.h"
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/Puntatori.h"
 #include "core/RecordTorneo.h"
@@ -179,10 +180,10 @@ void frmDatiTorneo::Form_Load() {
     const Stato &s = app().stato;
     Record r(layoutRecordTorneo());
     QString nome = Trim(s.NomeFile);
-    QString percorso = percorsoTorneo(inst, nome, QStringLiteral(".dt3"));
-    if (nomeFileValido(nome) && QFileInfo(percorso).isFile()) {
-        FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
-        r = f.leggiRecord(1, layoutRecordTorneo());
+    if (nomeFileValido(nome)) {
+        const FileDelTorneo file(inst, nome);
+        if (QFileInfo(file.record()).isFile())
+            r = file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggiRecord(1, layoutRecordTorneo());
     }
     txtTitoloTorneo1->setText(campo(r, "Titolo1"));
     txtTitoloTorneo2->setText(campo(r, "Titolo2"));
@@ -281,7 +282,7 @@ bool frmDatiTorneo::controllaConteggi() {
     }
     if (ingresso_ == Ingresso::Correzione) {
         QString nome = Trim(txtNomeFileTorneo->text());
-        QString plr = app().installazione().percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".plr"));
+        QString plr = FileDelTorneo(app().installazione(), nome).giocatori();
         qint64 registrati = QFileInfo(plr).isFile() ? QFileInfo(plr).size() / 512 : 0;
         QString t = Trim(txtNumeroGiocatori->text());
         if ((t.isEmpty() ? 0 : *interoStretto(t)) != registrati) return rifiuta("Num. Gioc.");
@@ -311,7 +312,8 @@ void frmDatiTorneo::cmdAccetta_Click() {
     }
     if (!controllaConteggi()) return;
 
-    const QString plr = inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".plr"));
+    const FileDelTorneo file(inst, nome);
+    const QString plr = file.giocatori();
     if (QFileInfo(plr).isFile()) {
         Risposta r = a.ui().msgBox(QStringLiteral("Nome file già presente in archivio") + QStringLiteral("\n") +
                                        QStringLiteral("Sostituisco?"),
@@ -320,21 +322,21 @@ void frmDatiTorneo::cmdAccetta_Click() {
         if (ingresso_ == Ingresso::Nuovo) {
             // A new tournament replaces the old one of that name: its players, rounds and database go,
             // so that nothing disagrees with the new record.
-            QStringList vecchi = inst.dir(QStringLiteral("tornei\\") + nome + QStringLiteral(".*"));
+            QStringList vecchi = file.dir();
             for (const QString &f : vecchi) {
                 QString estensione = f.mid(nome.size() + 1);
                 bool turno = !estensione.isEmpty() && std::all_of(estensione.begin(), estensione.end(),
                                                                   [](QChar c) { return c.isDigit(); });
                 if (turno || estensione.compare(QLatin1String("plr"), Qt::CaseInsensitive) == 0 ||
                     estensione.compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0)
-                    QFile::remove(inst.percorso(QStringLiteral("tornei\\") + f));
+                    QFile::remove(FileDelTorneo::percorsoInCartella(inst, f));
             }
         }
     }
 
     const QString tipoPrecedente = Left(s.TipoAccoppiamento, 1);
     s.NomeFile = nome;
-    const QString mdb = inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".mdb"));
+    const QString mdb = file.database();
     if (!QFileInfo(mdb).isFile())
         subCreaDatabaseTorneo(inst, nome, txtNumeroTurni->text(), txtDataInizio->text(), a.orologio().adesso().date());
 
@@ -343,7 +345,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
     bool squadre = Val(txtNumeroGiocatoriSquadra->text()) != 0;
-    FileCasuale f(percorsoTorneo(inst, nome, QStringLiteral(".dt3")), 512);
+    FileCasuale f(file.record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.set("Titolo1", Trim(txtTitoloTorneo1->text()));
     r.set("Titolo2", txtTitoloTorneo2->text());
@@ -417,7 +419,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     scriviDatiBaseTorneo(inst, nome, d);
 
     if (bloccoSquadreVisibile()) {
-        FileCasuale sqd(inst.percorso(QStringLiteral("tornei\\") + nome + QStringLiteral(".sqd")), 512);
+        FileCasuale sqd(file.squadre(), 512);
         sqd.chiudi();
         scriviPuntatore(inst, puntatori::kUltimoTorneo, nome);
     }

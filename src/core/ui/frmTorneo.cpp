@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/Manifestazione.h"
 #include "core/Puntatori.h"
@@ -232,7 +233,7 @@ void frmTorneo::msgScegliTorneo_Click() {
 
 void frmTorneo::mnuScegliFileTorneo_Click() {
     RichiestaFile r;
-    r.cartellaIniziale = app().installazione().cartella() + QStringLiteral("/tornei/");
+    r.cartellaIniziale = app().installazione().cartella() + u'/' + FileDelTorneo::cartella() + u'/';
     r.titolo = QStringLiteral("Scelta torneo.");
     r.filtro = QStringLiteral("Tutti i file  (*.*) |*.*|File Torneo .ZRT (*.Tor) |*.tor|File Torneo Morvel (*.dt3)|*.dt3|");
     r.indiceFiltro = 3;

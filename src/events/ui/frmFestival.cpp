@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include "core/FileDelTorneo.h"
 #include "core/Manifestazione.h"
 #include "core/Puntatori.h"
 #include "core/RecordTorneo.h"
@@ -69,9 +70,8 @@ void frmFestival::subCaricamentoForm() {
     for (const QString &m : membri.value_or(QStringList())) {
         ++n;
         Record r(layoutRecordTorneo());
-        QString percorso = inst.percorso(QStringLiteral("tornei\\") + Trim(m) + QStringLiteral(".dt3"));
         if (nomeFileValido(Trim(m))) {
-            FileCasuale f(percorso, 512);
+            FileCasuale f(FileDelTorneo(inst, Trim(m)).record(), 512);
             r = f.leggiRecord(1, layoutRecordTorneo());
         }
         g.setRows(g.Rows() + 1);

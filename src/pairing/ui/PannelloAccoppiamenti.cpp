@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "core/TipiTorneo.h"
@@ -310,7 +311,7 @@ void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
 
     // The round file as it was, to be put back when the arbiter does not store the correction: the
     // player records then still hold the old pairs, and result entry reads the round file.
-    const QString percorso = a.installazione().percorso(percorsoFileTurno(Trim(s.NomeFile), turno));
+    const QString percorso = FileDelTorneo::corrente(a.installazione(), s).turno(turno);
     QByteArray prima;
     {
         QFile f(percorso);

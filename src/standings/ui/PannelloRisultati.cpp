@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
@@ -179,11 +180,11 @@ void PannelloRisultati::mnuInserimentoRisultati_Click() {
     const int turno = s.TurnoInCorso;
     const int tavoli = s.NumeroGiocatori / 2;
     try {
-        QString percorsoTurno = inst.percorso(QStringLiteral("tornei\\") + Trim(s.NomeFile) + QStringLiteral(".") +
-                                              QString::number(turno));
+        const FileDelTorneo file = FileDelTorneo::corrente(inst, s);
+        QString percorsoTurno = file.turno(turno);
         if (turno <= 0 || !QFileInfo(percorsoTurno).isFile()) throw ErroreBasic(errn::FileNotFound);
         FileTestoLettura ft(percorsoTurno);
-        FileCasuale fg(inst.percorso(percorsoFileGiocatori(Trim(s.NomeFile))), 512);
+        FileCasuale fg(file.giocatori(), 512);
         auto numero = [&ft]() {
             std::optional<int> n = interoStretto(ft.leggiVoce());
             if (!n) throw ErroreBasic(errn::TypeMismatch);

@@ -11,7 +11,7 @@
 // block stands alone as blank, digits, blank (" 7 "); every other number is bare digits. A field
 // never written (zero bytes) is written as blanks (testoOndrel).
 //
-// A player line of group file is one quoted item: CognomeNome (25, as stored), one blank,
+// A player line of a group file is one quoted item: CognomeNome (25, as stored), one blank,
 // SiglaProvincia (2), Categoria (2), then a 5-character round group for each round 1 to the
 // current round: the opponent in three digits, a colour letter and a result digit (half points:
 // "2" win, "1" draw, "0" loss).

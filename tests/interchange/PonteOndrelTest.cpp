@@ -33,9 +33,9 @@ void giocaMotore(AppTest &t, Motore m) {
     };
 }
 
-QStringList testi(const AppTest &t) {
+QStringList testi(AppTest &t) {
     QStringList l;
-    for (const Prompt &p : const_cast<AppTest &>(t).ui().prompts()) l << p.testo;
+    for (const Prompt &p : t.ui().prompts()) l << p.testo;
     return l;
 }
 

@@ -15,28 +15,41 @@ namespace {
 constexpr QChar kVirgolette = u'"';
 constexpr QChar kMezzo = QChar(0x00BD);  // "½"
 
-QString tra(const QString &testo) { return kVirgolette + testo + kVirgolette; }
+QString tra(const QString &testo) {
+    return kVirgolette + testo + kVirgolette;
+}
 
 // Three digits with leading zeros.
-QString treCifre(int n) { return QString::number(n).rightJustified(3, u'0'); }
+QString treCifre(int n) {
+    return QString::number(n).rightJustified(3, u'0');
+}
 
 // The character at 1-based position r, a zero byte past the end (a field never written).
-QChar carattere(const QString &s, int r) { return r <= s.size() ? s[r - 1] : QChar(0); }
+QChar carattere(const QString &s, int r) {
+    return r <= s.size() ? s[r - 1] : QChar(0);
+}
 
 }  // namespace
 
-int scacchiereOndrel(int giocatori) { return int(Fix(giocatori / 2.0 + 0.5)); }
+int scacchiereOndrel(int giocatori) {
+    return int(Fix(giocatori / 2.0 + 0.5));
+}
 
 QString gruppoTurnoOndrel(const QString &avversario, QChar colore, QChar risultato) {
     const double valore = Val(avversario);
     const int numero = valore >= 1 && valore <= 999 ? int(valore) : 0;
     QChar lettera = colore == u'b' ? QChar(u'B') : colore == u'n' ? QChar(u'N') : colore;
     QChar cifra = risultato;
-    if (risultato == u'1') cifra = u'2';
-    else if (risultato == kMezzo) cifra = u'1';
-    else if (risultato == u'0') cifra = u'0';
-    else if (risultato == u'a' || risultato == u'A') lettera = u'R', cifra = u'2';
-    else if (risultato == u'b' || risultato == u'B') lettera = u'R', cifra = u'0';
+    if (risultato == u'1')
+        cifra = u'2';
+    else if (risultato == kMezzo)
+        cifra = u'1';
+    else if (risultato == u'0')
+        cifra = u'0';
+    else if (risultato == u'a' || risultato == u'A')
+        lettera = u'R', cifra = u'2';
+    else if (risultato == u'b' || risultato == u'B')
+        lettera = u'R', cifra = u'0';
     return treCifre(numero) + lettera + cifra;
 }
 
@@ -55,9 +68,11 @@ TurnoOndrel leggiGruppoTurnoOndrel(const QString &gruppo) {
 QString rigaGiocatoreOndrel(const GiocatoreOndrel &g, int numero, int giocatori, int turnoInCorso,
                             bool turnoVirtuale) {
     QString riga = kVirgolette + g.cognomeNome + u' ' + g.siglaProvincia + g.categoria;
-    if (turnoVirtuale) riga += treCifre(numero) + (2 * numero <= giocatori ? QStringLiteral("B2") : QStringLiteral("N0"));
+    if (turnoVirtuale)
+        riga += treCifre(numero) + (2 * numero <= giocatori ? QStringLiteral("B2") : QStringLiteral("N0"));
     for (int r = 1; r <= turnoInCorso; ++r)
-        riga += gruppoTurnoOndrel(g.avversari.mid(3 * (r - 1), 3), carattere(g.colore, r), carattere(g.risultato, r));
+        riga += gruppoTurnoOndrel(g.avversari.mid(3 * (r - 1), 3), carattere(g.colore, r),
+                                  carattere(g.risultato, r));
     return riga + kVirgolette;
 }
 
@@ -68,10 +83,10 @@ QStringList righeGruppoOndrel(const GruppoOndrel &gruppo, bool turnoVirtuale) {
     righe << tra(gruppo.titolo) + u',' + QString::number(gruppo.turni + extra) + u',' +
                  QString::number(gruppo.turnoInCorso + extra) + u',' + QString::number(n);
     if (gruppo.turnoInCorso > 0)
-        for (const Scacchiera &s : gruppo.scacchiere)
-            righe << Str(s.bianco) + u' ' << Str(s.nero) + u' ';
+        for (const Scacchiera &s : gruppo.scacchiere) righe << Str(s.bianco) + u' ' << Str(s.nero) + u' ';
     for (int i = 1; i <= n; ++i)
-        righe << rigaGiocatoreOndrel(gruppo.giocatori[std::size_t(i - 1)], i, n, gruppo.turnoInCorso, turnoVirtuale);
+        righe << rigaGiocatoreOndrel(gruppo.giocatori[std::size_t(i - 1)], i, n, gruppo.turnoInCorso,
+                                     turnoVirtuale);
     return righe;
 }
 
@@ -91,11 +106,14 @@ QStringList righeEloOndrel(const std::vector<GiocatoreOndrel> &giocatori) {
 
 QStringList righeFideOndrel(const std::vector<GiocatoreOndrel> &giocatori) {
     QStringList righe;
-    for (const GiocatoreOndrel &g : giocatori) righe << tra(g.eloFide != 0 ? QString::number(g.eloFide) : QString());
+    for (const GiocatoreOndrel &g : giocatori)
+        righe << tra(g.eloFide != 0 ? QString::number(g.eloFide) : QString());
     return righe;
 }
 
-QStringList righeSiglaOndrel(const QString &base) { return {tra(base)}; }
+QStringList righeSiglaOndrel(const QString &base) {
+    return {tra(base)};
+}
 
 QByteArray testoOndrel(const QStringList &righe) {
     QByteArray b;
@@ -115,9 +133,12 @@ QStringList vociOndrel(const QByteArray &testo) {
     auto fineVoce = [&](qsizetype k) { return k >= n || t[k] == u',' || t[k] == u'\r' || t[k] == u'\n'; };
     // Consumes the separator after an item: a comma, or a line end (CR LF, CR or LF).
     auto separatore = [&]() {
-        if (i < n && t[i] == u',') ++i;
-        else if (i < n && t[i] == u'\r') i += (i + 1 < n && t[i + 1] == u'\n') ? 2 : 1;
-        else if (i < n && t[i] == u'\n') ++i;
+        if (i < n && t[i] == u',')
+            ++i;
+        else if (i < n && t[i] == u'\r')
+            i += (i + 1 < n && t[i + 1] == u'\n') ? 2 : 1;
+        else if (i < n && t[i] == u'\n')
+            ++i;
     };
     while (i < n) {
         while (spazio(i)) ++i;

@@ -19,7 +19,9 @@ using namespace basic;
 
 namespace {
 
-QString nelSet(const char *file) { return QString::fromLatin1(kCartellaOndrel) + u'\\' + QLatin1String(file); }
+QString nelSet(const char *file) {
+    return QString::fromLatin1(kCartellaOndrel) + u'\\' + QLatin1String(file);
+}
 
 // Writes the lines of a set file new, as testoOndrel gives them.
 void scriviFileOndrel(const Installazione &inst, const char *file, const QStringList &righe) {
@@ -28,7 +30,9 @@ void scriviFileOndrel(const Installazione &inst, const char *file, const QString
     f.chiudi();
 }
 
-int intero16DaTesto(const QString &testo) { return CInt(Val(testo)); }
+int intero16DaTesto(const QString &testo) {
+    return CInt(Val(testo));
+}
 
 }  // namespace
 
@@ -37,7 +41,9 @@ QString denominazioneTorneo(const Installazione &inst, const Stato &stato) {
     return f.leggiRecord(1, layoutRecordTorneo()).get("Denominazione");
 }
 
-QString risultatiPresentiOndrel() { return QStringLiteral("1\u00BD0ab"); }
+QString risultatiPresentiOndrel() {
+    return QStringLiteral("1\u00BD0ab");
+}
 
 GruppoOndrel gruppoTorneoOndrel(const Installazione &inst, const Stato &stato, const QString &suffisso) {
     const FileDelTorneo torneo = FileDelTorneo::corrente(inst, stato);
@@ -79,7 +85,8 @@ QByteArray scriviInsiemeOndrel(const Installazione &inst, const Stato &stato, co
     const GruppoOndrel g = gruppoTorneoOndrel(inst, stato, suffisso);
     const QStringList gruppo = righeGruppoOndrel(g, accelerato);
     scriviFileOndrel(inst, "SIGLA.5", righeSiglaOndrel(QStringLiteral("ondrel")));
-    scriviFileOndrel(inst, "ondrel.Cfg", righeCfgOndrel(u'B', Trim(denominazione), g.turni + (accelerato ? 1 : 0)));
+    scriviFileOndrel(inst, "ondrel.Cfg",
+                     righeCfgOndrel(u'B', Trim(denominazione), g.turni + (accelerato ? 1 : 0)));
     scriviFileOndrel(inst, "ondrel.B", gruppo);
     scriviFileOndrel(inst, "ondrel.BEL", righeEloOndrel(g.giocatori));
     return testoOndrel(gruppo);
@@ -100,7 +107,8 @@ std::optional<QStringList> leggiRispostaOndrel(const Installazione &inst, int gi
     return voci.mid(4, giocatori);
 }
 
-void scriviTurnoDaOndrel(const Installazione &inst, const QString &nomeFile, int turno, const QStringList &voci) {
+void scriviTurnoDaOndrel(const Installazione &inst, const QString &nomeFile, int turno,
+                         const QStringList &voci) {
     FileTestoScrittura f(FileDelTorneo(inst, Trim(nomeFile)).turno(turno));
     for (const QString &v : voci) f.scriviRiga(v);
     f.chiudi();

@@ -55,6 +55,7 @@ QByteArray leggiRispostaGrezzaOndrel(const Installazione &inst);
 std::optional<QStringList> leggiRispostaOndrel(const Installazione &inst, int giocatori);
 
 // Writes the round file of round `turno` of the tournament `nomeFile`, one item a line.
-void scriviTurnoDaOndrel(const Installazione &inst, const QString &nomeFile, int turno, const QStringList &voci);
+void scriviTurnoDaOndrel(const Installazione &inst, const QString &nomeFile, int turno,
+                         const QStringList &voci);
 
 }  // namespace talmor

@@ -1,14 +1,14 @@
 // The festival set of the Ondrel program: the bridges' four files written from a tournament, the
 // accelerated bridge's virtual round, and the reading rules of a group file.
-#include <QFile>
-
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "interchange/Ondrel.h"
 #include "interchange/PonteOndrel.h"
+#include "interchange/TorneoOndrel.h"
 #include "platform/Errore.h"
 #include "support/Errori.h"
-#include "interchange/TorneoOndrel.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -27,7 +27,8 @@ QByteArray riga(const char *nome, const char *provinciaCategoria, const char *gr
 }
 
 QByteArray gruppoAtteso(const char *testa, const char *v[7]) {
-    QByteArray b = QByteArray(testa) + "\r\n" + righe({" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 0 "});
+    QByteArray b =
+        QByteArray(testa) + "\r\n" + righe({" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 0 "});
     const char *gruppi[7] = {"005B2006N2002B2", "006B1004N0001N0", "007R2007N1004B.", "000R2002B2003N.",
                              "001N0000R0006B1", "002N1001B0005N1", "003R0003B1000R0"};
     for (int i = 0; i < 7; ++i) {
@@ -48,8 +49,8 @@ TEST(InsiemeOndrel, TheBridgesFourFilesForSevenPlayersAtRoundThree) {
 
     EXPECT_EQ(inst.leggi("ondrel\\SIGLA.5"), QByteArray("\"ondrel\"\r\n"));
     // A never-written Denominazione: twenty blanks.
-    EXPECT_EQ(inst.leggi("ondrel\\ondrel.Cfg"),
-              righe({"\"ASSENTE\",5", "\"                    \",5", "\"ASSENTE\",5", "\"ASSENTE\",5", "\"ASSENTE\",5"}));
+    EXPECT_EQ(inst.leggi("ondrel\\ondrel.Cfg"), righe({"\"ASSENTE\",5", "\"                    \",5",
+                                                       "\"ASSENTE\",5", "\"ASSENTE\",5", "\"ASSENTE\",5"}));
     // B = 4: the last board is the unpaired player and 0.
     const QByteArray gruppo = gruppoAtteso("\"Open di Pr-SV\",5,3,7", nullptr);
     EXPECT_EQ(inst.leggi("ondrel\\ondrel.B"), gruppo);
@@ -72,15 +73,16 @@ TEST(InsiemeOndrel, TheAcceleratedBridgeAddsTheVirtualRound) {
     scriviTorneoOndrel(inst, "T");
     const Installazione in(inst.cartella());
     scriviInsiemeOndrel(in, statoOndrel(inst), denominazioneTorneo(in, statoOndrel(inst)), "-SV", true);
-    EXPECT_EQ(inst.leggi("ondrel\\ondrel.Cfg"),
-              righe({"\"ASSENTE\",6", "\"                    \",6", "\"ASSENTE\",6", "\"ASSENTE\",6", "\"ASSENTE\",6"}));
+    EXPECT_EQ(inst.leggi("ondrel\\ondrel.Cfg"), righe({"\"ASSENTE\",6", "\"                    \",6",
+                                                       "\"ASSENTE\",6", "\"ASSENTE\",6", "\"ASSENTE\",6"}));
     // Rounds + 1 and current + 1 in the header; 1 to 3 of 7 players win the virtual round.
     const char *virtuali[7] = {"001B2", "002B2", "003B2", "004N0", "005N0", "006N0", "007N0"};
     EXPECT_EQ(inst.leggi("ondrel\\ondrel.B"), gruppoAtteso("\"Open di Pr-SV\",6,4,7", virtuali));
 }
 
 TEST(InsiemeOndrel, TheVirtualRoundOfEightPlayersAndALineOfRoundZero) {
-    GiocatoreOndrel g{.cognomeNome = QStringLiteral("X").leftJustified(25), .siglaProvincia = "TO", .categoria = "2N"};
+    GiocatoreOndrel g{
+        .cognomeNome = QStringLiteral("X").leftJustified(25), .siglaProvincia = "TO", .categoria = "2N"};
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(rigaGiocatoreOndrel(g, i, 8, 0, true).mid(31, 5),
                   QStringLiteral("%1%2").arg(i, 3, 10, QChar(u'0')).arg(i <= 4 ? "B2" : "N0"))
@@ -116,11 +118,11 @@ TEST(LetturaOndrel, TheReadingRulesOfARoundGroup) {
         const char *gruppo;
         TurnoOndrel atteso;
     } casi[] = {
-        {"007B2", {7, u'b', u'1'}},  {"012N1", {12, u'n', mezzo}}, {"003B0", {3, u'b', u'0'}},
-        {"004Nx", {4, u'n', u'x'}},  {"005X.", {5, u'X', u'.'}},   {"000G2", {0, u'G', u'a'}},
-        {"000G0", {0, u'G', u'b'}},  {"000F1", {0, u'F', u'b'}},   {"000F2", {0, u'F', u'a'}},
-        {"000A2", {0, u'A', u'a'}},  {"000A0", {0, u'A', u'b'}},   {"000R2", {0, u'R', u'a'}},
-        {"000R0", {0, u'R', u'b'}},  {"000R1", {0, u'R', u'b'}},   {"abcB2", {0, u'b', u'1'}},
+        {"007B2", {7, u'b', u'1'}}, {"012N1", {12, u'n', mezzo}}, {"003B0", {3, u'b', u'0'}},
+        {"004Nx", {4, u'n', u'x'}}, {"005X.", {5, u'X', u'.'}},   {"000G2", {0, u'G', u'a'}},
+        {"000G0", {0, u'G', u'b'}}, {"000F1", {0, u'F', u'b'}},   {"000F2", {0, u'F', u'a'}},
+        {"000A2", {0, u'A', u'a'}}, {"000A0", {0, u'A', u'b'}},   {"000R2", {0, u'R', u'a'}},
+        {"000R0", {0, u'R', u'b'}}, {"000R1", {0, u'R', u'b'}},   {"abcB2", {0, u'b', u'1'}},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(leggiGruppoTurnoOndrel(QString::fromLatin1(c.gruppo)), c.atteso) << c.gruppo;
@@ -135,7 +137,8 @@ TEST(LetturaOndrel, AGroupFileWrittenByTheBridgeReadsBackIntoThePlayersRounds) {
     InstallazioneTemp inst;
     scriviTorneoOndrel(inst);
     const Installazione in(inst.cartella());
-    const GruppoOndrel g = leggiGruppoOndrel(scriviInsiemeOndrel(in, statoOndrel(inst), QString(), "-SV", false));
+    const GruppoOndrel g =
+        leggiGruppoOndrel(scriviInsiemeOndrel(in, statoOndrel(inst), QString(), "-SV", false));
     EXPECT_EQ(g.titolo, "Open di Pr-SV");
     EXPECT_EQ(g.turni, 5);
     EXPECT_EQ(g.turnoInCorso, 3);

@@ -1,17 +1,17 @@
 // The rounds through the Ondrel engine in the main window: the questions and messages of the
 // bridges, the engine played by the process recorder, the automatic pairing's later Swiss rounds,
 // and the wait for the engine.
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QLabel>
 
-#include <gtest/gtest.h>
-
 #include "core/ui/frmTorneo.h"
+#include "interchange/TorneoOndrel.h"
 #include "interchange/ui/AttesaMotore.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/Ambiente.h"
 #include "support/FinestraTorneo.h"
-#include "interchange/TorneoOndrel.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -28,7 +28,9 @@ enum class Motore { Risponde, Nulla, Corta };
 void giocaMotore(AppTest &t, Motore m) {
     t.processi().motore = [&t, m](const AvvioProcessiRegistrato::Avvio &) {
         const QByteArray testa = "\"Open di Pr-SV\",5,4,7\r\n";
-        if (m == Motore::Risponde) t.installazione.scrivi("ondrel\\ondrel.B", testa + " 2 \r\n 1 \r\n 4 \r\n 3 \r\n 6 \r\n 5 \r\n 7 \r\n 0 \r\n");
+        if (m == Motore::Risponde)
+            t.installazione.scrivi("ondrel\\ondrel.B",
+                                   testa + " 2 \r\n 1 \r\n 4 \r\n 3 \r\n 6 \r\n 5 \r\n 7 \r\n 0 \r\n");
         if (m == Motore::Corta) t.installazione.scrivi("ondrel\\ondrel.B", testa + " 2 \r\n 1 \r\n");
     };
 }
@@ -52,23 +54,71 @@ TEST(PonteOndrel, QuestionsMessagesAndTheEnginesAnswer) {
         bool insieme;  // the set was written and the engine started
         bool turno;    // the round file of round 4 was written
     } casi[] = {
-        {"a and b count as present", "10ab\u00BD\u00BDb", 5, 3, Motore::Risponde, {Risposta::OK, Risposta::No},
-         {kProseguo, kMemorizzo}, true, true},
-        {"A raises the question", "10Ab\u00BD\u00BDb", 5, 3, Motore::Risponde,
-         {Risposta::OK, Risposta::OK, Risposta::No}, {kDomanda, kProseguo, kMemorizzo}, true, true},
-        {"B raises the question", "10aB\u00BD\u00BDb", 5, 3, Motore::Risponde,
-         {Risposta::OK, Risposta::OK, Risposta::No}, {kDomanda, kProseguo, kMemorizzo}, true, true},
+        {"a and b count as present",
+         "10ab\u00BD\u00BDb",
+         5,
+         3,
+         Motore::Risponde,
+         {Risposta::OK, Risposta::No},
+         {kProseguo, kMemorizzo},
+         true,
+         true},
+        {"A raises the question",
+         "10Ab\u00BD\u00BDb",
+         5,
+         3,
+         Motore::Risponde,
+         {Risposta::OK, Risposta::OK, Risposta::No},
+         {kDomanda, kProseguo, kMemorizzo},
+         true,
+         true},
+        {"B raises the question",
+         "10aB\u00BD\u00BDb",
+         5,
+         3,
+         Motore::Risponde,
+         {Risposta::OK, Risposta::OK, Risposta::No},
+         {kDomanda, kProseguo, kMemorizzo},
+         true,
+         true},
         {"Cancel stops", nullptr, 5, 3, Motore::Risponde, {Risposta::Cancel}, {kDomanda}, false, false},
-        {"the last round asks first", nullptr, 3, 3, Motore::Risponde, {Risposta::OK, Risposta::OK},
-         {kDomanda, QStringLiteral("Torneo finito!")}, false, false},
-        {"no round paired yet", nullptr, 5, 0, Motore::Risponde, {Risposta::OK},
-         {QStringLiteral("Inizia il torneo con la procedura 'Elaborazione automatica'")}, false, false},
-        {"the engine leaves the set as written", "10ab\u00BD\u00BDb", 5, 3, Motore::Nulla,
+        {"the last round asks first",
+         nullptr,
+         3,
+         3,
+         Motore::Risponde,
          {Risposta::OK, Risposta::OK},
-         {kProseguo, QStringLiteral("Attenzione! Ondrel non ha scritto il nuovo turno\nNon si può proseguire")}, true,
+         {kDomanda, QStringLiteral("Torneo finito!")},
+         false,
          false},
-        {"a short answer", "10ab\u00BD\u00BDb", 5, 3, Motore::Corta, {Risposta::OK, Risposta::OK},
-         {kProseguo, QStringLiteral("Attenzione! Risposta di Ondrel incompleta\nNon si può proseguire")}, true, false},
+        {"no round paired yet",
+         nullptr,
+         5,
+         0,
+         Motore::Risponde,
+         {Risposta::OK},
+         {QStringLiteral("Inizia il torneo con la procedura 'Elaborazione automatica'")},
+         false,
+         false},
+        {"the engine leaves the set as written",
+         "10ab\u00BD\u00BDb",
+         5,
+         3,
+         Motore::Nulla,
+         {Risposta::OK, Risposta::OK},
+         {kProseguo,
+          QStringLiteral("Attenzione! Ondrel non ha scritto il nuovo turno\nNon si può proseguire")},
+         true,
+         false},
+        {"a short answer",
+         "10ab\u00BD\u00BDb",
+         5,
+         3,
+         Motore::Corta,
+         {Risposta::OK, Risposta::OK},
+         {kProseguo, QStringLiteral("Attenzione! Risposta di Ondrel incompleta\nNon si può proseguire")},
+         true,
+         false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -83,7 +133,8 @@ TEST(PonteOndrel, QuestionsMessagesAndTheEnginesAnswer) {
         EXPECT_EQ(t.installazione.esiste("ondrel\\ondrel.B"), c.insieme);
         EXPECT_EQ(t.processi().avvii.size(), c.insieme ? 1u : 0u);
         EXPECT_EQ(t.installazione.esiste("tornei\\Prova.4"), c.turno);
-        if (c.turno) EXPECT_EQ(t.installazione.leggi("tornei\\Prova.4"), "2\r\n1\r\n4\r\n3\r\n6\r\n5\r\n7\r\n");
+        if (c.turno)
+            EXPECT_EQ(t.installazione.leggi("tornei\\Prova.4"), "2\r\n1\r\n4\r\n3\r\n6\r\n5\r\n7\r\n");
         EXPECT_EQ(t.app().stato.TurnoInCorso, c.turnoInCorso);
     }
 }
@@ -167,8 +218,8 @@ TEST(PonteOndrel, TheEntriesOfTheBridges) {
     AppTest t;
     scriviTorneoOndrel(t.installazione);
     frmTorneo &f = avviaFinestraTorneo(t);
-    for (const char *nome : {"mnuAccoppiamentoSvizzeroOndrel", "mnuElaboraISOndrel", "mnuSvizzeroAcceleratoOndrel",
-                             "mnuUsaOndrel"})
+    for (const char *nome : {"mnuAccoppiamentoSvizzeroOndrel", "mnuElaboraISOndrel",
+                             "mnuSvizzeroAcceleratoOndrel", "mnuUsaOndrel"})
         EXPECT_TRUE(f.azione(nome)->isEnabled()) << nome;
     QAction *iper = f.azione("mnuSvizzeroIperAcceleratoOndrel");
     EXPECT_EQ(iper->text(), QStringLiteral("Elabora turno Svizzero Iper-Accelerato Ondrel"));
@@ -180,7 +231,8 @@ TEST(AttesaMotore, WaitsForTheEngineWithinItsBound) {
     std::unique_ptr<ProcessoAvviato> breve = sistema.avvia(QStringLiteral("/bin/true"), {});
     ASSERT_NE(breve, nullptr);
     EXPECT_TRUE(attendiMotore(breve.get(), 5000));
-    std::unique_ptr<ProcessoAvviato> lungo = sistema.avvia(QStringLiteral("/bin/sleep"), {QStringLiteral("2")});
+    std::unique_ptr<ProcessoAvviato> lungo =
+        sistema.avvia(QStringLiteral("/bin/sleep"), {QStringLiteral("2")});
     ASSERT_NE(lungo, nullptr);
     QElapsedTimer tempo;
     tempo.start();

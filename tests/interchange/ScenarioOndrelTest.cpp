@@ -1,7 +1,7 @@
 // A later Swiss round paired through the engine's start script for real, as a scenario.
-#include <QFile>
-
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
@@ -14,8 +14,12 @@ namespace {
 
 // An 8-player Swiss of 5 rounds, round 1 (1-5, 6-2, 3-7, 8-4) stored and its results entered.
 void svizzeroAlPrimoTurno(const InstallazioneTemp &inst) {
-    scriviTorneo(inst, {.titolo1 = QStringLiteral("Prova"), .giocatori = 8, .turni = 5, .turnoInCorso = 1,
-                        .turnoAttivo = 1, .tipo = QStringLiteral("S")});
+    scriviTorneo(inst, {.titolo1 = QStringLiteral("Prova"),
+                        .giocatori = 8,
+                        .turni = 5,
+                        .turnoInCorso = 1,
+                        .turnoAttivo = 1,
+                        .tipo = QStringLiteral("S")});
     struct Turno {
         const char *colore, *risultato, *avversario;
     } primo[8] = {{"b", "1", "005"}, {"n", "\u00BD", "006"}, {"b", "0", "007"}, {"n", "0", "008"},
@@ -42,8 +46,8 @@ TEST(ScenarioOndrel, TheSecondSwissRoundComesFromTheEnginesStartScript) {
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     inst.scrivi("ondrel\\callondrel.sh", fixture.readAll());
     EsitoScenario e = eseguiScenario(QStringLiteral("real-processes\n"
-                                                    "answer OK\n"    // Proseguo accoppiamento
-                                                    "answer Yes\n"   // Memorizzo i dati?
+                                                    "answer OK\n"   // Proseguo accoppiamento
+                                                    "answer Yes\n"  // Memorizzo i dati?
                                                     "click mnuElaborazioneTurnoAutomatica\n"
                                                     "wait-window frmTorneo\n"
                                                     "dump sbStatusBar\n"),

@@ -7,7 +7,6 @@
 // Player 7 has the estimated rating -1500 with K 25; player 6 never had province nor category
 // written, and the tournament record's Denominazione is never written.
 #include <QString>
-
 #include <vector>
 
 #include "core/FileTorneo.h"

@@ -17,29 +17,39 @@ namespace {
 const QString kTitoloOndrel = QStringLiteral("Accoppiamento Ondrel");
 
 void fermati(Applicazione &a, const QString &problema) {
-    a.ui().msgBox(problema + QStringLiteral("\nNon si può proseguire"), Pulsanti::OK, Icona::Critica, kTitoloOndrel);
+    a.ui().msgBox(problema + QStringLiteral("\nNon si può proseguire"), Pulsanti::OK, Icona::Critica,
+                  kTitoloOndrel);
 }
 
 }  // namespace
 
 void PannelloConversioni::collegaOndrel() {
-    comando(QStringLiteral("mnuAccoppiamentoSvizzeroOndrel"), [this] { mnuAccoppiamentoSvizzeroOndrel_Click(); });
+    comando(QStringLiteral("mnuAccoppiamentoSvizzeroOndrel"),
+            [this] { mnuAccoppiamentoSvizzeroOndrel_Click(); });
     comando(QStringLiteral("mnuElaboraISOndrel"), [this] { mnuElaboraISOndrel_Click(); });
     comando(QStringLiteral("mnuSvizzeroAcceleratoOndrel"), [this] { mnuSvizzeroAcceleratoOndrel_Click(); });
     comando(QStringLiteral("mnuUsaOndrel"), [this] { mnuUsaOndrel_Click(); });
 }
 
-void PannelloConversioni::mnuAccoppiamentoSvizzeroOndrel_Click() { subElaboraConOndrel(QStringLiteral("-SV")); }
+void PannelloConversioni::mnuAccoppiamentoSvizzeroOndrel_Click() {
+    subElaboraConOndrel(QStringLiteral("-SV"));
+}
 
-void PannelloConversioni::mnuElaboraISOndrel_Click() { subElaboraConOndrel(QString()); }
+void PannelloConversioni::mnuElaboraISOndrel_Click() {
+    subElaboraConOndrel(QString());
+}
 
-void PannelloConversioni::mnuSvizzeroAcceleratoOndrel_Click() { subSvizzeroAcceleratoOndrel(); }
+void PannelloConversioni::mnuSvizzeroAcceleratoOndrel_Click() {
+    subSvizzeroAcceleratoOndrel();
+}
 
 void PannelloConversioni::subElaboraConOndrel(const QString &TipoAccoppiamento) {
     elaboraConOndrel(TipoAccoppiamento, false);
 }
 
-void PannelloConversioni::subSvizzeroAcceleratoOndrel() { elaboraConOndrel(QStringLiteral("-SV"), true); }
+void PannelloConversioni::subSvizzeroAcceleratoOndrel() {
+    elaboraConOndrel(QStringLiteral("-SV"), true);
+}
 
 void PannelloConversioni::elaboraConOndrel(const QString &suffisso, bool accelerato) {
     Applicazione &a = app();
@@ -59,13 +69,14 @@ void PannelloConversioni::elaboraConOndrel(const QString &suffisso, bool acceler
         return;
     }
     if (s.TurnoInCorso == 0) {
-        a.ui().msgBox(QStringLiteral("Inizia il torneo con la procedura 'Elaborazione automatica'"), Pulsanti::OK,
-                      Icona::Nessuna, kTitoloOndrel);
+        a.ui().msgBox(QStringLiteral("Inizia il torneo con la procedura 'Elaborazione automatica'"),
+                      Pulsanti::OK, Icona::Nessuna, kTitoloOndrel);
         return;
     }
     const QByteArray scritto = scriviInsiemeOndrel(inst, s, denominazione, suffisso, accelerato);
-    std::unique_ptr<ProcessoAvviato> motore = a.processi().avvia(
-        inst.percorso(QString::fromLatin1(kAvvioOndrel)), {}, inst.percorso(QString::fromLatin1(kCartellaOndrel)));
+    std::unique_ptr<ProcessoAvviato> motore =
+        a.processi().avvia(inst.percorso(QString::fromLatin1(kAvvioOndrel)), {},
+                           inst.percorso(QString::fromLatin1(kCartellaOndrel)));
     a.ui().msgBox(QStringLiteral("Proseguo accoppiamento"));
     // The arbiter's OK does not tell that the engine is done: wait for it, and take the set left
     // as it was written for no answer rather than offer the current round again as the next.
@@ -84,8 +95,8 @@ void PannelloConversioni::elaboraConOndrel(const QString &suffisso, bool acceler
 }
 
 void PannelloConversioni::mnuUsaOndrel_Click() {
-    app().ui().msgBox(QStringLiteral("Attenzione! Manca il programma Ondrel per l'uso interattivo"), Pulsanti::OK,
-                      Icona::Critica, QStringLiteral("Chiamata di programma Ondrel fallita."));
+    app().ui().msgBox(QStringLiteral("Attenzione! Manca il programma Ondrel per l'uso interattivo"),
+                      Pulsanti::OK, Icona::Critica, QStringLiteral("Chiamata di programma Ondrel fallita."));
 }
 
 }  // namespace talmor

@@ -133,8 +133,9 @@ TEST(PonteOndrel, QuestionsMessagesAndTheEnginesAnswer) {
         EXPECT_EQ(t.installazione.esiste("ondrel\\ondrel.B"), c.insieme);
         EXPECT_EQ(t.processi().avvii.size(), c.insieme ? 1u : 0u);
         EXPECT_EQ(t.installazione.esiste("tornei\\Prova.4"), c.turno);
-        if (c.turno)
+        if (c.turno) {
             EXPECT_EQ(t.installazione.leggi("tornei\\Prova.4"), "2\r\n1\r\n4\r\n3\r\n6\r\n5\r\n7\r\n");
+        }
         EXPECT_EQ(t.app().stato.TurnoInCorso, c.turnoInCorso);
     }
 }

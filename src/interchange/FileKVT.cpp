@@ -122,14 +122,16 @@ std::vector<Scacchiera> leggiTavoleTurnoInCorso(const Installazione &inst, const
     return tavole;
 }
 
+std::vector<Record> leggiGiocatoriPerKVT(const Installazione &inst, const Stato &s) {
+    std::vector<Record> giocatori;
+    FileCasuale fg = FileDelTorneo::corrente(inst, s).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
+    for (int n = 1; n <= s.NumeroGiocatori; ++n) giocatori.push_back(fg.leggiRecord(n, layoutRecordGiocatore()));
+    return giocatori;
+}
+
 void esportaKVT(const Installazione &inst, const Stato &s, const QString &percorso) {
     const std::vector<Scacchiera> tavole = leggiTavoleTurnoInCorso(inst, s);
-    std::vector<Record> giocatori;
-    {
-        FileCasuale fg = FileDelTorneo::corrente(inst, s).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
-        for (int n = 1; n <= s.NumeroGiocatori; ++n) giocatori.push_back(fg.leggiRecord(n, layoutRecordGiocatore()));
-    }
-    const QByteArray testo = testoFileKVT(s, giocatori, tavole, VarianteKVT::Esportazione);
+    const QByteArray testo = testoFileKVT(s, leggiGiocatoriPerKVT(inst, s), tavole, VarianteKVT::Esportazione);
     FileTestoScrittura f(percorso);
     f.scrivi(daCp1252(testo));
     f.chiudi();

@@ -51,6 +51,10 @@ QByteArray testoFileKVT(const Stato &stato, const std::vector<Record> &giocatori
 // the file is missing, 62 when it has fewer lines.
 std::vector<Scacchiera> leggiTavoleTurnoInCorso(const Installazione &inst, const Stato &stato);
 
+// Players 1 to NumeroGiocatori of the tournament NomeFile, as the file holds them; 53 when the player
+// file is missing.
+std::vector<Record> leggiGiocatoriPerKVT(const Installazione &inst, const Stato &stato);
+
 // "A KVT": reads the current round's boards and players 1 to NumeroGiocatori and only then writes the
 // file at `percorso` (a real path; an existing file is overwritten). Changes nothing else.
 void esportaKVT(const Installazione &inst, const Stato &stato, const QString &percorso);

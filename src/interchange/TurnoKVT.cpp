@@ -57,12 +57,7 @@ Messaggio messaggioNessunaRispostaKVT() {
 void preparaIngressoKVT(const Installazione &inst, const Stato &s) {
     const QString risposta = inst.percorso(scrittoRispostaKVT(s.TurnoInCorso + 1));
     if (QFile::exists(risposta) && !QFile::remove(risposta)) throw ErroreBasic(75);
-    std::vector<Record> giocatori;
-    {
-        FileCasuale fg = FileDelTorneo::corrente(inst, s).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
-        for (int n = 1; n <= s.NumeroGiocatori; ++n) giocatori.push_back(fg.leggiRecord(n, layoutRecordGiocatore()));
-    }
-    const QByteArray testo = testoFileKVT(s, giocatori, {}, VarianteKVT::Motore);
+    const QByteArray testo = testoFileKVT(s, leggiGiocatoriPerKVT(inst, s), {}, VarianteKVT::Motore);
     FileTestoScrittura f(inst.percorso(scrittoIngressoKVT()));
     f.scrivi(daCp1252(testo));
     f.chiudi();

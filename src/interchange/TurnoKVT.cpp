@@ -21,7 +21,7 @@ namespace {
 
 const QString kNonSiPuoProseguire = QStringLiteral("Non si può proseguire");
 
-// The lines of a text file's bytes (CR LF, CR or LF), without the empty piece after a last line end.
+// The lines of a text file's bytes (CR LF, CR or LF), a last line end closing the last line.
 int contaRighe(const QByteArray &b) {
     int righe = 0;
     for (qsizetype i = 0; i < b.size(); ++i) {

@@ -34,7 +34,7 @@ void preparaIngressoKVT(const Installazione &inst, const Stato &stato);
 bool rispostaKVTPresente(const Installazione &inst, const Stato &stato);
 
 // After the engine: copies its answer onto tornei\<NomeFile>.<r>, completes it with lines "0" to
-// 2 x Int(N / 2) numbers (so that no number appended after it is read as part of a board), and
+// 2 x Int(N / 2) numbers (so that no number appended after it is read as a player of a board), and
 // appends the record number of every withdrawn player, the records counted from the player file's
 // length. 53 when the answer or the player file is missing.
 void completaTurnoKVT(const Installazione &inst, const Stato &stato);

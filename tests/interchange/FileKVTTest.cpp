@@ -104,7 +104,7 @@ TEST(FileKVT, ExportBytes) {
     for (int n = 4; n <= 9; ++n) g.push_back(giocatore(QStringLiteral("G%1").arg(n)));
     const std::vector<Scacchiera> tavole = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     QList<QByteArray> righe = testoFileKVT(s, g, tavole, VarianteKVT::Esportazione).split('\n');
-    ASSERT_EQ(righe.size(), 12);  // 2 + 9 lines and the empty piece after the last line end
+    ASSERT_EQ(righe.size(), 12);  // 2 + 9 lines, then nothing after the last line end
     for (int i = 0; i < 11; ++i) EXPECT_TRUE(righe[i].endsWith('\r')) << i;
     EXPECT_EQ(righe[0], "Torneo di Natale a R                    Open                0090704040041007" "0\r");
     EXPECT_EQ(righe[0].size(), 78);

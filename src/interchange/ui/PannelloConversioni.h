@@ -31,9 +31,22 @@ public:
     // How long the bridges wait for the engine to end after "Proseguo accoppiamento" (tests shorten it).
     int attesaMotoreOndrel = kAttesaMassimaMotore;
 
+    // KVT and the header copy (PannelloConversioniKVT.cpp).
+    // "A KVT": the current tournament written as a KVT tournament file chosen in a save dialog.
+    void mnuConversioniAKVT_Click();
+    // "Da KVT": a KVT tournament file imported as a new tournament, then the base-data window.
+    void mnuConversioniDaKVT_Click();
+    // "Elabora turno Svizzero con KVT": the next round paired by the KVT engine, then the round store.
+    void mnuAccoppiamentoSvizzeroKVT_Click();
+    // "Converti file dt3 da file dt2": the tournament record rebuilt from its header copy.
+    void mnuRecuperoFilesDt2_Click();
+    // How long the KVT bridge waits for the engine after the arbiter's OK, in milliseconds.
+    int attesaMotoreKVT = kAttesaMassimaMotore;
+
 private:
     void collegaOndrel();
     void elaboraConOndrel(const QString &suffisso, bool accelerato);
+    void collegaComandiKVT();
 };
 
 }  // namespace talmor

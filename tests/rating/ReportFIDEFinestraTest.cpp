@@ -24,12 +24,6 @@ using namespace talmor::test;
 
 namespace {
 
-void esegui(frmTorneo &f, const char *voce) {
-    QAction *a = f.azione(QString::fromUtf8(voce));
-    ASSERT_TRUE(a && a->isEnabled()) << voce;
-    a->trigger();
-}
-
 QByteArray golden(const char *nome) {
     QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
@@ -72,7 +66,7 @@ TEST(ReportDatiFIDE, ByNameNumberedBeforeThePlayersWithoutFideDataGo) {
                      giocatoreElo("BRUNO", "1500", "20", {{0, "A"}}),
                      giocatoreElo("ALDO", "1500", "20", {{0, "A"}}, [](Record &r) { r.set("EloFide", "1700"); })});
     frmTorneo &f = avviaFinestraTorneo(t);
-    esegui(f, "mnuReportDatiFIDE");
+    eseguiVoce(f, "mnuReportDatiFIDE");
 
     EXPECT_TRUE(t.ui().prompts().empty());
     PannelloReport &report = f.pannello<PannelloReport>();
@@ -106,7 +100,7 @@ TEST(ReportDatiFIDE, NoFidePlayerClearsTheWindowAndLeavesTheMark) {
         scriviGiocatori(t.installazione, "Prova", g);
         frmTorneo &f = avviaFinestraTorneo(t);
         f.Interessato = 5;
-        esegui(f, "mnuReportDatiFIDE");
+        eseguiVoce(f, "mnuReportDatiFIDE");
         EXPECT_TRUE(t.ui().prompts().empty()) << c.descrizione;
         EXPECT_TRUE(f.pannello<PannelloReport>().msgStampe()->isHidden()) << c.descrizione;
         EXPECT_FALSE(f.pctSfondo()->isHidden()) << c.descrizione;
@@ -134,7 +128,7 @@ TEST(CreaFileFSI, QuestionsOfAnUnfinishedTournament) {
         torneoDaDue(t.installazione, c.turnoInCorso, c.primo, c.secondo);
         frmTorneo &f = avviaFinestraTorneo(t);
         for (int i = 0; i < c.domande.size(); ++i) t.ui().rispondi(Risposta::OK);
-        esegui(f, "mnuCreaFileFSI");
+        eseguiVoce(f, "mnuCreaFileFSI");
         QStringList viste;
         for (const Prompt &p : t.ui().prompts()) {
             viste << p.testo;
@@ -158,7 +152,7 @@ TEST(CreaFileFSI, CancelOnEitherQuestionTouchesNothing) {
         const QByteArray giocatori = t.installazione.leggi("tornei\\Prova.plr");
         t.ui().rispondi(prima);
         t.ui().rispondi(seconda);
-        esegui(f, "mnuCreaFileFSI");
+        eseguiVoce(f, "mnuCreaFileFSI");
         ASSERT_EQ(t.ui().prompts().size(), 2u);
         EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Attenzione: mancano uno o più risultati. Continuo?"));
         EXPECT_EQ(t.ui().prompts()[1].testo,
@@ -176,7 +170,7 @@ TEST(CreaFileFSI, AFailedWriteKeepsTheEarlierFileAndSaysWhy) {
     frmTorneo &f = avviaFinestraTorneo(t);
     QFile::remove(t.installazione.percorso("tornei\\Prova.dt3"));
     t.ui().rispondi(Risposta::OK);
-    esegui(f, "mnuCreaFileFSI");
+    eseguiVoce(f, "mnuCreaFileFSI");
     ASSERT_EQ(t.ui().prompts().size(), 1u);
     EXPECT_EQ(t.ui().prompts()[0].testo, testoErroreStandard(errn::FileNotFound));
     EXPECT_EQ(t.ui().prompts()[0].icona, Icona::Critica);

@@ -27,7 +27,9 @@ bool inInsieme(const QString &codice, const QString &insieme) {
 }
 
 // A whole number as the file writes it: digits, "-" first when negative, no blank.
-QString numero(double v) { return cifre(v); }
+QString numero(double v) {
+    return cifre(v);
+}
 
 // ddmm20yy from the stored dd/mm/yy.
 QString data(const QString &memorizzata) {
@@ -49,7 +51,7 @@ QString turno(const QString &risultati, const QString &avversari, int r) {
     QString s;
     if (avversario >= 1)
         s = (inInsieme(codice, QStringLiteral("1") + kMezzo + QStringLiteral("0")) ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0")) +
+                                                                                   : QStringLiteral("0")) +
             QStringLiteral("%1").arg(avversario, 3, 10, QChar(u'0'));
     else
         s = QStringLiteral("0000");
@@ -60,7 +62,9 @@ QString turno(const QString &risultati, const QString &avversari, int r) {
 
 }  // namespace
 
-QString titoloReportDatiFIDE() { return QStringLiteral("Report dati Elo FIDE"); }
+QString titoloReportDatiFIDE() {
+    return QStringLiteral("Report dati Elo FIDE");
+}
 
 void ordinaReportDatiFIDE(GridData &g) {
     namespace k = colonnaReportFIDE;

@@ -44,10 +44,12 @@ void datiDiBase(const InstallazioneTemp &inst) {
 
 // Two players of a five-round tournament paired to round `turnoInCorso`; that round's codes given.
 void torneoDaDue(const InstallazioneTemp &inst, int turnoInCorso, const char *primo, const char *secondo) {
-    scriviTorneo(inst, {.giocatori = 2, .turni = 5, .turnoInCorso = turnoInCorso, .turnoAttivo = turnoInCorso});
+    scriviTorneo(inst,
+                 {.giocatori = 2, .turni = 5, .turnoInCorso = turnoInCorso, .turnoAttivo = turnoInCorso});
     auto con = [&](const char *nome, int avversario, const char *codice) {
         std::vector<Partita> partite;
-        for (int r = 1; r <= turnoInCorso; ++r) partite.push_back({avversario, r == turnoInCorso ? codice : "1"});
+        for (int r = 1; r <= turnoInCorso; ++r)
+            partite.push_back({avversario, r == turnoInCorso ? codice : "1"});
         return giocatoreElo(nome, "1500", "20", partite, [](Record &r) { r.set("EloFide", "1600"); });
     };
     scriviGiocatori(inst, "Prova", {con("rossi-mario", 2, primo), con("verdi.luigi", 1, secondo)});
@@ -60,11 +62,11 @@ TEST(ReportDatiFIDE, ByNameNumberedBeforeThePlayersWithoutFideDataGo) {
     scriviTorneo(t.installazione, {.giocatori = 4, .turni = 1, .turnoInCorso = 1, .turnoAttivo = 1});
     // CESARE (FIDE 2000) lost to the unrated ALDO: a counted game for ALDO only. BRUNO has nothing;
     // the second ALDO is FIDE-rated without games and keeps his place after the first.
-    scriviGiocatori(t.installazione, "Prova",
-                    {giocatoreElo("CESARE", "1500", "20", {{2, "0"}}, [](Record &r) { r.set("EloFide", "2000"); }),
-                     giocatoreElo("ALDO", "1500", "20", {{1, "1"}}),
-                     giocatoreElo("BRUNO", "1500", "20", {{0, "A"}}),
-                     giocatoreElo("ALDO", "1500", "20", {{0, "A"}}, [](Record &r) { r.set("EloFide", "1700"); })});
+    scriviGiocatori(
+        t.installazione, "Prova",
+        {giocatoreElo("CESARE", "1500", "20", {{2, "0"}}, [](Record &r) { r.set("EloFide", "2000"); }),
+         giocatoreElo("ALDO", "1500", "20", {{1, "1"}}), giocatoreElo("BRUNO", "1500", "20", {{0, "A"}}),
+         giocatoreElo("ALDO", "1500", "20", {{0, "A"}}, [](Record &r) { r.set("EloFide", "1700"); })});
     frmTorneo &f = avviaFinestraTorneo(t);
     eseguiVoce(f, "mnuReportDatiFIDE");
 
@@ -82,7 +84,8 @@ TEST(ReportDatiFIDE, ByNameNumberedBeforeThePlayersWithoutFideDataGo) {
         c.removeAt(3);  // ct.
         return c;
     };
-    EXPECT_EQ(riga(1), (QStringList{"1", "2", "ALDO", "", "", "", "", "", "2000", "2800", "1", "1", "", "no"}));
+    EXPECT_EQ(riga(1),
+              (QStringList{"1", "2", "ALDO", "", "", "", "", "", "2000", "2800", "1", "1", "", "no"}));
     EXPECT_EQ(riga(2), (QStringList{"2", "4", "ALDO", "1700", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(riga(3), (QStringList{"4", "1", "CESARE", "2000", "", "", "", "", "", "", "", "", "", ""}));
 }
@@ -137,13 +140,15 @@ TEST(CreaFileFSI, QuestionsOfAnUnfinishedTournament) {
         }
         EXPECT_EQ(viste, c.domande) << c.descrizione;
         EXPECT_TRUE(t.installazione.esiste("txt\\Prova.csv")) << c.descrizione;
-        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova")[0].get("CognomeNome").trimmed(), QStringLiteral("ROSSI MARIO"))
+        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova")[0].get("CognomeNome").trimmed(),
+                  QStringLiteral("ROSSI MARIO"))
             << c.descrizione;
     }
 }
 
 TEST(CreaFileFSI, CancelOnEitherQuestionTouchesNothing) {
-    const std::pair<Risposta, Risposta> risposte[] = {{Risposta::Cancel, Risposta::OK}, {Risposta::OK, Risposta::Cancel}};
+    const std::pair<Risposta, Risposta> risposte[] = {{Risposta::Cancel, Risposta::OK},
+                                                      {Risposta::OK, Risposta::Cancel}};
     for (const auto &[prima, seconda] : risposte) {
         AppTest t;
         torneoDaDue(t.installazione, 3, ".", "1");
@@ -154,7 +159,8 @@ TEST(CreaFileFSI, CancelOnEitherQuestionTouchesNothing) {
         t.ui().rispondi(seconda);
         eseguiVoce(f, "mnuCreaFileFSI");
         ASSERT_EQ(t.ui().prompts().size(), 2u);
-        EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Attenzione: mancano uno o più risultati. Continuo?"));
+        EXPECT_EQ(t.ui().prompts()[0].testo,
+                  QStringLiteral("Attenzione: mancano uno o più risultati. Continuo?"));
         EXPECT_EQ(t.ui().prompts()[1].testo,
                   QStringLiteral("Attenzione: turno attivo diverso da ultimo turno. Continuo?"));
         EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), giocatori);
@@ -185,8 +191,9 @@ TEST(CreaFileFSI, ScenarioFromTheMissingResultToTheFile) {
     InstallazioneTemp inst;
     scriviTorneo(inst, {.giocatori = 6, .turni = 5, .turnoInCorso = 5, .turnoAttivo = 5, .tipo = "A"});
     datiDiBase(inst);
-    auto dati = [](const char *cat, const char *prov, const char *nascita, const char *fide, const char *codiceFide,
-                   const char *nazione, const char *codiceFsi, const char *variazione, const char *promozione) {
+    auto dati = [](const char *cat, const char *prov, const char *nascita, const char *fide,
+                   const char *codiceFide, const char *nazione, const char *codiceFsi, const char *variazione,
+                   const char *promozione) {
         return [=](Record &r) {
             r.set("Categoria", cat);
             r.set("SiglaProvincia", prov);
@@ -217,21 +224,23 @@ TEST(CreaFileFSI, ScenarioFromTheMissingResultToTheFile) {
     inst.scrivi("tornei\\Prova.5", "3\r\n6\r\n4\r\n2\r\n5\r\n1\r\n");
 
     // Cancel on the missing result: no file, names as they were.
-    const EsitoScenario annullato = eseguiScenario(QStringLiteral("answer Cancel\nclick mnuCreaFileFSI\n"), inst.cartella());
+    const EsitoScenario annullato =
+        eseguiScenario(QStringLiteral("answer Cancel\nclick mnuCreaFileFSI\n"), inst.cartella());
     ASSERT_EQ(annullato.codice, 0) << annullato.uscita.toStdString();
     EXPECT_EQ(annullato.uscita, QStringLiteral("PROMPT msgbox Creazione FILE-Elo FSI. | "
                                                "Attenzione: mancano uno o più risultati. Continuo?\n"));
     EXPECT_FALSE(inst.esiste("txt\\Prova.csv"));
-    EXPECT_EQ(leggiGiocatori(inst, "Prova")[0].get("CognomeNome").trimmed(), QStringLiteral("Rossi-Bianchi Mario"));
+    EXPECT_EQ(leggiGiocatori(inst, "Prova")[0].get("CognomeNome").trimmed(),
+              QStringLiteral("Rossi-Bianchi Mario"));
 
     const QString script = QString::fromUtf8(
         "click mnuInserimentoRisultati\n"
         "click cmdInserimentoFrecciaGiu\n"
         "click cmdInserimentoFrecciaGiu\n"
-        "click cmdInserimento½\n"            // board 3 drawn
+        "click cmdInserimento½\n"  // board 3 drawn
         "click mnuReportDatiFIDE\n"
         "dump msgStampe\n"
-        "click mnuCreaFileFSI\n");           // no question now
+        "click mnuCreaFileFSI\n");  // no question now
     const EsitoScenario e = eseguiScenario(script, inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_EQ(e.uscita.toUtf8(), golden("scenario_fsi.expected"));

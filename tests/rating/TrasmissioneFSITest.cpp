@@ -11,8 +11,8 @@
 #include "platform/Errore.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
-#include "rating/TrasmissioneFSI.h"
 #include "rating/TorneoElo.h"
+#include "rating/TrasmissioneFSI.h"
 #include "support/InstallazioneTemp.h"
 
 using namespace talmor;
@@ -83,7 +83,8 @@ TEST(TrasmissioneFSI, EachFieldOfAPlayersLine) {
         {"category", 4, {}, "1N"},
         {"Italian", 5, {}, "MI"},
         {"blank federation", 5, [](Record &r) { r.set("NazioneFIDE", ""); }, "MI"},
-        {"federation never written", 5, [](Record &r) { r.setByte("NazioneFIDE", QByteArray(3, '\0')); }, "MI"},
+        {"federation never written", 5, [](Record &r) { r.setByte("NazioneFIDE", QByteArray(3, '\0')); },
+         "MI"},
         {"foreign federation", 5, [](Record &r) { r.set("NazioneFIDE", "GER"); }, "GER"},
         {"birth date as stored", 6, [](Record &r) { r.set("DataNascita", "0 0180"); }, "0 0180"},
         {"rating change with +", 10, [](Record &r) { r.set("VariazioneEloTagliata", "+12"); }, "12"},
@@ -93,9 +94,11 @@ TEST(TrasmissioneFSI, EachFieldOfAPlayersLine) {
         {"promotion", 14, {}, "2N"},
         {"no promotion", 14, [](Record &r) { r.set("PromozioneOttenuta", ""); }, ""},
         {"promotion not a number", 14, [](Record &r) { r.set("PromozioneOttenuta", "da 1N a CM"); }, ""},
-        {"promotion never written", 14, [](Record &r) { r.setByte("PromozioneOttenuta", QByteArray(10, '\0')); }, ""},
+        {"promotion never written", 14,
+         [](Record &r) { r.setByte("PromozioneOttenuta", QByteArray(10, '\0')); }, ""},
     };
-    for (const Caso &c : casi) EXPECT_EQ(campo(giocatoreCompleto(c.cambia), c.campo), c.atteso) << c.descrizione;
+    for (const Caso &c : casi)
+        EXPECT_EQ(campo(giocatoreCompleto(c.cambia), c.campo), c.atteso) << c.descrizione;
 }
 
 TEST(TrasmissioneFSI, NationalRatingKAndFideRating) {
@@ -123,7 +126,15 @@ TEST(TrasmissioneFSI, FiveCharactersARound) {
     // paired yet.
     Record g = giocatoreElo("ROSSI MARIO", "1900", "20", {{2, "½"}, {7, "b"}, {0, "A"}, {0, "."}, {12, "1"}});
     const QString turni = campo(g, 15, 9);
-    EXPECT_EQ(turni, QStringLiteral("10023" "00072" "00001" "00003" "10121" "00003" "00003" "00003" "00003"));
+    EXPECT_EQ(turni, QStringLiteral("10023"
+                                    "00072"
+                                    "00001"
+                                    "00003"
+                                    "10121"
+                                    "00003"
+                                    "00003"
+                                    "00003"
+                                    "00003"));
     EXPECT_EQ(turni.size(), 45);
 }
 
@@ -137,7 +148,7 @@ TEST(TrasmissioneFSI, FideFiguresFromTheReportRowOfThePlayer) {
     // Rows in name order, not in player order: each player is found by "Sort.".
     GridData g;
     riempiReport(g, {rigaReport(3, "5", "2150", "2,5", "", ""), rigaReport(1, "", "1900", "", "1", "0,5"),
-                               rigaReport(4, "4", "2000", "4", "", ""), rigaReport(5, "2", "", "0", "", "")});
+                     rigaReport(4, "4", "2000", "4", "", ""), rigaReport(5, "2", "", "0", "", "")});
     struct Caso {
         int giocatore;
         bool nessunFIDE;
@@ -147,7 +158,8 @@ TEST(TrasmissioneFSI, FideFiguresFromTheReportRowOfThePlayer) {
         {5, false, "2,0,0.0"},    {2, false, "0,0,0.0"},    {3, true, "0,0,0"},
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(campiFIDETrasmissione(g, c.nessunFIDE, c.giocatore), c.atteso) << c.giocatore << c.nessunFIDE;
+        EXPECT_EQ(campiFIDETrasmissione(g, c.nessunFIDE, c.giocatore), c.atteso)
+            << c.giocatore << c.nessunFIDE;
 }
 
 TEST(TrasmissioneFSI, HeaderLines) {

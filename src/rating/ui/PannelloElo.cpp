@@ -119,7 +119,8 @@ void PannelloElo::mnuCreaFileFSI_Click() {
     const Stato &s = stato();
     // Both questions are asked before either answer counts.
     Risposta risultati = Risposta::OK, turno = Risposta::OK;
-    if (s.TurnoInCorso > 0 && mancanoRisultati(inst, s)) risultati = app().ui().msgBox(domandaRisultatiMancantiFSI());
+    if (s.TurnoInCorso > 0 && mancanoRisultati(inst, s))
+        risultati = app().ui().msgBox(domandaRisultatiMancantiFSI());
     if (s.TurnoInCorso != s.NumeroTurni) turno = app().ui().msgBox(domandaTurnoNonUltimoFSI());
     if (risultati == Risposta::Cancel || turno == Risposta::Cancel) {
         frm().subPulisciVideo();

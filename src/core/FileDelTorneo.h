@@ -34,7 +34,7 @@ public:
         Database,        // .mdb
         Squadre,         // .sqd
         DocumentoTesto,  // txt\<nome>.txt
-        TrasmissioneFSI, // txt\<nome>.csv, the federation's results file
+        TrasmissioneFSI,  // txt\<nome>.csv, the federation's results file
     };
 
     // The folder of the tournaments' files as the program spells it: "tornei".

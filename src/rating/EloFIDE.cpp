@@ -39,8 +39,8 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
         "|<Perf.Rating|<Part.Tranche|<Punti Tranche|<Valore|<Valida"));
     for (int r = 1; r <= n; ++r)
         for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
-    if (n <= 0) {
-        if (interessato == kNessunGiocatoreFIDE) interessato = 0;
+    if (n <= 0) {  // no player, so none with a FIDE rating
+        interessato = kNessunGiocatoreFIDE;
         return;
     }
     std::shared_ptr<const TabellaElo> tabella;

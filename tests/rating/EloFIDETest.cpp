@@ -110,3 +110,16 @@ TEST(EloFIDE, TheNoFideMarkAndUncountedGames) {
     EXPECT_EQ(dopo.righe[1][5], QString());
     EXPECT_TRUE(dopo.giocatori[0].maiScritto("DifferenzaFIDE"));
 }
+
+TEST(EloFIDE, ATournamentWithoutPlayersHasNoFidePlayer) {
+    InstallazioneTemp inst;
+    Stato s;
+    s.NomeFile = "Prova";
+    GridData griglia;
+    for (std::int16_t prima : {0, 5, 999}) {
+        std::int16_t interessato = prima;
+        subCalcoliEloFIDE(Installazione(inst.cartella()), s, griglia, interessato);
+        EXPECT_EQ(interessato, 999) << prima;
+        EXPECT_EQ(griglia.Rows(), 1);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "rating/EloFIDE.h"
 
+#include <QLabel>
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -9,7 +10,10 @@
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
+#include "pairing/PrimoTurnoSvizzero.h"
+#include "rating/TrasmissioneFSI.h"
 #include "rating/VariazioniElo.h"
+#include "registration/Manutenzione.h"
 
 namespace talmor {
 
@@ -33,6 +37,8 @@ void titolo(PannelloReport &report, const QString &testo) {
 PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuCalcoloIngresso"), [this] { mnuCalcoloIngresso_Click(); });
     comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
+    comando(QStringLiteral("mnuReportDatiFIDE"), [this] { mnuReportDatiFIDE_Click(); });
+    comando(QStringLiteral("mnuCreaFileFSI"), [this] { mnuCreaFileFSI_Click(); });
 }
 
 void PannelloElo::pulisciVideo() {
@@ -91,6 +97,41 @@ void PannelloElo::subCalcoliEloFIDE() {
     int larghezza = 200;
     for (int c = 0; c < g.Cols(); ++c) larghezza += g.ColWidth(c);
     grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), larghezza, n >= 26 ? 6550 : 270 * (n + 1));
+}
+
+// The FIDE data report and the federation's transmission file.
+
+void PannelloElo::mnuReportDatiFIDE_Click() {
+    PannelloReport &report = frm().pannello<PannelloReport>();
+    report.subApriFinestraStampe(titoloReportDatiFIDE());
+    subCalcoliEloFIDE();
+    if (frm().Interessato == kNessunGiocatoreFIDE) {
+        frm().subPulisciVideo();
+        return;
+    }
+    ordinaReportDatiFIDE(report.msgStampe()->dati());
+    report.msgStampe()->show();
+    report.subControlloAltezzaStampe();
+}
+
+void PannelloElo::mnuCreaFileFSI_Click() {
+    const Installazione &inst = app().installazione();
+    const Stato &s = stato();
+    // Both questions are asked before either answer counts.
+    Risposta risultati = Risposta::OK, turno = Risposta::OK;
+    if (s.TurnoInCorso > 0 && mancanoRisultati(inst, s))
+        risultati = app().ui().msgBox(domandaRisultatiMancantiFSI());
+    if (s.TurnoInCorso != s.NumeroTurni) turno = app().ui().msgBox(domandaTurnoNonUltimoFSI());
+    if (risultati == Risposta::Cancel || turno == Risposta::Cancel) {
+        frm().subPulisciVideo();
+        frm().pctSfondo()->show();
+        return;
+    }
+    subNormalizzaNomi(inst, s);
+    mnuReportDatiFIDE_Click();
+    scriviFileTrasmissioneFSI(inst, s, frm().pannello<PannelloReport>().msgStampe()->dati(),
+                              frm().Interessato == kNessunGiocatoreFIDE);
+    frm().subPulisciVideo();
 }
 
 }  // namespace talmor

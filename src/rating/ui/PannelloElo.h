@@ -23,6 +23,15 @@ public:
     void subCalcoliEloFIDE();
     // "Variazioni &Elo": the table of rating changes in the report view, by name, numbered from 1.
     void mnuStampaVariazioniElo_Click();
+
+    // "Report dati Elo FIDE": the FIDE figures by name in the report view, players without FIDE
+    // data left out (TrasmissioneFSI.h). With no FIDE-rated player the window is cleared, nothing
+    // is shown and Interessato stays 999 for the caller.
+    void mnuReportDatiFIDE_Click();
+    // "Creazione file trasmissione dati FSI": the two questions of an unfinished tournament (Cancel
+    // on either changes nothing), then the names normalised, the FIDE data report, the file
+    // txt\<NomeFile>.csv and the window cleared, without a closing message.
+    void mnuCreaFileFSI_Click();
 };
 
 }  // namespace talmor

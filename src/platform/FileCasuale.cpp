@@ -163,7 +163,7 @@ void riscriviTramiteKillFile(const QString &percorso, const QString &killFile, i
     QFile::remove(killFile);  // step 1: a missing KillFile is not an error
     try {
         {
-            FileCasuale sorgente(percorso, lunghezzaRecord);
+            FileCasuale sorgente(percorso, lunghezzaRecord, FileCasuale::Apertura::SoloEsistente);
             FileCasuale kill(killFile, lunghezzaRecord);
             kill.tronca(0);  // in case a leftover could not be deleted
             copia(sorgente, kill);

@@ -80,8 +80,8 @@ void sostituisciFile(const QString &sorgente, const QString &destinazione);
 
 // The KillFile protocol for a random file of lunghezzaRecord-byte records at `percorso`:
 // 1. delete any killFile left over (a missing one is not an error);
-// 2. open the source file and killFile (both random, lunghezzaRecord; the source is created when
-//    missing, as Basic's Open does) and call copia(source, kill), which writes into kill, from
+// 2. open the source file and killFile (both random, lunghezzaRecord; the source must exist: a
+//    missing one is error 53 and nothing is made) and call copia(source, kill), which writes into kill, from
 //    record 1 upwards, the records that are to become the rewritten file;
 // 3. close both; replace the source file with killFile through sostituisciFile (atomic: the source
 //    is never missing); delete killFile.

@@ -92,6 +92,9 @@ std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const S
     const QString tipo = Left(stato.TipoAccoppiamento, 1);
     std::vector<RigaClassifica> righe;
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    // The record is opened first: without it nothing is written, not even the positions.
+    FileCasuale t = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
+    Record rt = t.leggiRecord(1, layoutRecordTorneo());
     if (n > 0) {
         FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
         for (int i = 1; i <= n; ++i) {
@@ -138,15 +141,11 @@ std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const S
             }
         }
         f.chiudi();
-        FileCasuale t = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
-        Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", vincitore);
         if (somma != 0) rt.set("MediaElo", QString::number(static_cast<long long>(Int(somma / conteggio + 0.5))));
         t.scriviRecord(1, rt);
         t.chiudi();
     } else {
-        FileCasuale t = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
-        Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", QString());
         t.scriviRecord(1, rt);
         t.chiudi();

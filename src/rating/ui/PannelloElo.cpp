@@ -2,6 +2,8 @@
 
 #include "rating/EloFIDE.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -9,6 +11,7 @@
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
 #include "rating/VariazioniElo.h"
 
 namespace talmor {
@@ -33,11 +36,24 @@ void titolo(PannelloReport &report, const QString &testo) {
 PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuCalcoloIngresso"), [this] { mnuCalcoloIngresso_Click(); });
     comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
+
+    fraItaliaFIDE_ = new QGroupBox(f.corpo());
+    fraItaliaFIDE_->setObjectName(QStringLiteral("fraItaliaFIDE"));
+    posizionaTwips(fraItaliaFIDE_, 10000, 0, 1500, 700);
+    optEloItalia_ = new QRadioButton(QStringLiteral("Elo Italia"), fraItaliaFIDE_);
+    optEloItalia_->setObjectName(QStringLiteral("optEloItalia"));
+    posizionaTwips(optEloItalia_, 60, 60, 1380, 280);
+    optEloFIDE_ = new QRadioButton(QStringLiteral("Elo FIDE"), fraItaliaFIDE_);
+    optEloFIDE_->setObjectName(QStringLiteral("optEloFIDE"));
+    posizionaTwips(optEloFIDE_, 60, 360, 1380, 280);
+    optEloItalia_->setChecked(true);
+    fraItaliaFIDE_->hide();
 }
 
 void PannelloElo::pulisciVideo() {
-    // Still to come: the player chooser and the option frame of the rating card.
-    nascondiPerNome({"cmbSelezioneCartellini", "fraItaliaFIDE"});
+    fraItaliaFIDE_->hide();
+    // Still to come: the player chooser of the rating card.
+    nascondiPerNome({"cmbSelezioneCartellini"});
 }
 
 EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {

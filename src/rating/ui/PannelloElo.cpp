@@ -40,12 +40,14 @@ PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     fraItaliaFIDE_ = new QGroupBox(f.corpo());
     fraItaliaFIDE_->setObjectName(QStringLiteral("fraItaliaFIDE"));
     posizionaTwips(fraItaliaFIDE_, 10000, 0, 1500, 700);
-    optEloItalia_ = new QRadioButton(QStringLiteral("Elo Italia"), fraItaliaFIDE_);
-    optEloItalia_->setObjectName(QStringLiteral("optEloItalia"));
-    posizionaTwips(optEloItalia_, 60, 60, 1380, 280);
-    optEloFIDE_ = new QRadioButton(QStringLiteral("Elo FIDE"), fraItaliaFIDE_);
-    optEloFIDE_->setObjectName(QStringLiteral("optEloFIDE"));
-    posizionaTwips(optEloFIDE_, 60, 360, 1380, 280);
+    auto opzione = [this](const char *nome, const char *testo, int alto) {
+        auto *b = new QRadioButton(QString::fromUtf8(testo), fraItaliaFIDE_);
+        b->setObjectName(QString::fromUtf8(nome));
+        posizionaTwips(b, 60, alto, 1380, 280);
+        return b;
+    };
+    optEloItalia_ = opzione("optEloItalia", "Elo Italia", 60);
+    optEloFIDE_ = opzione("optEloFIDE", "Elo FIDE", 360);
     optEloItalia_->setChecked(true);
     fraItaliaFIDE_->hide();
 }

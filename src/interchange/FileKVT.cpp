@@ -6,6 +6,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
+#include "core/RecordTorneo.h"
 #include "interchange/FileDt2.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
@@ -209,6 +210,13 @@ void scriviTorneoKVT(const Installazione &inst, Stato &s, const TorneoKVT &t) {
         fg.tronca(0);
         for (int n = 1; n <= int(t.giocatori.size()); ++n) fg.scriviRecord(n, t.giocatori[n - 1]);
         fg.chiudi();
+    }
+    {
+        // The import makes the new tournament's record; its fields come from the state when the
+        // record is saved at the end of the import.
+        FileCasuale rec(file.record(), 512);
+        if (rec.numeroRecord() < 1) rec.scriviRecord(1, Record(layoutRecordTorneo()));
+        rec.chiudi();
     }
     if (t.TurnoInCorso >= 1) scriviFileTurno(inst, s.NomeFile, t.TurnoInCorso, t.tavole);
     scriviFileDt2(inst, s);

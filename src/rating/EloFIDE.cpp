@@ -44,7 +44,7 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
         return;
     }
     std::shared_ptr<const TabellaElo> tabella;
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
+    FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     std::vector<double> eloFide(n + 1, 0);
     int conFide = 0;
     for (int i = 1; i <= n; ++i) {

@@ -67,7 +67,7 @@ std::optional<int> PannelloAccoppiamenti::chiediNumero(const QString &domanda, c
                                                        const QString &predefinito,
                                                        const std::set<int> &usati) {
     for (;;) {
-        const QString risposta = app().ui().inputBox(domanda, titolo, predefinito);
+        const QString risposta = app().ui().inputBox(domanda, titolo, predefinito, PosizioneTwips{6500, 2000});
         if (risposta.isEmpty()) return std::nullopt;
         if (std::optional<int> n = numeroAccettato(risposta, stato().NumeroGiocatori, usati)) return n;
     }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Geometria.h"
+
 namespace talmor {
 
 namespace {
@@ -105,8 +107,10 @@ Risposta QtUi::msgBox(const Messaggio &m) {
     return Risposta::Cancel;
 }
 
-QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) {
+QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito,
+                       std::optional<PosizioneTwips> posizione) {
     QInputDialog dlg(genitore());
+    if (posizione) dlg.move(pixel(posizione->sinistra), pixel(posizione->alto));
     dlg.setWindowTitle(titoloOApplicazione(titolo));
     dlg.setLabelText(prompt);
     dlg.setTextValue(predefinito);

@@ -3,6 +3,8 @@
 #include "rating/EloFIDE.h"
 
 #include <QLabel>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "pairing/PrimoTurnoSvizzero.h"
 #include "rating/TrasmissioneFSI.h"
+#include "platform/ui/Geometria.h"
 #include "rating/VariazioniElo.h"
 #include "registration/Manutenzione.h"
 
@@ -39,11 +42,26 @@ PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
     comando(QStringLiteral("mnuReportDatiFIDE"), [this] { mnuReportDatiFIDE_Click(); });
     comando(QStringLiteral("mnuCreaFileFSI"), [this] { mnuCreaFileFSI_Click(); });
+
+    fraItaliaFIDE_ = new QGroupBox(f.corpo());
+    fraItaliaFIDE_->setObjectName(QStringLiteral("fraItaliaFIDE"));
+    posizionaTwips(fraItaliaFIDE_, 10000, 0, 1500, 700);
+    auto opzione = [this](const char *nome, const char *testo, int alto) {
+        auto *b = new QRadioButton(QString::fromUtf8(testo), fraItaliaFIDE_);
+        b->setObjectName(QString::fromUtf8(nome));
+        posizionaTwips(b, 60, alto, 1380, 280);
+        return b;
+    };
+    optEloItalia_ = opzione("optEloItalia", "Elo Italia", 60);
+    optEloFIDE_ = opzione("optEloFIDE", "Elo FIDE", 360);
+    optEloItalia_->setChecked(true);
+    fraItaliaFIDE_->hide();
 }
 
 void PannelloElo::pulisciVideo() {
-    // Still to come: the player chooser and the option frame of the rating card.
-    nascondiPerNome({"cmbSelezioneCartellini", "fraItaliaFIDE"});
+    fraItaliaFIDE_->hide();
+    // Still to come: the player chooser of the rating card.
+    nascondiPerNome({"cmbSelezioneCartellini"});
 }
 
 EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {

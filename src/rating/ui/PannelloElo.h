@@ -3,6 +3,9 @@
 #include "core/ui/PannelloTorneo.h"
 #include "rating/EloIngresso.h"
 
+class QGroupBox;
+class QRadioButton;
+
 namespace talmor {
 
 class PannelloElo : public PannelloTorneo {
@@ -32,6 +35,16 @@ public:
     // on either changes nothing), then the names normalised, the FIDE data report, the file
     // txt\<NomeFile>.csv and the window cleared, without a closing message.
     void mnuCreaFileFSI_Click();
+    // The option pair "Elo Italia" / "Elo FIDE" in the frame fraItaliaFIDE (hidden by the reset):
+    // which rating the player's game table and rating card show; "Elo Italia" when the window opens.
+    QGroupBox *fraItaliaFIDE() const { return fraItaliaFIDE_; }
+    QRadioButton *optEloItalia() const { return optEloItalia_; }
+    QRadioButton *optEloFIDE() const { return optEloFIDE_; }
+
+private:
+    QGroupBox *fraItaliaFIDE_ = nullptr;
+    QRadioButton *optEloItalia_ = nullptr;
+    QRadioButton *optEloFIDE_ = nullptr;
 };
 
 }  // namespace talmor

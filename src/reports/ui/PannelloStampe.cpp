@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
 #include "reports/TabellinoIndividuale.h"
+#include "reports/ui/PannelloElenchiTorneo.h"
 #include "reports/ui/PannelloListaAccoppiamenti.h"
 
 namespace talmor {
@@ -32,6 +33,7 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
     comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
     new PannelloListaAccoppiamenti(f);
+    new PannelloElenchiTorneo(f);
 }
 
 void PannelloStampe::pulisciVideo() {

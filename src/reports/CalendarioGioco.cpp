@@ -10,6 +10,7 @@
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
+#include "reports/InteroTorneoItaliana.h"
 
 namespace talmor {
 
@@ -28,10 +29,14 @@ std::vector<GiornoCalendario> leggiCalendario(const Installazione &inst, const S
 QString testoDataCalendario(const QVariant &data) {
     static const QString modello = QStringLiteral("dddd, d mmm yyyy");
     switch (data.typeId()) {
-    case QMetaType::QDate: return Format(data.toDate(), modello);
-    case QMetaType::QDateTime: return Format(data.toDateTime().date(), modello);
-    case QMetaType::QTime: return Format(QDate(1899, 12, 30), modello);
-    default: return QString();
+        case QMetaType::QDate:
+            return Format(data.toDate(), modello);
+        case QMetaType::QDateTime:
+            return Format(data.toDateTime().date(), modello);
+        case QMetaType::QTime:
+            return Format(QDate(1899, 12, 30), modello);
+        default:
+            return QString();
     }
 }
 
@@ -49,8 +54,7 @@ QString testoOrarioCalendario(const QVariant &orario) {
 }
 
 QStringList celleCalendario(int turno, const GiornoCalendario &giorno) {
-    return {QStringLiteral("Turno n. ") + Str(turno), testoDataCalendario(giorno.data),
-            testoOrarioCalendario(giorno.orario)};
+    return {testoTurnoNumero(turno), testoDataCalendario(giorno.data), testoOrarioCalendario(giorno.orario)};
 }
 
 void riempiCalendario(const std::vector<GiornoCalendario> &giorni, GridData &g) {

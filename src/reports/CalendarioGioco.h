@@ -38,7 +38,7 @@ QString testoOrarioCalendario(const QVariant &orario);
 QStringList celleCalendario(int turno, const GiornoCalendario &giorno);
 
 // Declares the four columns by kFormatoCalendario (column 0 stays empty) and writes row k from the
-// k-th day. Call it only with days to show: an empty calendar shows no grid.
+// k-th day (the view shows no grid at all for an empty calendar).
 void riempiCalendario(const std::vector<GiornoCalendario> &giorni, GridData &griglia);
 
 }  // namespace talmor

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <numeric>
 
 #include "core/FileDelTorneo.h"
@@ -30,8 +31,8 @@ std::vector<int> ordineSorteggioPremi(int n, Casuale &casuale) {
 
 void riempiElencoSorteggiato(const Installazione &inst, const Stato &stato, Casuale &casuale, GridData &g) {
     static const QStringList intestazioni{
-        QStringLiteral("N."),        QStringLiteral("Giocatore"), QStringLiteral("Categoria"),
-        QStringLiteral("Citta"),     QStringLiteral("Provincia"), QStringLiteral("Nascita"),
+        QStringLiteral("N."),    QStringLiteral("Giocatore"), QStringLiteral("Categoria"),
+        QStringLiteral("Citta"), QStringLiteral("Provincia"), QStringLiteral("Nascita"),
         QStringLiteral("S"),
     };
     g.setRows(1);
@@ -42,14 +43,15 @@ void riempiElencoSorteggiato(const Installazione &inst, const Stato &stato, Casu
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     // A tournament without players may have no player file yet.
     if (stato.NumeroGiocatori <= 0 && !QFileInfo::exists(file.giocatori())) return;
-    FileCasuale giocatori = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, layoutRecordGiocatore().lunghezza());
+    FileCasuale giocatori =
+        file.apriEsistente(FileDelTorneo::Tipo::Giocatori, layoutRecordGiocatore().lunghezza());
     const std::vector<int> ordine = ordineSorteggioPremi(giocatori.numeroRecord(), casuale);
     g.setRows(int(ordine.size()) + 1);
     for (int i = 1; i <= int(ordine.size()); ++i) {
         const Record r = giocatori.leggiRecord(ordine[i - 1], layoutRecordGiocatore());
         const QStringList celle{
-            QString::number(i),    nomeGiocatoreElenco(r.get("CognomeNome")),
-            r.get("Categoria"),    r.get("Citta"),
+            QString::number(i),      nomeGiocatoreElenco(r.get("CognomeNome")),
+            r.get("Categoria"),      r.get("Citta"),
             r.get("SiglaProvincia"), r.get("DataNascita"),
             r.get("Sesso"),
         };

@@ -24,6 +24,7 @@ std::vector<int> ordineSorteggioPremi(int n, Casuale &casuale);
 // SiglaProvincia, DataNascita and Sesso as stored. A tournament without players whose player file
 // does not exist yet gives the heading row only; otherwise a missing file is error 53. Reads the
 // player file; creates and writes nothing.
-void riempiElencoSorteggiato(const Installazione &inst, const Stato &stato, Casuale &casuale, GridData &griglia);
+void riempiElencoSorteggiato(const Installazione &inst, const Stato &stato, Casuale &casuale,
+                             GridData &griglia);
 
 }  // namespace talmor

@@ -20,7 +20,7 @@ namespace {
 constexpr int kColonnaIntestazione = 3;
 }  // namespace
 
-QString intestazioneTurnoItaliana(int turno) {
+QString testoTurnoNumero(int turno) {
     return QStringLiteral("Turno n. ") + Str(turno);
 }
 
@@ -36,7 +36,7 @@ void riempiInteroTorneoItaliana(const Installazione &inst, const Stato &stato, G
             file.apriEsistente(FileDelTorneo::Tipo::Giocatori, layoutRecordGiocatore().lunghezza());
         // The heading, an empty row, the boards.
         g.setRows(riga + 2 + scacchiere);
-        g.setTextMatrix(riga, kColonnaIntestazione, intestazioneTurnoItaliana(r));
+        g.setTextMatrix(riga, kColonnaIntestazione, testoTurnoNumero(r));
         scriviScacchiereTurno(g, riga + 2, r, scacchiere, fileTurno, giocatori);
         fileTurno.chiudi();
         giocatori.chiudi();

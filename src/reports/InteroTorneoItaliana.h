@@ -12,9 +12,9 @@ struct Stato;
 
 inline const QString kTitoloInteroTorneoItaliana = QStringLiteral("Accoppiamenti e Risultati Torneo");
 
-// The heading of round r in the column of White's name: "Turno n. " and r in the signed-number form
-// ("Turno n.  3").
-QString intestazioneTurnoItaliana(int turno);
+// "Turno n. " and the round in the signed-number form ("Turno n.  3"): the heading of each round in
+// the column of White's name, and the round's cell of the playing calendar.
+QString testoTurnoNumero(int turno);
 
 // Declares the grid as the pairing list does (dichiaraGrigliaAccoppiamenti) and fills, below its
 // heading row, for each round r from 1 to NumeroTurni: the round's heading row, an empty row,

@@ -23,7 +23,8 @@ using namespace talmor::test;
 
 TEST(CalendarioGioco, DatesAndTimesAsTheCalendarShowsThem) {
     EXPECT_EQ(testoDataCalendario(QDate(2005, 3, 5)), QStringLiteral("sabato, 5 mar 2005"));
-    EXPECT_EQ(testoDataCalendario(QDateTime(QDate(2026, 12, 21), QTime(9, 0))), QStringLiteral("lunedì, 21 dic 2026"));
+    EXPECT_EQ(testoDataCalendario(QDateTime(QDate(2026, 12, 21), QTime(9, 0))),
+              QStringLiteral("lunedì, 21 dic 2026"));
     EXPECT_EQ(testoDataCalendario(QVariant()), QString());
 
     struct Caso {
@@ -40,7 +41,8 @@ TEST(CalendarioGioco, DatesAndTimesAsTheCalendarShowsThem) {
         {QStringLiteral("   "), ""},
         {QVariant(), ""},
     };
-    for (const Caso &c : casi) EXPECT_EQ(testoOrarioCalendario(c.orario), QString::fromUtf8(c.testo)) << c.testo;
+    for (const Caso &c : casi)
+        EXPECT_EQ(testoOrarioCalendario(c.orario), QString::fromUtf8(c.testo)) << c.testo;
     EXPECT_EQ(celleCalendario(10, {QDate(2005, 3, 6), QStringLiteral("15.00")}),
               (QStringList{"Turno n.  10", "domenica, 6 mar 2005", "ore 15:00"}));
 }
@@ -78,10 +80,12 @@ TEST(CalendarioGioco, TenRoundsFromTheMenu) {
     const GridData &g = grid->dati();
     ASSERT_EQ(g.Rows(), 11);
     ASSERT_EQ(g.Cols(), 4);
-    EXPECT_EQ(g.FormatString(), QStringLiteral("|<Turno         |<Data                              |<Orario di inizio"));
+    EXPECT_EQ(g.FormatString(),
+              QStringLiteral("|<Turno         |<Data                              |<Orario di inizio"));
     EXPECT_EQ(g.riga(1), (QStringList{"", "Turno n.  1", "sabato, 5 mar 2005", "ore 15:00"}));
     EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("ore 09:30"));
-    EXPECT_EQ(g.riga(10), (QStringList{"", "Turno n.  10", QStringLiteral("giovedì, 10 mar 2005"), "ore 15:00"}));
+    EXPECT_EQ(g.riga(10),
+              (QStringList{"", "Turno n.  10", QStringLiteral("giovedì, 10 mar 2005"), "ore 15:00"}));
     EXPECT_EQ(grid->altezzaTwips(), std::min(100 + 11 * g.RowHeight(0), 5620));
     // Widths fitted to the texts, narrower than the format string's padded date heading.
     GridData dichiarata;
@@ -101,7 +105,8 @@ TEST(CalendarioGioco, EmptyTableAndEmptyCells) {
         EXPECT_TRUE(r.msgStampe()->isHidden());
     }
     AppTest t;
-    frmTorneo &f = avviaFesta(t, {{QVariant(), QStringLiteral("15.00")}, {QDate(2005, 3, 6), QVariant()},
+    frmTorneo &f = avviaFesta(t, {{QVariant(), QStringLiteral("15.00")},
+                                  {QDate(2005, 3, 6), QVariant()},
                                   {QDate(2005, 3, 7), QString()}});
     f.azione(QStringLiteral("mnuStampaCalendario"))->trigger();
     const GridData &g = f.pannello<PannelloReport>().msgStampe()->dati();

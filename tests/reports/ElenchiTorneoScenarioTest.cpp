@@ -31,16 +31,17 @@ TEST(ElenchiTorneoScenario, RoundRobinListingPrizeDrawAndCalendar) {
     InstallazioneTemp inst;
     // "Sociale": a round robin of 4 players in 3 rounds from 5 March 2005, its database with a
     // calendar of 3 rows.
-    EsitoScenario creazione = eseguiScenario(QStringLiteral("clock 05/03/2005 10:00:00\n"
-                                                            "file-cancel\n"
-                                                            "click mnuDatiNuovoTorneo\n"
-                                                            "set txtTitoloTorneo1 \"Torneo Sociale\"\n"
-                                                            "set txtNomeFileTorneo Sociale\n"
-                                                            "set txtNumeroTurni 3\n"
-                                                            "set txtDataInizio 05/03/2005\n"
-                                                            "choose cmbTipoTorneo \"I - Individuale Italiana\"\n"
-                                                            "click cmdAccetta\n"),
-                                             inst.cartella());
+    EsitoScenario creazione =
+        eseguiScenario(QStringLiteral("clock 05/03/2005 10:00:00\n"
+                                      "file-cancel\n"
+                                      "click mnuDatiNuovoTorneo\n"
+                                      "set txtTitoloTorneo1 \"Torneo Sociale\"\n"
+                                      "set txtNomeFileTorneo Sociale\n"
+                                      "set txtNumeroTurni 3\n"
+                                      "set txtDataInizio 05/03/2005\n"
+                                      "choose cmbTipoTorneo \"I - Individuale Italiana\"\n"
+                                      "click cmdAccetta\n"),
+                       inst.cartella());
     ASSERT_EQ(creazione.codice, 0) << creazione.uscita.toStdString();
     std::vector<Record> g;
     for (const char *nome : {"ROSSI MARIO", "BIANCHI LUCA", "VERDI ANNA", "NERI PIA"})
@@ -57,7 +58,8 @@ TEST(ElenchiTorneoScenario, RoundRobinListingPrizeDrawAndCalendar) {
     QString gioco = QStringLiteral("clock 05/03/2005 10:00:00\n");
     for (int r = 1; r <= 3; ++r) {
         gioco += "answer Yes\nclick mnuElaborazioneTurnoAutomatica\nwait-window frmTorneo\n";
-        if (r < 3) gioco += "click mnuInserimentoRisultati\nclick cmdInserimento1_0\nclick cmdInserimento0_1\n";
+        if (r < 3)
+            gioco += "click mnuInserimentoRisultati\nclick cmdInserimento1_0\nclick cmdInserimento0_1\n";
     }
     EsitoScenario torneoGiocato = eseguiScenario(gioco, inst.cartella());
     ASSERT_EQ(torneoGiocato.codice, 0) << torneoGiocato.uscita.toStdString();
@@ -76,8 +78,9 @@ TEST(ElenchiTorneoScenario, RoundRobinListingPrizeDrawAndCalendar) {
                                      inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     const std::string uscita = e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains("mnuStampaInteroTorneoItaliana caption=\"Accoppiamenti e risultati intero torneo "
-                                  "italiana\" visible=1 enabled=1\n"))
+    EXPECT_TRUE(
+        e.uscita.contains("mnuStampaInteroTorneoItaliana caption=\"Accoppiamenti e risultati intero torneo "
+                          "italiana\" visible=1 enabled=1\n"))
         << uscita;
     EXPECT_TRUE(e.uscita.contains("\nAccoppiamenti e Risultati Torneo\n")) << uscita;
     EXPECT_FALSE(e.uscita.contains("PROMPT")) << uscita;
@@ -90,7 +93,8 @@ TEST(ElenchiTorneoScenario, RoundRobinListingPrizeDrawAndCalendar) {
     EXPECT_EQ(lista[13].split('\t')[3], "Turno n.  3");
     QStringList risultati;
     for (int r : {3, 4, 9, 10, 15, 16}) risultati << lista[r].split('\t')[14];
-    EXPECT_EQ(risultati, (QStringList{"1 - 0", "0 - 1", "1 - 0", "0 - 1", "____ - ____", "____ - ____"})) << uscita;
+    EXPECT_EQ(risultati, (QStringList{"1 - 0", "0 - 1", "1 - 0", "0 - 1", "____ - ____", "____ - ____"}))
+        << uscita;
 
     // The prize list: the four players once each, numbered 1 to 4.
     const QStringList premi = righeDopo(e.uscita, "N.\tGiocatore\t");

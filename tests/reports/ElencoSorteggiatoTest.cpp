@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QSet>
 #include <QTextEdit>
-
 #include <algorithm>
 #include <array>
 
@@ -84,13 +83,15 @@ TEST(ElencoSorteggiato, RowsFromEveryRecordInDrawOrder) {
     riempiElencoSorteggiato(in, statoDi("Premi", 4), casuale, grid);
     ASSERT_EQ(grid.Rows(), 6);
     ASSERT_EQ(grid.Cols(), 7);
-    EXPECT_EQ(grid.riga(0), (QStringList{"N.", "Giocatore", "Categoria", "Citta", "Provincia", "Nascita", "S"}));
+    EXPECT_EQ(grid.riga(0),
+              (QStringList{"N.", "Giocatore", "Categoria", "Citta", "Provincia", "Nascita", "S"}));
     QSet<QString> nomi;
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(grid.TextMatrix(r, 0), QString::number(r));
         nomi.insert(grid.TextMatrix(r, 1).trimmed());
     }
-    EXPECT_EQ(nomi, (QSet<QString>{"Rossi Mario 1", "Rossi Mario 2", "Rossi Mario 3", "Rossi Mario 4", "Zz - Forfait"}));
+    EXPECT_EQ(nomi, (QSet<QString>{"Rossi Mario 1", "Rossi Mario 2", "Rossi Mario 3", "Rossi Mario 4",
+                                   "Zz - Forfait"}));
     // The rows follow the same generator's order; stored fields keep their blanks.
     Casuale stesso(7);
     const std::vector<int> ordine = ordineSorteggioPremi(5, stesso);
@@ -99,8 +100,8 @@ TEST(ElencoSorteggiato, RowsFromEveryRecordInDrawOrder) {
     if (primo <= 4)
         EXPECT_EQ(grid.riga(1),
                   (QStringList{"1", QStringLiteral("Rossi Mario %1").arg(primo).leftJustified(25), "1N",
-                               QStringLiteral("TORINO").leftJustified(13), "TO", QStringLiteral("0%1").arg(primo) + "0390",
-                               primo % 2 ? "M" : "F"}));
+                               QStringLiteral("TORINO").leftJustified(13), "TO",
+                               QStringLiteral("0%1").arg(primo) + "0390", primo % 2 ? "M" : "F"}));
     else
         EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("Zz - Forfait").leftJustified(25));
     EXPECT_EQ(inst.leggi("tornei\\Premi.plr"), prima);

@@ -82,9 +82,10 @@ TEST(InteroTorneoItaliana, EveryRoundWithItsHeadingBoardsAndEmptyRows) {
     EXPECT_EQ(g.TextMatrix(13, 3), QStringLiteral("Turno n.  3"));
 
     // Round 1: numbers without blanks, names with capital initials, stored fields as stored.
-    EXPECT_EQ(g.riga(3), (QStringList{"1", "", "1", QStringLiteral("Giocatore N1").leftJustified(25), "1N", " 1890",
-                                      " 1  ", "", "2", QStringLiteral("Giocatore N2").leftJustified(25), "1N",
-                                      " 1880", " 2  ", "", "1 - 0"}));
+    EXPECT_EQ(g.riga(3),
+              (QStringList{"1", "", "1", QStringLiteral("Giocatore N1").leftJustified(25), "1N", " 1890",
+                           " 1  ", "", "2", QStringLiteral("Giocatore N2").leftJustified(25), "1N", " 1880",
+                           " 2  ", "", "1 - 0"}));
     EXPECT_EQ(g.TextMatrix(4, 0), "2");
     EXPECT_EQ(g.TextMatrix(4, 2), "3");
     EXPECT_EQ(g.TextMatrix(4, 8), "4");
@@ -132,9 +133,9 @@ TEST(InteroTorneoItaliana, OddFieldSideWithoutPlayerAndBrokenRoundFiles) {
     ASSERT_EQ(g.Rows(), 1 + 3 + 2 + 3);
     EXPECT_EQ(g.TextMatrix(3, 14), "____ - ____");
     // A side 0: its number only, and the missing side's forfeit.
-    EXPECT_EQ(g.riga(8), (QStringList{"1", "", "0", "", "", "", "", "", "3", QStringLiteral("C").leftJustified(25),
-                                      QString(2, QChar(0)), QString(5, QChar(0)), QString(4, QChar(0)), "",
-                                      "0 - 1 Forfait"}));
+    EXPECT_EQ(g.riga(8), (QStringList{"1", "", "0", "", "", "", "", "", "3",
+                                      QStringLiteral("C").leftJustified(25), QString(2, QChar(0)),
+                                      QString(5, QChar(0)), QString(4, QChar(0)), "", "0 - 1 Forfait"}));
 
     struct Caso {
         const char *nome;
@@ -164,8 +165,9 @@ TEST(InteroTorneoItaliana, OddFieldSideWithoutPlayerAndBrokenRoundFiles) {
 namespace {
 
 frmTorneo &avviaGirone(AppTest &t) {
-    scriviTorneo(t.installazione, {.nome = "Girone", .titolo1 = "Girone", .giocatori = 4, .turni = 3,
-                                   .turnoInCorso = 3, .tipo = "I"});
+    scriviTorneo(
+        t.installazione,
+        {.nome = "Girone", .titolo1 = "Girone", .giocatori = 4, .turni = 3, .turnoInCorso = 3, .tipo = "I"});
     scriviGirone(t.installazione, "Girone");
     EXPECT_TRUE(avviaProgramma(t.app()));
     return *t.app().forms().trova<frmTorneo>();
@@ -197,7 +199,7 @@ TEST(InteroTorneoItaliana, FromTheMenuWithTheTotalsRecomputed) {
     EXPECT_LT(g.ColWidth(3), dichiarata.ColWidth(3));
     // The totals of the results of rounds 1 and 2 (the stored 1 to 4 were out of date), in every round.
     ASSERT_EQ(g.TextMatrix(15, 3).trimmed(), QStringLiteral("Giocatore N1"));
-    EXPECT_EQ(g.TextMatrix(3, 6), QStringLiteral(" 2  "));   // player 1: 1 + 1
+    EXPECT_EQ(g.TextMatrix(3, 6), QStringLiteral(" 2  "));  // player 1: 1 + 1
     EXPECT_EQ(g.TextMatrix(15, 6), QStringLiteral(" 2  "));
     EXPECT_EQ(g.TextMatrix(3, 12), QStringLiteral(" 0  "));  // player 2: 0 + 0
     EXPECT_EQ(g.TextMatrix(4, 6), QStringLiteral(" .5 "));   // player 3: ½ + 0

@@ -12,7 +12,8 @@
 namespace talmor {
 
 PannelloElenchiTorneo::PannelloElenchiTorneo(frmTorneo &f) : PannelloTorneo(f) {
-    comando(QStringLiteral("mnuStampaInteroTorneoItaliana"), [this] { mnuStampaInteroTorneoItaliana_Click(); });
+    comando(QStringLiteral("mnuStampaInteroTorneoItaliana"),
+            [this] { mnuStampaInteroTorneoItaliana_Click(); });
     comando(QStringLiteral("mnuElencoSorteggiato"), [this] { mnuElencoSorteggiato_Click(); });
     comando(QStringLiteral("mnuStampaCalendario"), [this] { mnuStampaCalendario_Click(); });
 }

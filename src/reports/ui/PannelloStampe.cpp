@@ -10,6 +10,7 @@
 #include "reports/ElenchiGiocatori.h"
 #include "rating/ui/PannelloElo.h"
 #include "reports/TabellinoIndividuale.h"
+#include "reports/ui/PannelloElenchiTorneo.h"
 #include "reports/ui/PannelloListaAccoppiamenti.h"
 
 namespace talmor {
@@ -34,6 +35,7 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
     comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
     new PannelloListaAccoppiamenti(f);
+    new PannelloElenchiTorneo(f);
 }
 
 void PannelloStampe::pulisciVideo() {

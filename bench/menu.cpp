@@ -114,8 +114,8 @@ std::vector<const VoceMenu *> comandi(const std::set<QString> &radici) {
 }
 
 struct Misura {
-    double ms = -1;       // best time; -1 when the command did not run
-    QString nota;         // why not: the entry disabled, or the prompt that needs an answer
+    double ms = -1;  // best time; -1 when the command did not run
+    QString nota;    // why not: the entry disabled, or the prompt that needs an answer
 };
 
 // One run of a command on a fresh installation with the tournament.
@@ -170,8 +170,15 @@ int main(int argc, char **argv) {
     std::printf("%-44s", "command");
     for (int n : dimensioni) std::printf(" %9d %6s", n, "/std");
     std::printf("\n");
+    int disabilitati = 0;
     for (const VoceMenu *v : voci) {
         const QString nome = QString::fromUtf8(v->nome);
+        bool mai = true;
+        for (int n : dimensioni) mai = mai && tabella[nome][n].nota == u"disabled";
+        if (mai) {
+            ++disabilitati;
+            continue;
+        }
         QString testo = QString::fromUtf8(v->testo).remove(u'&');
         std::printf("%-44s", qPrintable(testo.left(44)));
         QString nota;
@@ -187,5 +194,6 @@ int main(int argc, char **argv) {
         }
         std::printf("  %s\n", qPrintable(nota));
     }
+    std::printf("(%d entries of these menus have no command yet)\n", disabilitati);
     return 0;
 }

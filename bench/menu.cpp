@@ -23,6 +23,7 @@
 #include "platform/Db.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -36,30 +37,11 @@ constexpr int kCircoli = 60;
 
 // n players, nine rounds of a twelve-round tournament: round r pairs player i with the player
 // (i + r) places down in a rotation, the higher-rated one winning three games in four. Players
-// come from 60 clubs and 40 provinces, some from schools, with birth dates, sex and categories.
+// come from 60 clubs and 26 provinces, some from schools, with birth dates, sex and categories.
 std::vector<Record> giocatori(int n, Casuale &caso) {
-    std::vector<QString> colori(n + 1), risultati(n + 1), avversari(n + 1);
     std::vector<int> elo(n + 1);
     for (int i = 1; i <= n; ++i) elo[i] = 1400 + caso.intero(1000);
-    for (int r = 1; r <= kTurni; ++r) {
-        std::vector<bool> usato(n + 1, false);
-        for (int i = 1; i <= n; ++i) {
-            if (usato[i]) continue;
-            int j = i;
-            for (int k = 1; k < n && (j == i || usato[j]); ++k) j = (i + r + k - 2) % n + 1;
-            if (j == i || usato[j]) {
-                colori[i] += 'x', risultati[i] += 'A', avversari[i] += "000";
-                usato[i] = true;
-                continue;
-            }
-            usato[i] = usato[j] = true;
-            const bool vinceI = (elo[i] > elo[j]) == (caso.intero(4) != 0);
-            colori[i] += 'b', colori[j] += 'n';
-            risultati[i] += vinceI ? '1' : '0', risultati[j] += vinceI ? '0' : '1';
-            avversari[i] += QStringLiteral("%1").arg(j, 3, 10, QChar('0'));
-            avversari[j] += QStringLiteral("%1").arg(i, 3, 10, QChar('0'));
-        }
-    }
+    const bench::Turni t = bench::giocaTurni(n, kTurni, elo, caso);
     static const char *const kCategorie[] = {"NC", "3N", "2N", "1N", "CM", "M "};
     std::vector<Record> g;
     for (int i = 1; i <= n; ++i)
@@ -76,9 +58,9 @@ std::vector<Record> giocatori(int n, Casuale &caso) {
                                        .arg(50 + i % 60, 2, 10, QChar('0')));
             rec.set("Categoria", kCategorie[i % 6]);
             if (i % 4 == 0) rec.set("CodiceScuola", QString::number(1 + i % 30));
-            rec.set("Colore", colori[i]);
-            rec.set("Risultato", risultati[i] + QString(30 - kTurni, '.'));
-            rec.set("SorteggioAvversario", avversari[i] + QString(90 - 3 * kTurni, '0'));
+            rec.set("Colore", t.colori[i]);
+            rec.set("Risultato", t.risultati[i] + QString(30 - kTurni, '.'));
+            rec.set("SorteggioAvversario", t.avversari[i] + QString(90 - 3 * kTurni, '0'));
         }));
     return g;
 }

@@ -6,6 +6,9 @@
 #include <QFile>
 
 #include "core/Stato.h"
+#include "platform/Basic.h"
+#include "platform/GridData.h"
+#include "reports/Tabelloni.h"
 #include "platform/Errore.h"
 #include "reports/SitoTorneo.h"
 #include "support/InstallazioneTemp.h"
@@ -176,4 +179,101 @@ TEST(SitoTorneo, AFailedRewriteKeepsThePage) {
     EXPECT_THROW(creaSitoTorneo(Installazione(inst.cartella()), statoOpen()), ErroreBasic);
     EXPECT_EQ(leggi(inst, "open_2005_a.html"), kPagina);
     EXPECT_EQ(righe(leggi(inst, "open_2005_index.html")).size(), 27);
+}
+
+namespace {
+
+// "Open 2005": six players, Italo-Swiss, two rounds with results.
+void open2005(const InstallazioneTemp &inst) {
+    scriviTorneo(inst, {.nome = "Open 2005", .titolo1 = "Open 2005", .titolo2 = "Roma", .titolo3 = "2005",
+                        .giocatori = 6, .turni = 5, .turnoInCorso = 2, .turnoAttivo = 2, .tipo = "A"});
+    std::vector<Record> g;
+    for (int i = 1; i <= 6; ++i)
+        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [&](Record &r) {
+            r.set("EloCorrente", basic::Str(2000 - 50 * i));
+            r.set("Categoria", "1N");
+        }));
+    const struct {
+        int turno, bianco, nero;
+        const char *rb, *rn;
+    } partite[] = {{1, 1, 4, "1", "0"}, {1, 5, 2, "0", "1"}, {1, 3, 6, "½", "½"},
+                   {2, 2, 1, "½", "½"}, {2, 4, 3, "0", "1"}, {2, 6, 5, "a", "b"}};
+    auto metti = [&](int n, int t, int avv, const char *col, const char *ris) {
+        Record &r = g[n - 1];
+        QString a = r.get("SorteggioAvversario"), c = r.get("Colore"), s = r.get("Risultato");
+        basic::assegnaMid(a, 3 * t - 2, 3, QString::number(avv).rightJustified(3, u'0'));
+        basic::assegnaMid(c, t, 1, QString::fromUtf8(col));
+        basic::assegnaMid(s, t, 1, QString::fromUtf8(ris));
+        r.set("SorteggioAvversario", a);
+        r.set("Colore", c);
+        r.set("Risultato", s);
+    };
+    for (const auto &p : partite) {
+        metti(p.bianco, p.turno, p.nero, "b", p.rb);
+        metti(p.nero, p.turno, p.bianco, "n", p.rn);
+    }
+    scriviGiocatori(inst, "Open 2005", g);
+}
+
+QString dumpGriglia(const GridData &g) {
+    QString s;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList celle = g.riga(r);
+        for (QString &c : celle) c.replace(QChar(0), QStringLiteral("\\0"));
+        s += celle.join(u'\t') + u'\n';
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(SitoTorneo, ChartsAndSiteFromTheProgram) {
+    InstallazioneTemp inst;
+    open2005(inst);
+    const EsitoScenario e = eseguiScenario(QStringLiteral("click mnuTabelloneClassifica\n"
+                                                          "dump txtTesto\n"
+                                                          "dump msgStampe\n"
+                                                          "click mnuTabellaIncrociata\n"
+                                                          "dump msgStampe\n"
+                                                          "click cmdNuovoHTML\n"
+                                                          "click cmdSitoInternet\n"
+                                                          "click mnuCreaSito\n"),
+                                           inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    // The charts as the stored records give them after the run.
+    const std::vector<Record> dopo = leggiGiocatori(inst, "Open 2005");
+    GridData tabellone, incrociata;
+    riempiTabellone(dopo, 2, "0 ", tabellone);
+    riordinaTabellonePerClassifica(tabellone);
+    riempiTabellaIncrociata(dopo, 2, "0 ", incrociata);
+    EXPECT_EQ(e.uscita, "Tabellone per classifica\n" + dumpGriglia(tabellone) + dumpGriglia(incrociata));
+    // Player 1 leads with 1.5 points: White against 4 won, Black against 2 drawn.
+    EXPECT_EQ(tabellone.riga(1).mid(0, 3), (QStringList{"1°", "1", QStringLiteral("Giocatore 1").leftJustified(25)}));
+    EXPECT_EQ(tabellone.riga(1).mid(6, 2), (QStringList{"004b1", "002n½"}));
+    EXPECT_EQ(tabellone.TextMatrix(1, 8), QStringLiteral(" 1.5"));
+    int fila6 = 0;
+    for (int r = 1; r <= 6; ++r)
+        if (tabellone.TextMatrix(r, 1) == "6") fila6 = r;
+    ASSERT_GT(fila6, 0);
+    EXPECT_EQ(tabellone.TextMatrix(fila6, 7), "005b1F");
+
+    const QStringList attese{"open_2005_classifica_al_turno_2.html", "open_2005_elenco_giocatori_dati_elo.html",
+                             "open_2005_tabella_incrociata_al_turno_n._2.html", "open_2005_tabellone_per_sorteggio.html"};
+    QStringList pagine = QDir(cartellaHtml(inst)).entryList({"open_2005_*"}, QDir::Files, QDir::Name);
+    pagine.removeAll("open_2005_index.html");
+    EXPECT_EQ(pagine, attese);
+    const QList<QByteArray> indice = righe(leggi(inst, "open_2005_index.html"));
+    ASSERT_EQ(indice.size(), 22 + 4 * 5);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(indice[22 + 5 * k], "<A HREF= \"" + attese[k].toLatin1() + "\">");
+        const QByteArray pagina = leggi(inst, attese[k]);
+        EXPECT_EQ(pagina.count(kLink), 1) << attese[k].toStdString();
+        EXPECT_TRUE(pagina.endsWith(kLink + "\r\n</BODY></HTML>\r\n"));
+    }
+    EXPECT_EQ(indice[24], "Classifica al turno 2");
+
+    // The site once more changes no byte.
+    const QMap<QString, QByteArray> prima = contenuti(inst);
+    ASSERT_EQ(eseguiScenario(QStringLiteral("click mnuCreaSito\n"), inst.cartella()).codice, 0);
+    EXPECT_EQ(contenuti(inst), prima);
 }

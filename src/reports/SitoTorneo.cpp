@@ -31,7 +31,8 @@ QString nomeInLink(const QString &nome) {
 
 QByteArray leggiFile(const QString &percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) throw ErroreBasic(f.exists() ? errn::PathFileAccess : errn::FileNotFound);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroreBasic(f.exists() ? errn::PathFileAccess : errn::FileNotFound);
     const QByteArray contenuto = f.readAll();
     if (f.error() != QFileDevice::NoError) throw ErroreBasic(errn::DeviceIO);
     return contenuto;
@@ -72,7 +73,8 @@ QString nomeIndiceSito(const QString &nomeFile) {
 
 QString etichettaPaginaSito(const QString &nomeFile, const QString &nomePagina) {
     const QString senzaEstensione = Left(nomePagina, std::max(Len(nomePagina) - 5, 0));
-    const QString testo = Mid(funSottolineatureInSpazi(senzaEstensione).value_or(QString()), Len(nomeFile) + 2);
+    const QString testo =
+        Mid(funSottolineatureInSpazi(senzaEstensione).value_or(QString()), Len(nomeFile) + 2);
     return UCase(Left(testo, 1)) + Mid(testo, 2);
 }
 
@@ -82,18 +84,17 @@ QString linkIndiceSito(const QString &nomeFile) {
 }
 
 QStringList righeIndiceSito(const TitoliPagina &titoli, const QString &nomeFile, const QStringList &pagine) {
-    QStringList r{
-        QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Frameset//EN">)"),
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral("</HEAD>"),
-        QStringLiteral(R"(<BODY background="grafiche\sfondo.jpg">)"),
+    QStringList r = aperturaPaginaHtml();
+    r << QStringList{
         QStringLiteral("<table width=100% border=0 cellspacing=0><tr>"),
-        QStringLiteral(R"(<th width=33% align="left" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
+        QStringLiteral(
+            R"(<th width=33% align="left" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
         testoHtml(Trim(titoli.titolo1)) + QStringLiteral("</FONT></TH>"),
-        QStringLiteral(R"(<th width=34% align="center" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
+        QStringLiteral(
+            R"(<th width=34% align="center" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
         testoHtml(Trim(titoli.titolo2)) + QStringLiteral("</FONT></TH>"),
-        QStringLiteral(R"(<th width=33% align="right" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
+        QStringLiteral(
+            R"(<th width=33% align="right" bgcolor=#0033FF><FONT SIZE="2" COLOR="#99FF66" FACE="Arial">)"),
         testoHtml(Trim(titoli.titolo3)) + QStringLiteral("</font></TH></TABLE>"),
         QStringLiteral("<TABLE width=100% border=0 cellspacing=0><tr>"),
         QStringLiteral(

@@ -1,7 +1,6 @@
 #include "reports/Tabelloni.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 #include "core/FileDelTorneo.h"
@@ -27,8 +26,8 @@ std::vector<Record> leggiGiocatori(const Installazione &inst, const Stato &stato
     std::vector<Record> giocatori;
     if (stato.NumeroGiocatori <= 0) return giocatori;
     const LayoutRecord &layout = layoutRecordGiocatore();
-    FileCasuale file = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori,
-                                                                         layout.lunghezza());
+    FileCasuale file = FileDelTorneo::corrente(inst, stato)
+                           .apriEsistente(FileDelTorneo::Tipo::Giocatori, layout.lunghezza());
     giocatori.reserve(stato.NumeroGiocatori);
     for (int n = 1; n <= stato.NumeroGiocatori; ++n) giocatori.push_back(file.leggiRecord(n, layout));
     return giocatori;
@@ -53,7 +52,8 @@ QString formatoTabellone(int turni) {
 }
 
 QString cellaTurnoTabellone(const Record &giocatore, int turno) {
-    return Mid(giocatore.get("SorteggioAvversario"), 3 * turno - 2, 3) + Mid(giocatore.get("Colore"), turno, 1) +
+    return Mid(giocatore.get("SorteggioAvversario"), 3 * turno - 2, 3) +
+           Mid(giocatore.get("Colore"), turno, 1) +
            funDecodificaRisultati(Mid(giocatore.get("Risultato"), turno, 1));
 }
 
@@ -127,8 +127,8 @@ void riempiTabellaIncrociata(const std::vector<Record> &giocatori, int turni, co
     const struct {
         int colonna, larghezza;
         const char *intestazione;
-    } fisse[] = {{0, 300, ""},           {1, 2000, "Cognome Nome"}, {2, 350, "ct."}, {3, 500, "ELO"},
-                 {n + 4, 400, "Tot."}, {n + 5, 550, "Var."},        {n + 6, 500, "PRA"}};
+    } fisse[] = {{0, 300, ""},         {1, 2000, "Cognome Nome"}, {2, 350, "ct."},    {3, 500, "ELO"},
+                 {n + 4, 400, "Tot."}, {n + 5, 550, "Var."},      {n + 6, 500, "PRA"}};
     for (const auto &f : fisse) {
         g.setColWidth(f.colonna, f.larghezza);
         g.setTextMatrix(0, f.colonna, QString::fromUtf8(f.intestazione));
@@ -165,7 +165,8 @@ void riempiTabellaIncrociata(const std::vector<Record> &giocatori, int turni, co
             g.setTextMatrix(p, q + 3, codice);
         }
         g.setTextMatrix(p, n + 4, r.get("TotalePunti"));
-        g.setTextMatrix(p, n + 5, Val(r.get("EloFide")) > 0 ? r.get("DifferenzaFIDE") : r.get("VariazioneEloIntera"));
+        g.setTextMatrix(p, n + 5,
+                        Val(r.get("EloFide")) > 0 ? r.get("DifferenzaFIDE") : r.get("VariazioneEloIntera"));
         g.setTextMatrix(p, n + 6, r.get(tagliata ? "PerformanceRatingTagliata" : "PerformanceRatingIntera"));
     }
     for (int p = 1; p <= n; ++p) g.setTextMatrix(p, 3 + p, QStringLiteral("X"));

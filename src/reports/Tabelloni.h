@@ -3,7 +3,6 @@
 // from the values stored in the player records. They read the records and write nothing; the callers
 // bring the standing values and positions up to date first.
 #include <QString>
-
 #include <vector>
 
 namespace talmor {

@@ -7,10 +7,10 @@
 
 #include "core/Stato.h"
 #include "platform/Basic.h"
-#include "platform/GridData.h"
-#include "reports/Tabelloni.h"
 #include "platform/Errore.h"
+#include "platform/GridData.h"
 #include "reports/SitoTorneo.h"
+#include "reports/Tabelloni.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
@@ -71,10 +71,12 @@ const QByteArray kPagina = "<HTML>\r\n<P>uno, due\r\n</BODY></HTML>\r\n";
 TEST(SitoTorneo, LabelsAndNames) {
     EXPECT_EQ(prefissoSito("Open 2005"), "open_2005");
     EXPECT_EQ(nomeIndiceSito("Open 2005"), "open_2005_index.html");
-    EXPECT_EQ(etichettaPaginaSito("open2005", "open2005_elenco_giocatori_dati_elo.html"), "Elenco giocatori dati elo");
+    EXPECT_EQ(etichettaPaginaSito("open2005", "open2005_elenco_giocatori_dati_elo.html"),
+              "Elenco giocatori dati elo");
     EXPECT_EQ(etichettaPaginaSito("Open 2005", "open_2005_foto.jpg"), "Fot");
     EXPECT_EQ(etichettaPaginaSito("a", "a_"), "");
-    EXPECT_EQ(linkIndiceSito("Rossi & \"B\""), "<A HREF= \"rossi_&amp;_&quot;b&quot;_index.html\"> Indice Torneo</A>");
+    EXPECT_EQ(linkIndiceSito("Rossi & \"B\""),
+              "<A HREF= \"rossi_&amp;_&quot;b&quot;_index.html\"> Indice Torneo</A>");
     for (const char *s : {"x.html", "X.HTM", "x.Html"}) EXPECT_TRUE(paginaDaCollegare(s)) << s;
     for (const char *s : {"x.jpg", "x.pdf", "x.html.bak", "xhtml"}) EXPECT_FALSE(paginaDaCollegare(s)) << s;
 }
@@ -104,7 +106,9 @@ TEST(SitoTorneo, EmptyFolderGivesTheFixedLines) {
     ASSERT_EQ(r.size(), 22);
     EXPECT_EQ(r[7], "Open</FONT></TH>");
     EXPECT_EQ(r[11], "2005</font></TH></TABLE>");
-    EXPECT_EQ(r[16], "<img src=\"grafiche\\logo.gif\"alt=\"\" width=\"260\" height=\"260\" border=\"0\" align=\"right\"><BR>");
+    EXPECT_EQ(r[16],
+              "<img src=\"grafiche\\logo.gif\"alt=\"\" width=\"260\" height=\"260\" border=\"0\" "
+              "align=\"right\"><BR>");
     EXPECT_EQ(r[19], "<strong><font color=\"#FFFF00\" face=\"Arial\">Elenco documenti disponibili:");
     EXPECT_EQ(r[21], "</TABLE></BODY></HTML>");
     EXPECT_EQ(r.count("</TABLE></BODY></HTML>"), 1);
@@ -185,8 +189,15 @@ namespace {
 
 // "Open 2005": six players, Italo-Swiss, two rounds with results.
 void open2005(const InstallazioneTemp &inst) {
-    scriviTorneo(inst, {.nome = "Open 2005", .titolo1 = "Open 2005", .titolo2 = "Roma", .titolo3 = "2005",
-                        .giocatori = 6, .turni = 5, .turnoInCorso = 2, .turnoAttivo = 2, .tipo = "A"});
+    scriviTorneo(inst, {.nome = "Open 2005",
+                        .titolo1 = "Open 2005",
+                        .titolo2 = "Roma",
+                        .titolo3 = "2005",
+                        .giocatori = 6,
+                        .turni = 5,
+                        .turnoInCorso = 2,
+                        .turnoAttivo = 2,
+                        .tipo = "A"});
     std::vector<Record> g;
     for (int i = 1; i <= 6; ++i)
         g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [&](Record &r) {
@@ -248,7 +259,8 @@ TEST(SitoTorneo, ChartsAndSiteFromTheProgram) {
     riempiTabellaIncrociata(dopo, 2, "0 ", incrociata);
     EXPECT_EQ(e.uscita, "Tabellone per classifica\n" + dumpGriglia(tabellone) + dumpGriglia(incrociata));
     // Player 1 leads with 1.5 points: White against 4 won, Black against 2 drawn.
-    EXPECT_EQ(tabellone.riga(1).mid(0, 3), (QStringList{"1°", "1", QStringLiteral("Giocatore 1").leftJustified(25)}));
+    EXPECT_EQ(tabellone.riga(1).mid(0, 3),
+              (QStringList{"1°", "1", QStringLiteral("Giocatore 1").leftJustified(25)}));
     EXPECT_EQ(tabellone.riga(1).mid(6, 2), (QStringList{"004b1", "002n½"}));
     EXPECT_EQ(tabellone.TextMatrix(1, 8), QStringLiteral(" 1.5"));
     int fila6 = 0;
@@ -257,8 +269,9 @@ TEST(SitoTorneo, ChartsAndSiteFromTheProgram) {
     ASSERT_GT(fila6, 0);
     EXPECT_EQ(tabellone.TextMatrix(fila6, 7), "005b1F");
 
-    const QStringList attese{"open_2005_classifica_al_turno_2.html", "open_2005_elenco_giocatori_dati_elo.html",
-                             "open_2005_tabella_incrociata_al_turno_n._2.html", "open_2005_tabellone_per_sorteggio.html"};
+    const QStringList attese{
+        "open_2005_classifica_al_turno_2.html", "open_2005_elenco_giocatori_dati_elo.html",
+        "open_2005_tabella_incrociata_al_turno_n._2.html", "open_2005_tabellone_per_sorteggio.html"};
     QStringList pagine = QDir(cartellaHtml(inst)).entryList({"open_2005_*"}, QDir::Files, QDir::Name);
     pagine.removeAll("open_2005_index.html");
     EXPECT_EQ(pagine, attese);

@@ -32,7 +32,8 @@ QString tre(int n) {
 
 // Stores one round of one player: opponent, colour and result code.
 void turno(Record &r, int t, int avversario, const QString &colore, const QString &risultato) {
-    QString avversari = r.get("SorteggioAvversario"), colori = r.get("Colore"), risultati = r.get("Risultato");
+    QString avversari = r.get("SorteggioAvversario"), colori = r.get("Colore"),
+            risultati = r.get("Risultato");
     basic::assegnaMid(avversari, 3 * t - 2, 3, tre(avversario));
     basic::assegnaMid(colori, t, 1, colore);
     basic::assegnaMid(risultati, t, 1, risultato);
@@ -72,8 +73,8 @@ TEST(Tabelloni, HeadingsBeforeAndAfterTheFirstRound) {
     EXPECT_EQ(g.riga(0), (QStringList{"n.", "Giocatore", "ct.", "ELO", "", "Tot.", "cl.", "V.Elo"}));
     EXPECT_EQ(g.Rows(), 1);
     riempiTabellone(giocatori(2), 2, "0 ", g);
-    EXPECT_EQ(g.riga(0),
-              (QStringList{"n.", "Giocatore", "ct.", "ELO", "", " 1" + kGradi, " 2" + kGradi, "Tot.", "cl.", "V.Elo"}));
+    EXPECT_EQ(g.riga(0), (QStringList{"n.", "Giocatore", "ct.", "ELO", "", " 1" + kGradi, " 2" + kGradi,
+                                      "Tot.", "cl.", "V.Elo"}));
     EXPECT_EQ(g.ColAlignment(9), Allineamento::DestraCentro);
     EXPECT_EQ(g.ColAlignment(1), Allineamento::SinistraCentro);
     EXPECT_EQ(g.TextMatrix(2, 8), "2" + kGradi);
@@ -87,12 +88,14 @@ TEST(Tabelloni, RoundCellsJoinOpponentColourAndResult) {
     turno(g[0], 3, 0, "x", "A");
     turno(g[0], 4, 12, "b", ".");
     const char *attese[] = {"012b1", "003n0F", "000x1B", "012b"};
-    for (int t = 1; t <= 4; ++t) EXPECT_EQ(cellaTurnoTabellone(g[0], t), QString::fromUtf8(attese[t - 1])) << t;
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_EQ(cellaTurnoTabellone(g[0], t), QString::fromUtf8(attese[t - 1])) << t;
     GridData griglia;
     riempiTabellone(g, 4, "0 ", griglia);
-    EXPECT_EQ(griglia.riga(1), (QStringList{"1", QStringLiteral("Giocatore 1").leftJustified(25), QString(2, QChar(0)),
-                                            QString(5, QChar(0)), "", "012b1", "003n0F", "000x1B", "012b",
-                                            QStringLiteral(" 1  "), "1" + kGradi, QString(5, QChar(0))}));
+    EXPECT_EQ(griglia.riga(1),
+              (QStringList{"1", QStringLiteral("Giocatore 1").leftJustified(25), QString(2, QChar(0)),
+                           QString(5, QChar(0)), "", "012b1", "003n0F", "000x1B", "012b",
+                           QStringLiteral(" 1  "), "1" + kGradi, QString(5, QChar(0))}));
 }
 
 TEST(Tabelloni, StandingsOrderSortsPositionsAsNumbers) {
@@ -108,7 +111,8 @@ TEST(Tabelloni, StandingsOrderSortsPositionsAsNumbers) {
     riempiTabellone(g, 1, "0 ", griglia);
     riordinaTabellonePerClassifica(griglia);
     ASSERT_EQ(griglia.Cols(), 9);
-    EXPECT_EQ(griglia.riga(0), (QStringList{"cl.", "sort.", "Giocatore", "ct.", "ELO", "", " 1" + kGradi, "Tot.", "V.Elo"}));
+    EXPECT_EQ(griglia.riga(0),
+              (QStringList{"cl.", "sort.", "Giocatore", "ct.", "ELO", "", " 1" + kGradi, "Tot.", "V.Elo"}));
     QStringList cl, sort;
     for (int p = 1; p <= 12; ++p) {
         cl << QString::number(p) + kGradi;
@@ -182,8 +186,8 @@ std::vector<Record> doppioGirone() {
     partita(g, 2, 2, 4, "x", "x");
     partita(g, 3, 4, 1, "0", "1");
     partita(g, 4, 2, 1, "1", "0");  // 1 and 2 meet again: this game counts
-    turno(g[2], 3, 0, "x", "A");     // a bye leaves no mark
-    turno(g[1], 3, 40, "b", "1");    // a number that is no player's
+    turno(g[2], 3, 0, "x", "A");    // a bye leaves no mark
+    turno(g[1], 3, 40, "b", "1");   // a number that is no player's
     return g;
 }
 
@@ -203,7 +207,8 @@ TEST(TabellaIncrociata, ResultCellsHeadingsAndWidths) {
     giocatori4[0].set("CognomeNome", "ROSSI MARIO");
     GridData g;
     riempiTabellaIncrociata(giocatori4, 6, "0 ", g);
-    EXPECT_EQ(g.riga(0), (QStringList{"", "Cognome Nome", "ct.", "ELO", "1", "2", "3", "4", "Tot.", "Var.", "PRA"}));
+    EXPECT_EQ(g.riga(0),
+              (QStringList{"", "Cognome Nome", "ct.", "ELO", "1", "2", "3", "4", "Tot.", "Var.", "PRA"}));
     const int larghezze[] = {300, 2000, 350, 500, 250, 250, 250, 250, 400, 550, 500};
     for (int c = 0; c < 11; ++c) EXPECT_EQ(g.ColWidth(c), larghezze[c]) << c;
     for (int q = 1; q <= 4; ++q) EXPECT_EQ(g.ColAlignment(3 + q), Allineamento::CentroCentro);
@@ -233,19 +238,21 @@ TEST(TabellaIncrociata, RowsInStandingsOrderVarAndPra) {
         GridData griglia;
         riempiTabellaIncrociata(g, 1, QString::fromUtf8(c.modo), griglia);
         // Pairing number 1 stands second.
-        EXPECT_EQ(griglia.riga(2).mid(0, 6), (QStringList{" 2" + kGradi, QStringLiteral("GIOCATORE 1").leftJustified(25),
-                                                          QString(2, QChar(0)), QString(5, QChar(0)), "0", "X"}));
+        EXPECT_EQ(griglia.riga(2).mid(0, 6),
+                  (QStringList{" 2" + kGradi, QStringLiteral("GIOCATORE 1").leftJustified(25),
+                               QString(2, QChar(0)), QString(5, QChar(0)), "0", "X"}));
         EXPECT_EQ(griglia.TextMatrix(1, 4), "X");
         EXPECT_EQ(griglia.TextMatrix(1, 5), "1");
-        EXPECT_EQ(griglia.TextMatrix(2, 7), QStringLiteral("+0.5K "));      // FIDE-rated
-        EXPECT_EQ(griglia.TextMatrix(1, 7), QStringLiteral("  +7 "));       // unrated
+        EXPECT_EQ(griglia.TextMatrix(2, 7), QStringLiteral("+0.5K "));  // FIDE-rated
+        EXPECT_EQ(griglia.TextMatrix(1, 7), QStringLiteral("  +7 "));   // unrated
         EXPECT_EQ(griglia.TextMatrix(1, 8), QString::fromUtf8(c.pra)) << c.modo;
     }
 }
 
 TEST(TabellaIncrociata, MenuEntryComputesFirst) {
     AppTest t;
-    scriviTorneo(t.installazione, {.giocatori = 4, .turni = 6, .turnoInCorso = 6, .turnoAttivo = 6, .tipo = "I"});
+    scriviTorneo(t.installazione,
+                 {.giocatori = 4, .turni = 6, .turnoInCorso = 6, .turnoAttivo = 6, .tipo = "I"});
     std::vector<Record> g = doppioGirone();
     for (Record &r : g) r.set("EloCorrente", " 1500");
     g[0].set("EloFide", "1800");

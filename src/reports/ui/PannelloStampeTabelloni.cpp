@@ -32,7 +32,8 @@ void PannelloStampe::subTabelloneSorteggio() {
     PannelloReport &report = frm().pannello<PannelloReport>();
     FlexGrid *grid = report.msgStampe();
     grid->dati().Clear();
-    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), kLarghezzaTabellone, grid->altezzaTwips());
+    grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), kLarghezzaTabellone,
+                            grid->altezzaTwips());
     riempiTabelloneSorteggio(app().installazione(), stato(), grid->dati());
     report.subControlloAltezzaStampe();
     report.subLarghezzaColonneStampa();

@@ -34,6 +34,7 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
             [this] { mnuStampeElencoGiocatoriAlfabetico_Click(); });
     comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
     comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
+    collegaTabelloniSito();
     new PannelloListaAccoppiamenti(f);
     new PannelloElenchiTorneo(f);
 }

@@ -254,6 +254,8 @@ TEST(TabellaIncrociata, MenuEntryComputesFirst) {
     scriviTorneo(t.installazione,
                  {.giocatori = 4, .turni = 6, .turnoInCorso = 6, .turnoAttivo = 6, .tipo = "I"});
     std::vector<Record> g = doppioGirone();
+    // The scores are computed from the player file, where every opponent must be a player.
+    turno(g[1], 3, 0, "b", "1");
     for (Record &r : g) r.set("EloCorrente", " 1500");
     g[0].set("EloFide", "1800");
     g[1].set("EloFide", "1700");

@@ -24,9 +24,13 @@ void testoA(Stampante &s, double x, double y, const QString &testo) {
 }
 
 // A number printed on its own: the sign blank, the digits and a blank.
-QString numeroStampato(int n) { return Str(n) + QStringLiteral(" "); }
+QString numeroStampato(int n) {
+    return Str(n) + QStringLiteral(" ");
+}
 
-TitoliStampa titoliDi(const Stato &stato) { return {stato.Titolo1, stato.Titolo2, stato.Titolo3}; }
+TitoliStampa titoliDi(const Stato &stato) {
+    return {stato.Titolo1, stato.Titolo2, stato.Titolo3};
+}
 
 void stampaTitoli(Stampante &s, const TitoliStampa &t, double alto) {
     testoA(s, 300, alto + 300, t.titolo1);
@@ -35,8 +39,8 @@ void stampaTitoli(Stampante &s, const TitoliStampa &t, double alto) {
 }
 
 FileCasuale apriGiocatori(const Installazione &inst, const Stato &stato) {
-    return FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori,
-                                                              layoutRecordGiocatore().lunghezza());
+    return FileDelTorneo::corrente(inst, stato)
+        .apriEsistente(FileDelTorneo::Tipo::Giocatori, layoutRecordGiocatore().lunghezza());
 }
 
 // One player's block of a slip, at the White (0) or Black (5000) offset.
@@ -131,8 +135,9 @@ int stampaRefertiTavolo(Stampante &s, const Installazione &inst, const Stato &st
     if (scelte.empty()) return 0;
     FileCasuale giocatori = apriGiocatori(inst, stato);
     inUnDocumento(s, [&] {
-        stampaRefertiTavolo(s, titoliDi(stato), stato.TurnoInCorso, scelte,
-                            [&giocatori](int n) { return giocatori.leggiRecord(n, layoutRecordGiocatore()); });
+        stampaRefertiTavolo(s, titoliDi(stato), stato.TurnoInCorso, scelte, [&giocatori](int n) {
+            return giocatori.leggiRecord(n, layoutRecordGiocatore());
+        });
     });
     return static_cast<int>(scelte.size());
 }
@@ -160,9 +165,13 @@ QString dataNascitaModulo(const QString &d) {
     return Mid(d, 1, 2) + QStringLiteral("/") + Mid(d, 3, 2) + QStringLiteral("/") + Mid(d, 5, 2);
 }
 
-QString scuolaModulo(const DatiScuola &scuola) { return scuola.TipoScuola + QStringLiteral(" ") + scuola.Denominazione; }
+QString scuolaModulo(const DatiScuola &scuola) {
+    return scuola.TipoScuola + QStringLiteral(" ") + scuola.Denominazione;
+}
 
-QString cittaScuolaModulo(const DatiScuola &scuola) { return scuola.Citta + QStringLiteral("  ") + scuola.Provincia; }
+QString cittaScuolaModulo(const DatiScuola &scuola) {
+    return scuola.Citta + QStringLiteral("  ") + scuola.Provincia;
+}
 
 namespace {
 
@@ -192,78 +201,92 @@ void stampaRighe(Stampante &s, const TitoliStampa &titoli, const QString &intest
 
 }  // namespace
 
-void stampaPaginaQuestionario(Stampante &s, const TitoliStampa &titoli, const DatiModulo &d) {
+namespace {
+
+// The rows both forms share, in the order of the page: the personal data from "Cognome e Nome" at
+// 2500 to "Telefono" at 4300, then the club, the school and its town from `altoCircolo` on, 300
+// apart. With `correzioni` each row but the birth date has a correction line.
+std::vector<RigaModulo> righeAnagrafiche(const DatiModulo &d, int altoCircolo, bool correzioni) {
     const Record &g = d.giocatore;
+    return {
+        {2500, QStringLiteral("Cognome e Nome"), g.get("CognomeNome"), correzioni},
+        {2800, QStringLiteral("Indirizzo"), g.get("Indirizzo"), correzioni},
+        {3100, QStringLiteral("Codice Postale"), g.get("CodicePostale"), correzioni},
+        {3400, QStringLiteral("Citta di residenza"), g.get("Citta"), correzioni},
+        {3700, QStringLiteral("Provincia"), g.get("SiglaProvincia"), correzioni},
+        {4000, QStringLiteral("Data di nascita"), dataNascitaModulo(g.get("DataNascita")), false},
+        {4300, QStringLiteral("Telefono"), g.get("Telefono"), correzioni},
+        {altoCircolo, QStringLiteral("Circolo di appartenenza"), d.circolo, correzioni},
+        {altoCircolo + 300, QStringLiteral("Scuola di appartenenza"), scuolaModulo(d.scuola), correzioni},
+        {altoCircolo + 600, QStringLiteral("Città scuola di appartenenza"), cittaScuolaModulo(d.scuola),
+         correzioni},
+    };
+}
+
+// "MS Serif" 12; then, unless nobody is chosen, `pagine` with the player file open.
+template <class F>
+void perGiocatoriScelti(Stampante &s, const Installazione &inst, const Stato &stato,
+                        const std::vector<int> &numeri, F &&pagine) {
+    s.setFont(kFontModuli, 12);
+    if (numeri.empty()) return;
+    FileCasuale giocatori = apriGiocatori(inst, stato);
+    pagine(giocatori, titoliDi(stato));
+}
+
+}  // namespace
+
+void stampaPaginaQuestionario(Stampante &s, const TitoliStampa &titoli, const DatiModulo &d) {
+    // Two rows ask for an e-mail address that the archive does not hold: one before the club, one last.
+    std::vector<RigaModulo> righe = righeAnagrafiche(d, 4900, true);
     const QString email = QStringLiteral("Indirizzo email");
+    righe.insert(righe.begin() + 7, {4600, email, QString(), true});
+    righe.push_back({5800, email, QString(), true});
     stampaRighe(s, titoli,
                 QStringLiteral("Preghiamo di voler controllare i dati anagrafici indicati e di indicare le "
                                "eventuali correzioni."),
-                {
-                    {2500, QStringLiteral("Cognome e Nome"), g.get("CognomeNome"), true},
-                    {2800, QStringLiteral("Indirizzo"), g.get("Indirizzo"), true},
-                    {3100, QStringLiteral("Codice Postale"), g.get("CodicePostale"), true},
-                    {3400, QStringLiteral("Citta di residenza"), g.get("Citta"), true},
-                    {3700, QStringLiteral("Provincia"), g.get("SiglaProvincia"), true},
-                    {4000, QStringLiteral("Data di nascita"), dataNascitaModulo(g.get("DataNascita")), false},
-                    {4300, QStringLiteral("Telefono"), g.get("Telefono"), true},
-                    {4600, email, QString(), true},
-                    {4900, QStringLiteral("Circolo di appartenenza"), d.circolo, true},
-                    {5200, QStringLiteral("Scuola di appartenenza"), scuolaModulo(d.scuola), true},
-                    {5500, QStringLiteral("Città scuola di appartenenza"), cittaScuolaModulo(d.scuola), true},
-                    {5800, email, QString(), true},
-                },
-                true);
+                righe, true);
 }
 
 void stampaPaginaScheda(Stampante &s, const TitoliStampa &titoli, const DatiModulo &d) {
     const Record &g = d.giocatore;
-    stampaRighe(s, titoli, QStringLiteral("Scheda individuale giocatore sorteggio n. ") + numeroStampato(d.numero),
-                {
-                    {2500, QStringLiteral("Cognome e Nome"), g.get("CognomeNome"), false},
-                    {2800, QStringLiteral("Indirizzo"), g.get("Indirizzo"), false},
-                    {3100, QStringLiteral("Codice Postale"), g.get("CodicePostale"), false},
-                    {3400, QStringLiteral("Citta di residenza"), g.get("Citta"), false},
-                    {3700, QStringLiteral("Provincia"), g.get("SiglaProvincia"), false},
-                    {4000, QStringLiteral("Data di nascita"), dataNascitaModulo(g.get("DataNascita")), false},
-                    {4300, QStringLiteral("Telefono"), g.get("Telefono"), false},
-                    {4600, QStringLiteral("Circolo di appartenenza"), d.circolo, false},
-                    {4900, QStringLiteral("Scuola di appartenenza"), scuolaModulo(d.scuola), false},
-                    {5200, QStringLiteral("Città scuola di appartenenza"), cittaScuolaModulo(d.scuola), false},
-                    {5500, QStringLiteral("Avversari"), g.get("SorteggioAvversario"), false},
-                    {5800, QStringLiteral("Risultati"), g.get("Risultato"), false},
-                    {6100, QStringLiteral("Colori"), g.get("Colore"), false},
-                    {6400, QStringLiteral("Punti - Buholz - Scarto"),
-                     g.get("TotalePunti") + QStringLiteral(" ") + g.get("Buholz") + QStringLiteral(" ") + g.get("Scarto"),
-                     false},
-                    {6700, QStringLiteral("Posizione classifica"), g.get("PosizioneClassifica"), false},
-                },
-                false);
+    std::vector<RigaModulo> righe = righeAnagrafiche(d, 4600, false);
+    righe.insert(righe.end(),
+                 {
+                     {5500, QStringLiteral("Avversari"), g.get("SorteggioAvversario"), false},
+                     {5800, QStringLiteral("Risultati"), g.get("Risultato"), false},
+                     {6100, QStringLiteral("Colori"), g.get("Colore"), false},
+                     {6400, QStringLiteral("Punti - Buholz - Scarto"),
+                      g.get("TotalePunti") + QStringLiteral(" ") + g.get("Buholz") + QStringLiteral(" ") +
+                          g.get("Scarto"),
+                      false},
+                     {6700, QStringLiteral("Posizione classifica"), g.get("PosizioneClassifica"), false},
+                 });
+    stampaRighe(s, titoli,
+                QStringLiteral("Scheda individuale giocatore sorteggio n. ") + numeroStampato(d.numero),
+                righe, false);
 }
 
-void stampaQuestionari(Stampante &s, const Installazione &inst, const Stato &stato, const std::vector<int> &numeri) {
-    s.setFont(kFontModuli, 12);
-    if (numeri.empty()) return;
-    FileCasuale giocatori = apriGiocatori(inst, stato);
-    const TitoliStampa titoli = titoliDi(stato);
-    inUnDocumento(s, [&] {
-        for (std::size_t i = 0; i < numeri.size(); ++i) {
-            if (i > 0) s.nuovaPagina();
-            s.setOrientamento(Orientamento::Orizzontale);
-            stampaPaginaQuestionario(s, titoli, leggiDatiModulo(inst, giocatori, numeri[i]));
-        }
+void stampaQuestionari(Stampante &s, const Installazione &inst, const Stato &stato,
+                       const std::vector<int> &numeri) {
+    perGiocatoriScelti(s, inst, stato, numeri, [&](FileCasuale &giocatori, const TitoliStampa &titoli) {
+        inUnDocumento(s, [&] {
+            for (std::size_t i = 0; i < numeri.size(); ++i) {
+                if (i > 0) s.nuovaPagina();
+                s.setOrientamento(Orientamento::Orizzontale);
+                stampaPaginaQuestionario(s, titoli, leggiDatiModulo(inst, giocatori, numeri[i]));
+            }
+        });
     });
 }
 
 void stampaSchedeGiocatori(Stampante &s, const Installazione &inst, const Stato &stato,
                            const std::vector<int> &numeri) {
-    s.setFont(kFontModuli, 12);
-    if (numeri.empty()) return;
-    FileCasuale giocatori = apriGiocatori(inst, stato);
-    const TitoliStampa titoli = titoliDi(stato);
-    for (int n : numeri) {
-        const DatiModulo d = leggiDatiModulo(inst, giocatori, n);
-        inUnDocumento(s, [&] { stampaPaginaScheda(s, titoli, d); });
-    }
+    perGiocatoriScelti(s, inst, stato, numeri, [&](FileCasuale &giocatori, const TitoliStampa &titoli) {
+        for (int n : numeri) {
+            const DatiModulo d = leggiDatiModulo(inst, giocatori, n);
+            inUnDocumento(s, [&] { stampaPaginaScheda(s, titoli, d); });
+        }
+    });
 }
 
 }  // namespace talmor

@@ -10,7 +10,6 @@
 // tournament's files, opened only to be read (a missing file is error 53, nothing is created).
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <vector>
 

@@ -35,7 +35,8 @@ TEST(ListaSpunte, AnIndexOutsideTheListIsError381) {
     l.aggiungi("A", 1);
     for (int indice : {-1, 1}) {
         EXPECT_EQ(numeroErrore([&] { l.spuntato(indice); }), errn::GridSubscriptOutOfRange) << indice;
-        EXPECT_EQ(numeroErrore([&] { l.setSpuntato(indice, true); }), errn::GridSubscriptOutOfRange) << indice;
+        EXPECT_EQ(numeroErrore([&] { l.setSpuntato(indice, true); }), errn::GridSubscriptOutOfRange)
+            << indice;
         EXPECT_EQ(numeroErrore([&] { l.dato(indice); }), errn::GridSubscriptOutOfRange) << indice;
         EXPECT_EQ(numeroErrore([&] { l.testo(indice); }), errn::GridSubscriptOutOfRange) << indice;
     }

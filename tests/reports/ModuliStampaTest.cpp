@@ -84,7 +84,9 @@ void scriviGiocatoriNumerati(const InstallazioneTemp &inst, int quanti) {
     scriviGiocatori(inst, QStringLiteral("Prova"), g);
 }
 
-QString nome25(const QString &nome) { return nome.leftJustified(25, u' '); }
+QString nome25(const QString &nome) {
+    return nome.leftJustified(25, u' ');
+}
 
 // The printed operations of a kind with that text, in order.
 std::vector<StampanteRegistrata::Operazione> conTesto(const StampanteRegistrata &p, const QString &inizio) {
@@ -134,7 +136,9 @@ TEST(ModuliStampa, OneSlipWithBothPlayersBlocks) {
 
     const QString fide = QStringLiteral("Elo FIDE    2105");
     const double dopoFide = 7300 + larghezzaTestoTwips(fide, kFontModuli, 11);
-    auto t = [](double x, double y, const QString &testo) { return OperazioneAttesa{Tipo::Testo, x, y, testo, 11, 1}; };
+    auto t = [](double x, double y, const QString &testo) {
+        return OperazioneAttesa{Tipo::Testo, x, y, testo, 11, 1};
+    };
     confrontaOperazioni(p.operazioni,
                         {
                             t(300, 300, kTitolo1),
@@ -300,7 +304,9 @@ TEST(ModuliStampa, AFailureWhilePrintingEndsTheDocumentAndGoesOn) {
 
 namespace {
 
-QString campo(const QString &testo, int larghezza) { return testo.leftJustified(larghezza, u' '); }
+QString campo(const QString &testo, int larghezza) {
+    return testo.leftJustified(larghezza, u' ');
+}
 
 // A player with every personal field, club "RM" and school 7 of the archive.
 Record completo() {
@@ -341,92 +347,92 @@ std::optional<QString> testoIn(const StampanteRegistrata &p, double x, double y,
 
 }  // namespace
 
-TEST(ModuliStampa, QuestionnairePageOfAPlayerWithClubAndSchool) {
-    InstallazioneTemp inst;
-    archivioConCircoloEScuola(inst);
-    scriviGiocatori(inst, "Prova", {completo()});
-    StampanteRegistrata p;
-    stampaQuestionari(p, Installazione(inst.cartella()), statoDi(1, 1), {1});
+namespace {
 
-    auto t = [](double x, double y, const QString &testo) { return OperazioneAttesa{Tipo::Testo, x, y, testo, 12, 1}; };
+struct RigaAttesa {
+    int y;
+    QString didascalia, valore;
+    bool correzione;
+};
+
+// The operations of one form page of completo() in "MS Serif" 12 on page 1, ended as a document:
+// the titles, the heading at 1500, the column headings (with "Correzione" when the form has that
+// column), then each row's caption, its value unless empty and its correction line.
+std::vector<OperazioneAttesa> paginaAttesa(const QString &intestazione, bool colonnaCorrezione,
+                                           const std::vector<RigaAttesa> &righe) {
+    auto t = [](double x, double y, const QString &testo) {
+        return OperazioneAttesa{Tipo::Testo, x, y, testo, 12, 1};
+    };
     std::vector<OperazioneAttesa> attese = {
-        t(300, 300, kTitolo1),
-        t(300, 600, kTitolo2),
-        t(300, 900, kTitolo3),
-        t(300, 1500, "Preghiamo di voler controllare i dati anagrafici indicati e di indicare le eventuali correzioni."),
-        t(300, 2000, "Descrizione"),
-        t(5000, 2000, "Dato in archivio"),
-        t(9000, 2000, "Correzione"),
+        t(300, 300, kTitolo1),      t(300, 600, kTitolo2),       t(300, 900, kTitolo3),
+        t(300, 1500, intestazione), t(300, 2000, "Descrizione"), t(5000, 2000, "Dato in archivio"),
     };
-    const struct {
-        int y;
-        QString didascalia, valore;
-        bool correzione;
-    } righe[] = {
-        {2500, "Cognome e Nome", campo("ROSSI MARIO", 25), true},
-        {2800, "Indirizzo", campo("Via Roma 1", 25), true},
-        {3100, "Codice Postale", "00100", true},
-        {3400, "Citta di residenza", campo("ROMA", 13), true},
-        {3700, "Provincia", "RM", true},
-        {4000, "Data di nascita", "05/03/90", false},
-        {4300, "Telefono", campo("06123", 12), true},
-        {4600, "Indirizzo email", "", true},
-        {4900, "Circolo di appartenenza", "Scacchi Roma", true},
-        {5200, "Scuola di appartenenza", "Liceo Galilei", true},
-        {5500, "Città scuola di appartenenza", "Roma  RM", true},
-        {5800, "Indirizzo email", "", true},
-    };
-    for (const auto &r : righe) {
+    if (colonnaCorrezione) attese.push_back(t(9000, 2000, "Correzione"));
+    for (const RigaAttesa &r : righe) {
         attese.push_back(t(300, r.y, r.didascalia));
         if (!r.valore.isEmpty()) attese.push_back(t(5000, r.y, r.valore));
         if (r.correzione) attese.push_back(t(9000, r.y, kCorrezione));
     }
     attese.push_back({Tipo::FineDocumento, 0, 0, "", 12, 1});
-    confrontaOperazioni(p.operazioni, attese, Orientamento::Orizzontale);
+    return attese;
 }
 
-TEST(ModuliStampa, PlayerSheetOfAPlayerWithClubAndSchool) {
+// The operations of `stampa` on completo(), with club "RM" and school 7 in the archive.
+std::vector<StampanteRegistrata::Operazione> moduloDelCompleto(
+    void (*stampa)(Stampante &, const Installazione &, const Stato &, const std::vector<int> &)) {
     InstallazioneTemp inst;
     archivioConCircoloEScuola(inst);
     scriviGiocatori(inst, "Prova", {completo()});
     StampanteRegistrata p;
-    stampaSchedeGiocatori(p, Installazione(inst.cartella()), statoDi(1, 1), {1});
+    stampa(p, Installazione(inst.cartella()), statoDi(1, 1), {1});
+    return p.operazioni;
+}
 
-    auto t = [](double x, double y, const QString &testo) { return OperazioneAttesa{Tipo::Testo, x, y, testo, 12, 1}; };
-    std::vector<OperazioneAttesa> attese = {
-        t(300, 300, kTitolo1),
-        t(300, 600, kTitolo2),
-        t(300, 900, kTitolo3),
-        t(300, 1500, "Scheda individuale giocatore sorteggio n.  1 "),
-        t(300, 2000, "Descrizione"),
-        t(5000, 2000, "Dato in archivio"),
-    };
-    const struct {
-        int y;
-        QString didascalia, valore;
-    } righe[] = {
-        {2500, "Cognome e Nome", campo("ROSSI MARIO", 25)},
-        {2800, "Indirizzo", campo("Via Roma 1", 25)},
-        {3100, "Codice Postale", "00100"},
-        {3400, "Citta di residenza", campo("ROMA", 13)},
-        {3700, "Provincia", "RM"},
-        {4000, "Data di nascita", "05/03/90"},
-        {4300, "Telefono", campo("06123", 12)},
-        {4600, "Circolo di appartenenza", "Scacchi Roma"},
-        {4900, "Scuola di appartenenza", "Liceo Galilei"},
-        {5200, "Città scuola di appartenenza", "Roma  RM"},
-        {5500, "Avversari", campo("002003", 90)},
-        {5800, "Risultati", campo("10", 30)},
-        {6100, "Colori", campo("bn", 30)},
-        {6400, "Punti - Buholz - Scarto", " 1    2.5    1    "},
-        {6700, "Posizione classifica", "  3"},
-    };
-    for (const auto &r : righe) {
-        attese.push_back(t(300, r.y, r.didascalia));
-        attese.push_back(t(5000, r.y, r.valore));
-    }
-    attese.push_back({Tipo::FineDocumento, 0, 0, "", 12, 1});
-    confrontaOperazioni(p.operazioni, attese, Orientamento::Verticale);
+}  // namespace
+
+TEST(ModuliStampa, QuestionnairePageOfAPlayerWithClubAndSchool) {
+    confrontaOperazioni(moduloDelCompleto(stampaQuestionari),
+                        paginaAttesa("Preghiamo di voler controllare i dati anagrafici indicati e di "
+                                     "indicare le eventuali correzioni.",
+                                     true,
+                                     {
+                                         {2500, "Cognome e Nome", campo("ROSSI MARIO", 25), true},
+                                         {2800, "Indirizzo", campo("Via Roma 1", 25), true},
+                                         {3100, "Codice Postale", "00100", true},
+                                         {3400, "Citta di residenza", campo("ROMA", 13), true},
+                                         {3700, "Provincia", "RM", true},
+                                         {4000, "Data di nascita", "05/03/90", false},
+                                         {4300, "Telefono", campo("06123", 12), true},
+                                         {4600, "Indirizzo email", "", true},
+                                         {4900, "Circolo di appartenenza", "Scacchi Roma", true},
+                                         {5200, "Scuola di appartenenza", "Liceo Galilei", true},
+                                         {5500, "Città scuola di appartenenza", "Roma  RM", true},
+                                         {5800, "Indirizzo email", "", true},
+                                     }),
+                        Orientamento::Orizzontale);
+}
+
+TEST(ModuliStampa, PlayerSheetOfAPlayerWithClubAndSchool) {
+    confrontaOperazioni(moduloDelCompleto(stampaSchedeGiocatori),
+                        paginaAttesa("Scheda individuale giocatore sorteggio n.  1 ", false,
+                                     {
+                                         {2500, "Cognome e Nome", campo("ROSSI MARIO", 25), false},
+                                         {2800, "Indirizzo", campo("Via Roma 1", 25), false},
+                                         {3100, "Codice Postale", "00100", false},
+                                         {3400, "Citta di residenza", campo("ROMA", 13), false},
+                                         {3700, "Provincia", "RM", false},
+                                         {4000, "Data di nascita", "05/03/90", false},
+                                         {4300, "Telefono", campo("06123", 12), false},
+                                         {4600, "Circolo di appartenenza", "Scacchi Roma", false},
+                                         {4900, "Scuola di appartenenza", "Liceo Galilei", false},
+                                         {5200, "Città scuola di appartenenza", "Roma  RM", false},
+                                         {5500, "Avversari", campo("002003", 90), false},
+                                         {5800, "Risultati", campo("10", 30), false},
+                                         {6100, "Colori", campo("bn", 30), false},
+                                         {6400, "Punti - Buholz - Scarto", " 1    2.5    1    ", false},
+                                         {6700, "Posizione classifica", "  3", false},
+                                     }),
+                        Orientamento::Verticale);
 }
 
 // The derived texts of a player whose club and school nobody has, and of a blank birth date.
@@ -499,7 +505,8 @@ TEST(ModuliStampa, QuestionnaireItemsAreEveryRecordOfThePlayerFile) {
     InstallazioneTemp inst;
     scriviGiocatoriNumerati(inst, 3);
     // One record more than the tournament counts: it is listed too.
-    const std::vector<VoceQuestionario> voci = vociQuestionario(Installazione(inst.cartella()), statoDi(2, 1));
+    const std::vector<VoceQuestionario> voci =
+        vociQuestionario(Installazione(inst.cartella()), statoDi(2, 1));
     ASSERT_EQ(voci.size(), 3u);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(voci[n - 1].testo, campo(QStringLiteral("G%1").arg(n), 25));

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
 #include <algorithm>
 
 #include "core/ui/PannelloReport.h"
@@ -33,13 +32,19 @@ namespace {
 const QStringList kNomi = {"ROSSI MARIO",  "BIANCHI ANNA", "VERDI LUCA",   "NERI PAOLA",
                            "GIALLI PIERO", "BRUNO CARLA",  "CONTI SERGIO", "FERRI ELENA"};
 
-QString nome25(const QString &nome) { return nome.leftJustified(25, u' '); }
+QString nome25(const QString &nome) {
+    return nome.leftJustified(25, u' ');
+}
 
 // A tournament of 8 players with round `turno` paired 1-2, 3-4, 5-6, 7-8 (no round file for 0),
 // each player's colour and opponent of that round stored.
 void torneoConTurno(const InstallazioneTemp &inst, int turno) {
-    scriviTorneo(inst, {.titolo1 = "Coppa Estate", .titolo2 = "Roma", .titolo3 = "2026", .giocatori = 8,
-                        .turni = 5, .turnoInCorso = turno});
+    scriviTorneo(inst, {.titolo1 = "Coppa Estate",
+                        .titolo2 = "Roma",
+                        .titolo3 = "2026",
+                        .giocatori = 8,
+                        .turni = 5,
+                        .turnoInCorso = turno});
     std::vector<Record> g;
     for (int n = 1; n <= 8; ++n) {
         const int avversario = n % 2 ? n + 1 : n - 1;
@@ -49,7 +54,9 @@ void torneoConTurno(const InstallazioneTemp &inst, int turno) {
             r.set("SiglaProvincia", "RM");
             if (turno > 0) {
                 r.set("Colore", QString(turno - 1, u'.') + (n % 2 ? "b" : "n"));
-                r.set("SorteggioAvversario", QString(3 * (turno - 1), u'0') + QStringLiteral("%1").arg(avversario, 3, 10, QLatin1Char('0')));
+                r.set("SorteggioAvversario",
+                      QString(3 * (turno - 1), u'0') +
+                          QStringLiteral("%1").arg(avversario, 3, 10, QLatin1Char('0')));
             }
         }));
     }
@@ -103,14 +110,25 @@ QString testoPdf(const QString &pdf) {
     return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
 }
 
+// The program started on the 8 players' tournament with round 3 paired, and the slips' list open.
+class ListaReferti : public testing::Test {
+protected:
+    ListaReferti() {
+        torneoConTurno(t.installazione, 3);
+        f = &avviaFinestraTorneo(t);
+        eseguiVoce(*f, "mnuStampaReferti");
+        m = &f->pannello<PannelloModuli>();
+    }
+    AppTest t;
+    frmTorneo *f = nullptr;
+    PannelloModuli *m = nullptr;
+};
+
 }  // namespace
 
-TEST(PannelloModuli, TheSlipsListHasEveryBoardOfTheLastRoundChecked) {
-    AppTest t;
-    torneoConTurno(t.installazione, 3);
-    frmTorneo &f = avviaFinestraTorneo(t);
-    eseguiVoce(f, "mnuStampaReferti");
-    PannelloModuli &m = f.pannello<PannelloModuli>();
+TEST_F(ListaReferti, EveryBoardOfTheLastRoundChecked) {
+    PannelloModuli &m = *this->m;
+    frmTorneo &f = *this->f;
     ASSERT_TRUE(m.fraCartelliniTavolo());
     EXPECT_FALSE(m.fraCartelliniTavolo()->isHidden());
     EXPECT_EQ(m.fraCartelliniTavolo()->title(), "Stampa moduli da tavolo.");
@@ -128,12 +146,9 @@ TEST(PannelloModuli, TheSlipsListHasEveryBoardOfTheLastRoundChecked) {
     EXPECT_TRUE(t.stampante().operazioni.empty());
 }
 
-TEST(PannelloModuli, DeselezionaTogglesAndReopeningChecksEveryBoard) {
-    AppTest t;
-    torneoConTurno(t.installazione, 3);
-    frmTorneo &f = avviaFinestraTorneo(t);
-    eseguiVoce(f, "mnuStampaReferti");
-    ListaSpunte *l = f.pannello<PannelloModuli>().lstModuliTavolo();
+TEST_F(ListaReferti, DeselezionaTogglesAndReopeningChecksEveryBoard) {
+    frmTorneo &f = *this->f;
+    ListaSpunte *l = m->lstModuliTavolo();
     QPushButton *b = controllo<QPushButton>(f, "cmdDeseleziona");
     auto spuntati = [l] {
         int n = 0;
@@ -155,16 +170,14 @@ TEST(PannelloModuli, DeselezionaTogglesAndReopeningChecksEveryBoard) {
     EXPECT_EQ(spuntati(), 4);
 }
 
-TEST(PannelloModuli, StampaPrintsTheCheckedBoardsAndClearsTheWindow) {
-    AppTest t;
-    torneoConTurno(t.installazione, 3);
-    frmTorneo &f = avviaFinestraTorneo(t);
-    eseguiVoce(f, "mnuStampaReferti");
-    PannelloModuli &m = f.pannello<PannelloModuli>();
+TEST_F(ListaReferti, StampaPrintsTheCheckedBoardsAndClearsTheWindow) {
+    PannelloModuli &m = *this->m;
+    frmTorneo &f = *this->f;
     m.lstModuliTavolo()->setSpuntato(1, false);
     clicca(f, "cmdStampaModuli");
     StampanteRegistrata &p = t.stampante();
-    EXPECT_EQ(scacchiereStampate(p), (QStringList{"Scacchiera n.  1 ", "Scacchiera n.  3 ", "Scacchiera n.  4 "}));
+    EXPECT_EQ(scacchiereStampate(p),
+              (QStringList{"Scacchiera n.  1 ", "Scacchiera n.  3 ", "Scacchiera n.  4 "}));
     EXPECT_EQ(quante(p, Tipo::FineDocumento), 1);
     EXPECT_EQ(p.orientamento(), Orientamento::Verticale);
     EXPECT_EQ(p.fontNome(), "MS Serif");
@@ -173,15 +186,11 @@ TEST(PannelloModuli, StampaPrintsTheCheckedBoardsAndClearsTheWindow) {
     EXPECT_TRUE(t.ui().prompts().empty());
 }
 
-TEST(PannelloModuli, WithNothingCheckedNoDocumentAndTheWindowIsCleared) {
-    AppTest t;
-    torneoConTurno(t.installazione, 3);
-    frmTorneo &f = avviaFinestraTorneo(t);
-    eseguiVoce(f, "mnuStampaReferti");
-    clicca(f, "cmdDeseleziona");
-    clicca(f, "cmdStampaModuli");
+TEST_F(ListaReferti, WithNothingCheckedNoDocumentAndTheWindowIsCleared) {
+    clicca(*f, "cmdDeseleziona");
+    clicca(*f, "cmdStampaModuli");
     EXPECT_TRUE(t.stampante().operazioni.empty());
-    EXPECT_TRUE(f.pannello<PannelloModuli>().fraCartelliniTavolo()->isHidden());
+    EXPECT_TRUE(m->fraCartelliniTavolo()->isHidden());
     EXPECT_TRUE(t.ui().prompts().empty());
 }
 
@@ -248,7 +257,8 @@ TEST(PannelloModuli, QuestionnaireAndSheetsOfTheCheckedPlayersInListOrder) {
     clicca(f, "cmdQuestionarioStampa");
     QStringList nomi;
     for (const auto &o : p.operazioni)
-        if (o.tipo == Tipo::Testo && o.x == 5000 && o.y == 2500) nomi << QString::number(o.pagina) + " " + o.testo.trimmed();
+        if (o.tipo == Tipo::Testo && o.x == 5000 && o.y == 2500)
+            nomi << QString::number(o.pagina) + " " + o.testo.trimmed();
     EXPECT_EQ(nomi, (QStringList{"1 ROSSI MARIO", "2 VERDI LUCA", "3 BRUNO CARLA"}));
     EXPECT_EQ(quante(p, Tipo::FineDocumento), 1);
     EXPECT_TRUE(f.pannello<PannelloModuli>().fraQuestionario()->isHidden());
@@ -281,15 +291,16 @@ TEST(PannelloModuli, ScenarioPrintsTheSlipsOfTheTickedBoards) {
                                      inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     const QString tutti = "[x]  1  " + nome25("ROSSI MARIO") + " - " + nome25("BIANCHI ANNA") + "\n" +
-                          "[x]  2  " + nome25("VERDI LUCA") + " - " + nome25("NERI PAOLA") + "\n" + "[x]  3  " +
-                          nome25("GIALLI PIERO") + " - " + nome25("BRUNO CARLA") + "\n";
+                          "[x]  2  " + nome25("VERDI LUCA") + " - " + nome25("NERI PAOLA") + "\n" +
+                          "[x]  3  " + nome25("GIALLI PIERO") + " - " + nome25("BRUNO CARLA") + "\n";
     const QString quarta = "  4  " + nome25("CONTI SERGIO") + " - " + nome25("FERRI ELENA") + "\n";
     EXPECT_EQ(e.uscita, "PROMPT printer  | \n" + tutti + "[x]" + quarta + tutti + "[ ]" + quarta)
         << e.uscita.toStdString();
 
     const QString testo = testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf")));
-    for (const char *atteso : {"Scacchiera n. 1", "Scacchiera n. 2", "Scacchiera n. 3", "Firma Bianco", "Firma Nero",
-                               "risultato __________ - __________", "Turno n. 1", "Coppa Estate"})
+    for (const char *atteso :
+         {"Scacchiera n. 1", "Scacchiera n. 2", "Scacchiera n. 3", "Firma Bianco", "Firma Nero",
+          "risultato __________ - __________", "Turno n. 1", "Coppa Estate"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
     for (int n = 0; n < 6; ++n) EXPECT_TRUE(testo.contains(kNomi[n])) << kNomi[n].toStdString();
     EXPECT_FALSE(testo.contains("Scacchiera n. 4"));
@@ -309,8 +320,8 @@ TEST(PannelloModuli, ScenarioPrintsTheQuestionnairesOfTheTickedPlayers) {
                                                     "click cmdQuestionarioStampa\n"),
                                      inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
-    const QStringList pagine = testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf")))
-                                   .split(u'\f', Qt::SkipEmptyParts);
+    const QStringList pagine =
+        testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf"))).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pagine.size(), 2);
     const QString richiesta =
         "Preghiamo di voler controllare i dati anagrafici indicati e di indicare le eventuali correzioni.";

@@ -25,11 +25,17 @@ void ListaSpunte::aggiungi(const QString &testo, int dato) {
     v->setCheckState(Qt::Unchecked);
 }
 
-QString ListaSpunte::testo(int indice) const { return voce(indice)->text(); }
+QString ListaSpunte::testo(int indice) const {
+    return voce(indice)->text();
+}
 
-int ListaSpunte::dato(int indice) const { return voce(indice)->data(Qt::UserRole).toInt(); }
+int ListaSpunte::dato(int indice) const {
+    return voce(indice)->data(Qt::UserRole).toInt();
+}
 
-bool ListaSpunte::spuntato(int indice) const { return voce(indice)->checkState() == Qt::Checked; }
+bool ListaSpunte::spuntato(int indice) const {
+    return voce(indice)->checkState() == Qt::Checked;
+}
 
 void ListaSpunte::setSpuntato(int indice, bool spunta) {
     voce(indice)->setCheckState(spunta ? Qt::Checked : Qt::Unchecked);
@@ -39,7 +45,9 @@ void ListaSpunte::spuntaTutti(bool spunta) {
     for (int i = 0; i < count(); ++i) item(i)->setCheckState(spunta ? Qt::Checked : Qt::Unchecked);
 }
 
-int ListaSpunte::primoVisibile() const { return verticalScrollBar()->value(); }
+int ListaSpunte::primoVisibile() const {
+    return verticalScrollBar()->value();
+}
 
 void ListaSpunte::setPrimoVisibile(int indice) {
     scrollToItem(voce(indice), QAbstractItemView::PositionAtTop);

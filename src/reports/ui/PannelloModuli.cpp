@@ -45,15 +45,18 @@ void PannelloModuli::creaCartelliniTavolo() {
                                      "fraCartelliniTavolo", 4320, 840, 4575, 6015);
     lstModuliTavolo_ =
         controllo(new ListaSpunte(fraCartelliniTavolo_), "lstModuliTavolo", 360, 720, 3975, 3435);
-    auto pulsante = [this](const QString &testo, const char *nome, int sinistra, void (PannelloModuli::*gestore)()) {
+    auto pulsante = [this](const QString &testo, const char *nome, int sinistra,
+                           void (PannelloModuli::*gestore)()) {
         QPushButton *b =
             controllo(new QPushButton(testo, fraCartelliniTavolo_), nome, sinistra, 5280, 1095, 495);
-        connect(b, &QPushButton::clicked, this, [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
         return b;
     };
     pulsante(QStringLiteral("Stampa"), "cmdStampaModuli", 600, &PannelloModuli::cmdStampaModuli_Click);
     cmdDeseleziona_ = pulsante(kDeseleziona, "cmdDeseleziona", 1680, &PannelloModuli::cmdDeseleziona_Click);
-    pulsante(QStringLiteral("Rinuncia"), "cmdEsciModuliTavolo", 2760, &PannelloModuli::cmdEsciModuliTavolo_Click);
+    pulsante(QStringLiteral("Rinuncia"), "cmdEsciModuliTavolo", 2760,
+             &PannelloModuli::cmdEsciModuliTavolo_Click);
     fraCartelliniTavolo_->hide();
 }
 
@@ -66,14 +69,16 @@ void PannelloModuli::creaQuestionario() {
                            void (PannelloModuli::*gestore)()) {
         QPushButton *b =
             controllo(new QPushButton(testo, fraQuestionario_), nome, sinistra, 4440, larghezza, 495);
-        connect(b, &QPushButton::clicked, this, [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
     };
     pulsante(QStringLiteral("Questionario"), "cmdQuestionarioStampa", 360, 1215,
              &PannelloModuli::cmdQuestionarioStampa_Click);
     pulsante(QStringLiteral("Scheda"), "cmdStampaScheda", 1560, 1335, &PannelloModuli::cmdStampaScheda_Click);
     pulsante(kDeseleziona, "cmdQuestionarioDeseleziona", 2880, 1455,
              &PannelloModuli::cmdQuestionarioDeseleziona_Click);
-    pulsante(QStringLiteral("Rinuncia"), "cmdQuestionarioFine", 4320, 1455, &PannelloModuli::cmdQuestionarioFine_Click);
+    pulsante(QStringLiteral("Rinuncia"), "cmdQuestionarioFine", 4320, 1455,
+             &PannelloModuli::cmdQuestionarioFine_Click);
     fraQuestionario_->hide();
 }
 
@@ -117,7 +122,9 @@ void PannelloModuli::cmdDeseleziona_Click() {
     lstModuliTavolo_->spuntaTutti(seleziona);
 }
 
-void PannelloModuli::cmdEsciModuliTavolo_Click() { frm().subPulisciVideo(); }
+void PannelloModuli::cmdEsciModuliTavolo_Click() {
+    frm().subPulisciVideo();
+}
 
 void PannelloModuli::mnuQuestionario_Click() {
     frmTorneo &f = frm();
@@ -153,8 +160,12 @@ void PannelloModuli::cmdStampaScheda_Click() {
     frm().subPulisciVideo();
 }
 
-void PannelloModuli::cmdQuestionarioDeseleziona_Click() { lstQuestionario_->spuntaTutti(false); }
+void PannelloModuli::cmdQuestionarioDeseleziona_Click() {
+    lstQuestionario_->spuntaTutti(false);
+}
 
-void PannelloModuli::cmdQuestionarioFine_Click() { frm().subPulisciVideo(); }
+void PannelloModuli::cmdQuestionarioFine_Click() {
+    frm().subPulisciVideo();
+}
 
 }  // namespace talmor

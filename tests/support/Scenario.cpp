@@ -22,6 +22,7 @@
 #include "platform/GridData.h"
 #include "core/ui/Applicazione.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListaSpunte.h"
 #include "platform/ui/QtStampante.h"
 #include "support/ScriptedUi.h"
 
@@ -305,6 +306,16 @@ private:
                 throw ErroreScenario{QStringLiteral("no cell ") + w[2] + QLatin1Char(' ') + w[3] + QStringLiteral(" in ") + w[1]};
             if (c == QLatin1String("cell")) g->clicca(r, col);
             else g->doppioClick(r, col);
+        } else if (c == QLatin1String("tick")) {
+            auto *l = qobject_cast<ListaSpunte *>(widgetUsabile(arg(1)));
+            if (!l) throw ErroreScenario{w[1] + QStringLiteral(" is not a list with check boxes")};
+            bool ok = false;
+            const int indice = arg(2).toInt(&ok);
+            if (!ok || indice < 0 || indice >= l->quanti())
+                throw ErroreScenario{QStringLiteral("no item ") + w[2] + QStringLiteral(" in ") + w[1]};
+            if (arg(3) != QLatin1String("0") && arg(3) != QLatin1String("1"))
+                throw ErroreScenario{QStringLiteral("tick: not 0 or 1: ") + w[3]};
+            l->setSpuntato(indice, w[3] == QLatin1String("1"));
         } else if (c == QLatin1String("dump")) {
             dump(arg(1));
         } else if (c == QLatin1String("state")) {
@@ -350,6 +361,9 @@ private:
             righe << l->text();
         } else if (auto *cb = qobject_cast<QComboBox *>(o)) {
             for (int k = 0; k < cb->count(); ++k) righe << cb->itemText(k);
+        } else if (auto *ls = qobject_cast<ListaSpunte *>(o)) {
+            for (int k = 0; k < ls->quanti(); ++k)
+                righe << (ls->spuntato(k) ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + ls->testo(k);
         } else if (auto *lw = qobject_cast<QListWidget *>(o)) {
             for (int k = 0; k < lw->count(); ++k) righe << lw->item(k)->text();
         } else if (auto *te = qobject_cast<QTextEdit *>(o)) {

@@ -11,6 +11,7 @@
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
+#include "reports/ui/PannelloModuli.h"
 #include "reports/ui/PannelloStampe.h"
 #include "standings/ui/PannelloRisultati.h"
 
@@ -24,6 +25,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloRisultati>();
     f.creaPannello<PannelloElo>();
     f.creaPannello<PannelloStampe>();
+    f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();
     f.creaPannello<PannelloConversioni>();
     f.creaPannello<PannelloManutenzione>();

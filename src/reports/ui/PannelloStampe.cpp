@@ -41,8 +41,6 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
 
 void PannelloStampe::pulisciVideo() {
     msgTabellinoIndividuale_->hide();
-    // Still to come: the frames of the board slips and of the questionnaire.
-    nascondiPerNome({"fraCartelliniTavolo", "fraQuestionario"});
 }
 
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {

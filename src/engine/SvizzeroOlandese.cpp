@@ -21,14 +21,17 @@ struct Preferenza {
     Colore colore = Colore::Bianco;
 };
 
-Colore altro(Colore c) { return c == Colore::Bianco ? Colore::Nero : Colore::Bianco; }
+Colore altro(Colore c) {
+    return c == Colore::Bianco ? Colore::Nero : Colore::Bianco;
+}
 
 Preferenza preferenza(const std::vector<Colore> &colori) {
     if (colori.empty()) return {};
     int differenza = 0;
     for (Colore c : colori) differenza += c == Colore::Bianco ? 1 : -1;
     const Colore ultimo = colori.back();
-    if (differenza > 1 || differenza < -1) return {Forza::Assoluta, differenza > 0 ? Colore::Nero : Colore::Bianco};
+    if (differenza > 1 || differenza < -1)
+        return {Forza::Assoluta, differenza > 0 ? Colore::Nero : Colore::Bianco};
     if (colori.size() >= 2 && colori[colori.size() - 2] == ultimo) return {Forza::Assoluta, altro(ultimo)};
     if (differenza != 0) return {Forza::Forte, differenza > 0 ? Colore::Nero : Colore::Bianco};
     return {Forza::Lieve, altro(ultimo)};
@@ -39,9 +42,10 @@ Preferenza preferenza(const std::vector<Colore> &colori) {
 // players floated down again right after a round in which they floated down.
 using Costo = std::tuple<int, int, int>;
 
-// Node and completion-check budgets of one bracket's search: the best candidate found within them
-// stands, so a large bracket with no perfect candidate is still paired quickly.
-constexpr long kNodiPerRicerca = 20000;
+// Budgets of one bracket's search (opponents tried, over the transpositions and exchanges together,
+// and completion checks): the best candidate found within them stands, so a large bracket with no
+// perfect candidate is still paired quickly.
+constexpr long kPassiPerRicerca = 300000;
 constexpr int kControlliPerRicerca = 24;
 constexpr int kScambiProvati = 48;
 
@@ -52,10 +56,11 @@ public:
         : n_(int(giocatori.size())) {
         std::vector<const GiocatoreSvizzero *> ordine;
         for (const GiocatoreSvizzero &g : giocatori) ordine.push_back(&g);
-        std::stable_sort(ordine.begin(), ordine.end(), [](const GiocatoreSvizzero *a, const GiocatoreSvizzero *b) {
-            if (a->punti != b->punti) return a->punti > b->punti;
-            return a->numero < b->numero;
-        });
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [](const GiocatoreSvizzero *a, const GiocatoreSvizzero *b) {
+                             if (a->punti != b->punti) return a->punti > b->punti;
+                             return a->numero < b->numero;
+                         });
         g_.push_back(nullptr);
         g_.insert(g_.end(), ordine.begin(), ordine.end());
         const bool ultimoTurno = turno >= turniTotali;
@@ -76,7 +81,8 @@ public:
         };
         for (int v = 1; v <= n_; ++v)
             for (int numero : g(v).avversari)
-                if (const int w = vertice(numero); w && w != v) incontrati_[cella(v, w)] = incontrati_[cella(w, v)] = 1;
+                if (const int w = vertice(numero); w && w != v)
+                    incontrati_[cella(v, w)] = incontrati_[cella(w, v)] = 1;
     }
 
     // The round paired under the absolute rules, the colour rule left out when `conColori` is false
@@ -135,11 +141,10 @@ public:
         s2_ = s2;
         usato_.assign(s2.size(), 0);
         scelta_.assign(s1.size(), 0);
-        nodi_ = 0;
         passo(0, 0, 0);
     }
 
-    // The best possible candidate is found, or the completion checks are used up.
+    // The best possible candidate is found, or the budget is used up.
     bool finito() const { return fermo_ || esaurito_; }
     bool trovato() const { return migliore_.has_value(); }
     const std::vector<std::pair<int, int>> &coppie() const { return coppie_; }
@@ -152,12 +157,12 @@ private:
     }
 
     void passo(std::size_t i, int colore, int forte) {
-        if (++nodi_ > kNodiPerRicerca) return;
         if (i == s1_.size()) {
             foglia(colore, forte);
             return;
         }
-        for (std::size_t j = 0; j < s2_.size() && !fermo_ && nodi_ <= kNodiPerRicerca; ++j) {
+        for (std::size_t j = 0; j < s2_.size() && !finito(); ++j) {
+            if (++passi_ > kPassiPerRicerca) esaurito_ = true;
             if (usato_[j] || !ammesso(s1_[i], s2_[j])) continue;
             const int k = conflitto_(s1_[i], s2_[j]);
             const int c = colore + (k >= 1), f = forte + (k == 2);
@@ -177,7 +182,6 @@ private:
         if (migliore_ && !(costo < *migliore_)) return;
         if (controlli_ >= kControlliPerRicerca) {
             esaurito_ = true;
-            nodi_ = kNodiPerRicerca + 1;
             return;
         }
         ++controlli_;
@@ -203,7 +207,7 @@ private:
     std::vector<int> s1_, s2_;
     std::vector<unsigned char> usato_;
     std::vector<std::size_t> scelta_;
-    long nodi_ = 0;
+    long passi_ = 0;
     int controlli_ = 0;
     bool fermo_ = false;
     bool esaurito_ = false;
@@ -260,7 +264,8 @@ std::optional<std::vector<Scacchiera>> Turno::accoppia(bool conColori, bool conR
     for (int a = 1; a <= n_; ++a)
         for (int b = 1; b <= n_; ++b) {
             if (a == b || incontrati_[cella(a, b)]) continue;
-            const bool stessoColoreObbligato = pref(a).forza == Forza::Assoluta && pref(b).forza == Forza::Assoluta &&
+            const bool stessoColoreObbligato = pref(a).forza == Forza::Assoluta &&
+                                               pref(b).forza == Forza::Assoluta &&
                                                pref(a).colore == pref(b).colore;
             const bool esenti = top_[std::size_t(a)] || top_[std::size_t(b)];
             if (conColori && stessoColoreObbligato && !esenti) continue;
@@ -364,10 +369,12 @@ Scacchiera Turno::colori(int a, int b) const {
         return Scacchiera{g(v).numero, g(w).numero};
     };
     auto daA = [&](Colore c) { return c == Colore::Bianco ? bianco(a) : bianco(b); };
-    if (pa.forza == Forza::Nessuna && pb.forza == Forza::Nessuna) return daA(g(a).numero % 2 ? Colore::Bianco : Colore::Nero);
+    if (pa.forza == Forza::Nessuna && pb.forza == Forza::Nessuna)
+        return daA(g(a).numero % 2 ? Colore::Bianco : Colore::Nero);
     if (pa.forza == Forza::Nessuna) return daA(altro(pb.colore));
     if (pb.forza == Forza::Nessuna || pa.colore != pb.colore) return daA(pa.colore);
-    if (pa.forza == Forza::Assoluta && pb.forza == Forza::Assoluta && top_[std::size_t(a)] != top_[std::size_t(b)])
+    if (pa.forza == Forza::Assoluta && pb.forza == Forza::Assoluta &&
+        top_[std::size_t(a)] != top_[std::size_t(b)])
         return daA(top_[std::size_t(a)] ? altro(pb.colore) : pa.colore);
     if (pa.forza != pb.forza) return daA(pa.forza > pb.forza ? pa.colore : altro(pb.colore));
     const std::vector<Colore> &ca = g(a).colori, &cb = g(b).colori;

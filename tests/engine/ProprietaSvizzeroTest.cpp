@@ -97,10 +97,12 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
         }
     }
     for (auto [numero, k] : volte)
-        if (!campo.g(numero) || k != 1) d.push_back("player " + std::to_string(numero) + " is not in the field once");
+        if (!campo.g(numero) || k != 1)
+            d.push_back("player " + std::to_string(numero) + " is not in the field once");
     if (volte.size() != caso.giocatori.size()) d.push_back("a player of the field is on no board");
     if (!d.empty()) return d;
-    if (riposo && campo.g(riposo)->turniSenzaPartita > 0) d.push_back("second round without a game for the bye");
+    if (riposo && campo.g(riposo)->turniSenzaPartita > 0)
+        d.push_back("second round without a game for the bye");
 
     std::vector<std::pair<int, int>> coppie;
     for (const Scacchiera &b : s)
@@ -111,7 +113,8 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
         for (auto [v, c] : {std::pair{w, Colore::Bianco}, std::pair{b, Colore::Nero}}) {
             std::vector<Colore> dopo = campo.g(v)->colori;
             dopo.push_back(c);
-            if (!coloriAmmessi(dopo) && !campo.top(v)) d.push_back("colour rule broken by " + std::to_string(v));
+            if (!coloriAmmessi(dopo) && !campo.top(v))
+                d.push_back("colour rule broken by " + std::to_string(v));
         }
         const Desiderio dw = desiderio(campo.g(w)->colori), db = desiderio(campo.g(b)->colori);
         if (dw.colore && db.colore && dw.colore != db.colore && dw.colore != 1)
@@ -129,8 +132,9 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
                 if (!campo.ammessi(x, y) || !campo.ammessi(z, w)) continue;
                 const double n1 = diff(x, y), n2 = diff(z, w);
                 if (n1 <= d1 && n2 <= d2 && (n1 < d1 || n2 < d2))
-                    d.push_back("boards " + std::to_string(a) + "-" + std::to_string(b) + " and " + std::to_string(c) +
-                                "-" + std::to_string(e) + " pair closer scores exchanged");
+                    d.push_back("boards " + std::to_string(a) + "-" + std::to_string(b) + " and " +
+                                std::to_string(c) + "-" + std::to_string(e) +
+                                " pair closer scores exchanged");
             }
         }
     // Nobody who may take the bye, the rest staying pairable, scores less than the player given it.
@@ -142,7 +146,8 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
             for (const GiocatoreSvizzero &x : caso.giocatori)
                 if (x.numero != q.numero) resto.push_back(x.numero);
             if (campo.accoppiabili(resto))
-                d.push_back("player " + std::to_string(q.numero) + " could take the bye of " + std::to_string(riposo));
+                d.push_back("player " + std::to_string(q.numero) + " could take the bye of " +
+                            std::to_string(riposo));
         }
     }
     return d;
@@ -157,9 +162,8 @@ TEST(SvizzeroOlandese, SeededTournamentsKeepTheRulesEveryRound) {
         std::vector<unsigned> semi;
     };
     const std::vector<Prova> prove = {
-        {11, 7, false, {1, 2, 3, 4}}, {11, 7, true, {5, 6}},  {20, 7, false, {1, 2, 3}},
-        {20, 7, true, {4, 5}},        {50, 9, false, {1, 2}}, {50, 9, true, {3}},
-        {200, 11, true, {1}},
+        {11, 7, false, {1, 2, 3, 4}}, {11, 7, true, {5, 6}}, {20, 7, false, {1, 2, 3}}, {20, 7, true, {4, 5}},
+        {50, 9, false, {1, 2}},       {50, 9, true, {3}},    {200, 11, true, {1}},
     };
     for (const Prova &p : prove)
         for (unsigned seme : p.semi) {
@@ -170,7 +174,9 @@ TEST(SvizzeroOlandese, SeededTournamentsKeepTheRulesEveryRound) {
                 ASSERT_TRUE(s.has_value()) << scriviCaso(caso);
                 for (const std::string &x : difetti(caso, *s))
                     ADD_FAILURE() << p.giocatori << " players, seed " << seme << ", round " << r << ": " << x
-                                  << "\n" << scriviCaso(caso) << "pairing:\n" << testoAccoppiamento(s);
+                                  << "\n"
+                                  << scriviCaso(caso) << "pairing:\n"
+                                  << testoAccoppiamento(s);
                 t.registra(*s);
             }
         }

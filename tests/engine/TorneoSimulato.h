@@ -49,6 +49,7 @@ public:
         storia_.resize(std::size_t(o.giocatori));
     }
 
+    int giocatori() const { return o_.giocatori; }
     int turniGiocati() const { return turno_; }
     int turni() const { return o_.turni; }
     int elo(int numero) const { return elo_[std::size_t(numero - 1)]; }
@@ -94,8 +95,10 @@ public:
             b.fluttuazioni.push_back(pb > pn ? 1 : pb < pn ? -1 : 0);
             n.fluttuazioni.push_back(pn > pb ? 1 : pn < pb ? -1 : 0);
             const double atteso = 1 / (1 + std::pow(10.0, (elo(s.nero) - elo(s.bianco)) / 400.0));
-            TurnoGiocato &tb = storia_[std::size_t(s.bianco - 1)].emplace_back(TurnoGiocato{s.nero, 'w', '0'});
-            TurnoGiocato &tn = storia_[std::size_t(s.nero - 1)].emplace_back(TurnoGiocato{s.bianco, 'b', '0'});
+            TurnoGiocato &tb =
+                storia_[std::size_t(s.bianco - 1)].emplace_back(TurnoGiocato{s.nero, 'w', '0'});
+            TurnoGiocato &tn =
+                storia_[std::size_t(s.nero - 1)].emplace_back(TurnoGiocato{s.bianco, 'b', '0'});
             if (o_.forfait && u(caso_) < 1.0 / 30) {
                 const bool vinceBianco = u(caso_) < atteso;
                 GiocatoreSvizzero &vincitore = vinceBianco ? b : n;

@@ -1,3 +1,7 @@
+// The round is paired bracket by bracket from the top score down, every step kept only when the
+// players still free can all be paired under the same rules (a perfect matching, kept all along and
+// updated by one augmenting path a board), so a round is paired whenever it can be. The absolute
+// rules are tried as they stand, then without the colour rule, then without the bye rule.
 #include "engine/SvizzeroOlandese.h"
 
 #include <algorithm>

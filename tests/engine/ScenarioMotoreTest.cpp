@@ -23,7 +23,8 @@ QString turno(const QString &risposte, const char *comando) {
     return s;
 }
 
-// No rematch, and every colour difference within 2, in the player file of `nome` after `turni` rounds.
+// No rematch, and every colour difference within 2 (topscorers of the last round excepted), in the
+// player file of `nome` after `turni` rounds.
 void verificaGiocatori(const InstallazioneTemp &inst, const QString &nome, int turni) {
     const std::vector<Record> g = leggiGiocatori(inst, nome);
     ASSERT_EQ(g.size(), 12u);
@@ -36,8 +37,14 @@ void verificaGiocatori(const InstallazioneTemp &inst, const QString &nome, int t
             EXPECT_FALSE(visti.contains(a)) << nome.toStdString() << " " << r.get("CognomeNome").toStdString();
             visti << a;
         }
+        // A topscorer of the last round (more than half the points before it) may go to 3.
+        double prima = 0;
+        const QString risultati = r.get("Risultato");
+        for (int t = 0; t < turni - 1; ++t)
+            prima += risultati[t] == u'1' ? 1 : risultati[t] == u'\u00BD' ? 0.5 : 0;
+        const int limite = prima > (turni - 1) / 2.0 ? 3 : 2;
         const QString colori = r.get("Colore").left(turni);
-        EXPECT_LE(std::abs(colori.count(u'b') - colori.count(u'n')), 2) << r.get("CognomeNome").toStdString();
+        EXPECT_LE(std::abs(colori.count(u'b') - colori.count(u'n')), limite) << r.get("CognomeNome").toStdString();
     }
 }
 

@@ -54,8 +54,7 @@ Cartella insiemeCinque(const QByteArray &titolo) {
 }  // namespace
 
 TEST(MotoreFile, OndrelAnswerIsTheGroupFileWithTheNewPairsBlock) {
-    // The odd field's bye goes to the lowest score (Swiss: 4, alone on 0; Italo-Swiss: 4, the
-    // lower-ranked of 2 and 4 on 0 once 3's bye is counted, 2 having no game less) and comes last.
+    // The odd field's bye goes to the lowest score, 4 alone on 0, in both modes, and comes last.
     for (const QByteArray &titolo : {QByteArray("Prova     -SV"), QByteArray("Prova     ")}) {
         QTemporaryDir d;
         scrivi(d, insiemeCinque(titolo));

@@ -75,20 +75,16 @@ TEST(ScenarioMotore, TwelvePlayerSwissToItsLastRoundThroughTheEngine) {
     for (const QString &f : tornei.entryList({QStringLiteral("Prova.*")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(tornei.filePath(f), tornei.filePath(QStringLiteral("Copia") + f.mid(5))));
 
-    EsitoScenario ultimo = eseguiScenario(QStringLiteral("real-processes\n") +
-                                              turno(QStringLiteral("answer OK\n"), "mnuElaborazioneTurnoAutomatica") +
-                                              QStringLiteral("dump sbStatusBar\n"),
-                                          inst.cartella());
-    ASSERT_EQ(ultimo.codice, 0) << ultimo.uscita.toStdString();
-    EXPECT_TRUE(ultimo.uscita.contains(QStringLiteral("Turno n.  5 di  5"))) << ultimo.uscita.toStdString();
-    verificaGiocatori(inst, QStringLiteral("Prova"), 5);
-
-    inst.scrivi("basi\\Ultimo.plr", "Copia\r\n");
-    EsitoScenario copia = eseguiScenario(QStringLiteral("real-processes\n") +
-                                             turno(QStringLiteral("answer OK\n"), "mnuAccoppiamentoSvizzeroKVT") +
+    // The last round of the tournament named in basi\Ultimo.plr, with the command given.
+    auto ultimoTurno = [&inst](const QString &nome, const char *comando) {
+        inst.scrivi("basi\\Ultimo.plr", nome.toUtf8() + "\r\n");
+        EsitoScenario e = eseguiScenario(QStringLiteral("real-processes\n") + turno(QStringLiteral("answer OK\n"), comando) +
                                              QStringLiteral("dump sbStatusBar\n"),
                                          inst.cartella());
-    ASSERT_EQ(copia.codice, 0) << copia.uscita.toStdString();
-    EXPECT_TRUE(copia.uscita.contains(QStringLiteral("Turno n.  5 di  5 | Copia"))) << copia.uscita.toStdString();
-    verificaGiocatori(inst, QStringLiteral("Copia"), 5);
+        ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+        EXPECT_TRUE(e.uscita.contains(QStringLiteral("Turno n.  5 di  5 | ") + nome)) << e.uscita.toStdString();
+        verificaGiocatori(inst, nome, 5);
+    };
+    ultimoTurno(QStringLiteral("Prova"), "mnuElaborazioneTurnoAutomatica");
+    ultimoTurno(QStringLiteral("Copia"), "mnuAccoppiamentoSvizzeroKVT");
 }

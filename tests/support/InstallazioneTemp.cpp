@@ -16,6 +16,13 @@ namespace {
 const char *const kCartelle[] = {"basi", "tornei", "archivi", "tabelle", "txt", "html", "Festival",
                                  "Challenges", "Gruppi_Classifica", "kvt", "ondrel", "fsi", "ICONE"};
 
+// The programs of the installation: the program itself, and the pairing engine with its two start
+// scripts, which a test adds with installaMotori when it wants them.
+bool programma(const QString &rel) {
+    return rel == QLatin1String("talmor") || rel == QLatin1String("talmor-engine") ||
+           rel == QLatin1String("kvt/kvt.sh") || rel == QLatin1String("ondrel/callondrel.sh");
+}
+
 void copiaAlbero(const QString &da, const QString &a) {
     QDir sorgente(da);
     QDirIterator it(da, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
@@ -23,7 +30,7 @@ void copiaAlbero(const QString &da, const QString &a) {
         QString p = it.next();
         QFileInfo fi(p);
         QString rel = sorgente.relativeFilePath(p);
-        if (rel == QLatin1String("talmor") || rel.endsWith(QLatin1String(".lck"))) continue;
+        if (programma(rel) || rel.endsWith(QLatin1String(".lck"))) continue;
         if (fi.isDir()) {
             QDir().mkpath(a + QLatin1Char('/') + rel);
         } else {
@@ -40,6 +47,19 @@ InstallazioneTemp::InstallazioneTemp(bool vuota) {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
     if (!vuota) copiaAlbero(QStringLiteral(TALMOR_APP_DIR), dir_.path());
     for (const char *c : kCartelle) QDir().mkpath(dir_.path() + QLatin1Char('/') + QLatin1String(c));
+}
+
+void InstallazioneTemp::installaMotori() const {
+    for (const char *script : {"kvt/kvt.sh", "ondrel/callondrel.sh"}) {
+        const QString a = dir_.path() + QLatin1Char('/') + QLatin1String(script);
+        QFile::remove(a);
+        if (!QFile::copy(QStringLiteral(TALMOR_APP_DIR "/") + QLatin1String(script), a))
+            throw std::runtime_error("copy of a start script failed");
+    }
+    const QString motore = dir_.path() + QStringLiteral("/talmor-engine");
+    QFile::remove(motore);
+    if (!QFile::link(QStringLiteral(TALMOR_APP_DIR "/talmor-engine"), motore))
+        throw std::runtime_error("link to the engine failed");
 }
 
 QString InstallazioneTemp::percorso(const QString &relativo) const {

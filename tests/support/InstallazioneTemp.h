@@ -1,6 +1,7 @@
 #pragma once
-// A fresh copy of the built installation folder (build/app without the executable) in a temporary
-// folder, one for each test, and an application object on it with every service scripted or fixed.
+// A fresh copy of the built installation folder (build/app without the programs: talmor, and the
+// pairing engine talmor-engine with its start scripts kvt/kvt.sh and ondrel/callondrel.sh) in a
+// temporary folder, one for each test, and an application object on it with every service scripted or fixed.
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ public:
     // vuota: only the folders, no installation data.
     explicit InstallazioneTemp(bool vuota = false);
     QString cartella() const { return dir_.path(); }
+    // Adds the installation's pairing engine (a link to the built one) and its two start scripts.
+    void installaMotori() const;
     // Real path of a file given as the program spells it ("tornei\Prova.dt3").
     QString percorso(const QString &relativo) const;
     void scrivi(const QString &relativo, const QByteArray &dati) const;

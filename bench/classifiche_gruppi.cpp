@@ -2,10 +2,10 @@
 // clubs and 40 schools. Each view is timed beyond the standings engine it follows (scoring run and
 // ranking, timed on their own), from the player file to the filled grid with its lookups.
 #include <QCoreApplication>
-
 #include <chrono>
 #include <cstdio>
 
+#include "TorneoSintetico.h"
 #include "core/FileTorneo.h"
 #include "core/RecordTorneo.h"
 #include "core/Stato.h"
@@ -18,7 +18,6 @@
 #include "standings/Punteggio.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
-#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -31,11 +30,17 @@ double ms(Cronometro::time_point a, Cronometro::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-QString sigla(int c) { return QString(QChar('A' + c / 26)) + QChar('A' + c % 26); }
+QString sigla(int c) {
+    return QString(QChar('A' + c / 26)) + QChar('A' + c % 26);
+}
 
 void preparaTorneo(const InstallazioneTemp &inst, int n, int circoli, int scuole, Casuale &caso) {
     const int turni = 11;
-    scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turni, .turnoAttivo = turni, .tipo = "S",
+    scriviTorneo(inst, {.giocatori = n,
+                        .turni = turni,
+                        .turnoInCorso = turni,
+                        .turnoAttivo = turni,
+                        .tipo = "S",
                         .modoElo = "1 "});
     Record rt(layoutRecordTorneo(), inst.leggi("tornei\\Prova.dt3").left(512));
     rt.set("NumeroRisultatiGruppo", "4");
@@ -43,11 +48,13 @@ void preparaTorneo(const InstallazioneTemp &inst, int n, int circoli, int scuole
     {
         Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
         for (int c = 0; c < circoli; ++c)
-            db.esegui(QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)"),
-                      {sigla(c), QStringLiteral("Circolo scacchistico %1").arg(c)});
+            db.esegui(
+                QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)"),
+                {sigla(c), QStringLiteral("Circolo scacchistico %1").arg(c)});
         for (int s = 1; s <= scuole; ++s)
-            db.esegui(QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione) VALUES (?, ?, ?)"),
-                      {s, "ITIS", QStringLiteral("Scuola %1").arg(s)});
+            db.esegui(
+                QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione) VALUES (?, ?, ?)"),
+                {s, "ITIS", QStringLiteral("Scuola %1").arg(s)});
     }
     std::vector<int> elo(n + 1);
     for (int i = 1; i <= n; ++i) elo[i] = 1400 + caso.intero(1000);

@@ -1,7 +1,6 @@
 #include "standings/ClassificheGruppi.h"
 
 #include <QColor>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -56,7 +55,8 @@ void preparaGriglia(GridData &g, const QString &tipo) {
     g.setCols(20);
     g.setFormatString(kFormatoClassificheGruppi);
     g.setCols(20);
-    if (tipoTorneo(tipo).spareggio == Spareggio::SonnebornBerger) g.setTextMatrix(0, 12, QStringLiteral("Sonn."));
+    if (tipoTorneo(tipo).spareggio == Spareggio::SonnebornBerger)
+        g.setTextMatrix(0, 12, QStringLiteral("Sonn."));
 }
 
 // A grid left with its header alone keeps one empty row under it.
@@ -116,12 +116,18 @@ std::vector<int> ordinePerPosizione(const std::vector<Record> &giocatori) {
 QString chiavePerGruppo(VistaPerGruppo::Chiave k, const Record &r) {
     using K = VistaPerGruppo::Chiave;
     switch (k) {
-    case K::SessoFascia: return r.get("Sesso") + r.get("FasciaEta");
-    case K::Fascia: return r.get("FasciaEta");
-    case K::Sesso: return r.get("Sesso");
-    case K::Circolo: return r.get("Circolo");
-    case K::Scuola: return r.get("CodiceScuola");
-    case K::Categoria: return r.get("Categoria");
+        case K::SessoFascia:
+            return r.get("Sesso") + r.get("FasciaEta");
+        case K::Fascia:
+            return r.get("FasciaEta");
+        case K::Sesso:
+            return r.get("Sesso");
+        case K::Circolo:
+            return r.get("Circolo");
+        case K::Scuola:
+            return r.get("CodiceScuola");
+        case K::Categoria:
+            return r.get("Categoria");
     }
     return {};
 }
@@ -132,11 +138,16 @@ bool fasciaAmmessa(const QString &chiave) {
 
 QString nomeFascia(QChar banda) {
     switch (banda.unicode()) {
-    case 'A': return QStringLiteral("Allievi");
-    case 'C': return QStringLiteral("Cadetti");
-    case 'G': return QStringLiteral("Giovanissimi");
-    case 'P': return QStringLiteral("Pulcini");
-    default: return QString(banda);
+        case 'A':
+            return QStringLiteral("Allievi");
+        case 'C':
+            return QStringLiteral("Cadetti");
+        case 'G':
+            return QStringLiteral("Giovanissimi");
+        case 'P':
+            return QStringLiteral("Pulcini");
+        default:
+            return QString(banda);
     }
 }
 
@@ -144,7 +155,9 @@ QString sessoEsteso(const QString &lettera) {
     return lettera == QLatin1String("F") ? QStringLiteral("Femminile") : QStringLiteral("Maschile");
 }
 
-QString nomeScuola(const DatiScuola &d) { return d.TipoScuola + QStringLiteral(" ") + d.Denominazione; }
+QString nomeScuola(const DatiScuola &d) {
+    return d.TipoScuola + QStringLiteral(" ") + d.Denominazione;
+}
 
 // Records 1 to n of an open player file.
 std::vector<Record> leggiGiocatori(FileCasuale &f, int n) {
@@ -180,19 +193,24 @@ NomiGruppi nomiGruppiInstallazione(const Installazione &inst) {
     return n;
 }
 
-int altezzaPerRighe(int righe) { return righe <= 21 ? 245 * righe : 6500; }
+int altezzaPerRighe(int righe) {
+    return righe <= 21 ? 245 * righe : 6500;
+}
 
 // ---- Within groups -------------------------------------------------------------------------------
 
 const std::vector<VistaPerGruppo> &vistePerGruppo() {
     using K = VistaPerGruppo::Chiave;
     static const std::vector<VistaPerGruppo> v = {
-        {"mnuClassificaFasciaEtaSesso", QStringLiteral("Classifica per fascia di età al "), K::SessoFascia, false, true},
-        {"mnuClassificaFasciaEta", QStringLiteral("Classifica per fascia di età al "), K::Fascia, false, true},
+        {"mnuClassificaFasciaEtaSesso", QStringLiteral("Classifica per fascia di età al "), K::SessoFascia,
+         false, true},
+        {"mnuClassificaFasciaEta", QStringLiteral("Classifica per fascia di età al "), K::Fascia, false,
+         true},
         {"mnuClassificaPerSesso", QStringLiteral("Classifica per sesso al "), K::Sesso, false, false},
         {"mnuClassificaCircolo", QStringLiteral("Classifica per circolo al "), K::Circolo, true, false},
         {"mnuClassificaScuole", QStringLiteral("Classifica per scuola al "), K::Scuola, false, false},
-        {"mnuClassificaPerCategoria", QStringLiteral("Classifica per categoria al "), K::Categoria, true, false},
+        {"mnuClassificaPerCategoria", QStringLiteral("Classifica per categoria al "), K::Categoria, true,
+         false},
     };
     return v;
 }
@@ -222,27 +240,32 @@ void riempiClassificaPerGruppo(const VistaPerGruppo &vista, const QString &tipo,
     const bool eta = vista.chiave == K::SessoFascia || vista.chiave == K::Fascia;
     for (const QString &k : gruppi) {
         const int riga = aggiungiIntestazione(g);
-        g.setTextMatrix(riga, 2, eta ? QStringLiteral("Raggruppamento di età:") : QStringLiteral("Raggruppamento:"));
+        g.setTextMatrix(riga, 2,
+                        eta ? QStringLiteral("Raggruppamento di età:") : QStringLiteral("Raggruppamento:"));
         QString testo8, testo10;
         switch (vista.chiave) {
-        case K::SessoFascia:
-            testo8 = sessoEsteso(k.left(1));
-            testo10 = nomeFascia(k.back());
-            break;
-        case K::Fascia: testo10 = nomeFascia(k.back()); break;
-        case K::Sesso: testo8 = sessoEsteso(k); break;
-        case K::Circolo:
-            testo8 = QStringLiteral("Circolo:");
-            testo10 = Left(nomi.circolo(k), 15);
-            break;
-        case K::Scuola:
-            testo8 = QStringLiteral("Scuola:");
-            testo10 = nomeScuola(nomi.scuola(k));
-            break;
-        case K::Categoria:
-            testo8 = QStringLiteral("Categoria:");
-            testo10 = k;
-            break;
+            case K::SessoFascia:
+                testo8 = sessoEsteso(k.left(1));
+                testo10 = nomeFascia(k.back());
+                break;
+            case K::Fascia:
+                testo10 = nomeFascia(k.back());
+                break;
+            case K::Sesso:
+                testo8 = sessoEsteso(k);
+                break;
+            case K::Circolo:
+                testo8 = QStringLiteral("Circolo:");
+                testo10 = Left(nomi.circolo(k), 15);
+                break;
+            case K::Scuola:
+                testo8 = QStringLiteral("Scuola:");
+                testo10 = nomeScuola(nomi.scuola(k));
+                break;
+            case K::Categoria:
+                testo8 = QStringLiteral("Categoria:");
+                testo10 = k;
+                break;
         }
         g.setTextMatrix(riga, 8, testo8);
         g.setTextMatrix(riga, 10, testo10);
@@ -266,8 +289,8 @@ void classificaPerGruppo(const Installazione &inst, const Stato &stato, const Vi
         giocatori = leggiGiocatori(f, stato.NumeroGiocatori);
         f.chiudi();
     }
-    riempiClassificaPerGruppo(vista, Left(stato.TipoAccoppiamento, 1), Left(stato.TipoTabellaElo, 1), giocatori,
-                              nomiGruppiInstallazione(inst), griglia);
+    riempiClassificaPerGruppo(vista, Left(stato.TipoAccoppiamento, 1), Left(stato.TipoTabellaElo, 1),
+                              giocatori, nomiGruppiInstallazione(inst), griglia);
 }
 
 // ---- Between groups ------------------------------------------------------------------------------
@@ -276,27 +299,33 @@ namespace {
 
 const char *campoChiave(TipoFraGruppi t) {
     switch (t) {
-    case TipoFraGruppi::Circoli: return "Circolo";
-    case TipoFraGruppi::Scuole: return "CodiceScuola";
-    default: return "GruppoClassifica";
+        case TipoFraGruppi::Circoli:
+            return "Circolo";
+        case TipoFraGruppi::Scuole:
+            return "CodiceScuola";
+        default:
+            return "GruppoClassifica";
     }
 }
 
-bool contaPrimiN(TipoFraGruppi t) { return t != TipoFraGruppi::Raggruppamento; }
+bool contaPrimiN(TipoFraGruppi t) {
+    return t != TipoFraGruppi::Raggruppamento;
+}
 
 }  // namespace
 
 bool riparaChiaveFraGruppi(TipoFraGruppi tipo, Record &g) {
     const char *campo = campoChiave(tipo);
     switch (tipo) {
-    case TipoFraGruppi::Circoli: return false;
-    case TipoFraGruppi::Scuole:
-        if (Val(g.get(campo)) != 0 || g.get(campo) == QString(5, QLatin1Char(' '))) return false;
-        break;
-    case TipoFraGruppi::Raggruppamento:
-    case TipoFraGruppi::RaggruppamentoLimitato:
-        if (!g.maiScritto(campo)) return false;
-        break;
+        case TipoFraGruppi::Circoli:
+            return false;
+        case TipoFraGruppi::Scuole:
+            if (Val(g.get(campo)) != 0 || g.get(campo) == QString(5, QLatin1Char(' '))) return false;
+            break;
+        case TipoFraGruppi::Raggruppamento:
+        case TipoFraGruppi::RaggruppamentoLimitato:
+            if (!g.maiScritto(campo)) return false;
+            break;
     }
     g.set(campo, QString());
     return true;
@@ -339,28 +368,29 @@ void riempiClassificaFraGruppi(TipoFraGruppi tipo, const QString &tipoTorneo, co
     for (const GruppoFra &gr : gruppi) {
         const int riga = aggiungiIntestazione(g);
         switch (tipo) {
-        case TipoFraGruppi::Circoli:
-            g.setTextMatrix(riga, 2, gr.chiave + QStringLiteral(" ") + nomi.circolo(gr.chiave));
-            break;
-        case TipoFraGruppi::Scuole:
-            if (Val(gr.chiave) > 0) {
-                const DatiScuola d = nomi.scuola(gr.chiave);
-                g.setTextMatrix(riga, 0, QStringLiteral("**"));
-                g.setTextMatrix(riga, 2, nomeScuola(d));
-                g.setTextMatrix(riga, 4, QStringLiteral("n. ") + gr.chiave);
-                g.setTextMatrix(riga, 8, d.Citta);
-                g.setTextMatrix(riga, 9, d.Provincia);
-            }
-            break;
-        case TipoFraGruppi::Raggruppamento:
-        case TipoFraGruppi::RaggruppamentoLimitato:
-            g.setTextMatrix(riga, 2, QStringLiteral("Raggruppamento:"));
-            g.setTextMatrix(riga, 8, gr.chiave);
-            break;
+            case TipoFraGruppi::Circoli:
+                g.setTextMatrix(riga, 2, gr.chiave + QStringLiteral(" ") + nomi.circolo(gr.chiave));
+                break;
+            case TipoFraGruppi::Scuole:
+                if (Val(gr.chiave) > 0) {
+                    const DatiScuola d = nomi.scuola(gr.chiave);
+                    g.setTextMatrix(riga, 0, QStringLiteral("**"));
+                    g.setTextMatrix(riga, 2, nomeScuola(d));
+                    g.setTextMatrix(riga, 4, QStringLiteral("n. ") + gr.chiave);
+                    g.setTextMatrix(riga, 8, d.Citta);
+                    g.setTextMatrix(riga, 9, d.Provincia);
+                }
+                break;
+            case TipoFraGruppi::Raggruppamento:
+            case TipoFraGruppi::RaggruppamentoLimitato:
+                g.setTextMatrix(riga, 2, QStringLiteral("Raggruppamento:"));
+                g.setTextMatrix(riga, 8, gr.chiave);
+                break;
         }
         if (conteggio)
-            g.setTextMatrix(riga, 10, QStringLiteral("Gioc.Validi: ") + Str(gr.contati) + QStringLiteral("/") +
-                                          Str(gr.membri));
+            g.setTextMatrix(
+                riga, 10,
+                QStringLiteral("Gioc.Validi: ") + Str(gr.contati) + QStringLiteral("/") + Str(gr.membri));
         g.setTextMatrix(riga, 11, CStr(gr.punti));
         g.setTextMatrix(riga, 12, CStr(gr.buholzTagliato));
         g.setTextMatrix(riga, 13, CStr(gr.scarto));
@@ -405,7 +435,8 @@ void riduciASoloScuole(GridData &g) {
     }
 }
 
-void classificaFraGruppi(const Installazione &inst, const Stato &stato, TipoFraGruppi tipo, GridData &griglia) {
+void classificaFraGruppi(const Installazione &inst, const Stato &stato, TipoFraGruppi tipo,
+                         GridData &griglia) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     int n = 0;
     if (contaPrimiN(tipo)) {

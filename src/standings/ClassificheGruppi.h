@@ -7,7 +7,6 @@
 // are read once, the groups and totals computed in memory, and the report grid filled. The pure
 // parts take the records and the lookups as plain data, so they are tested without a folder.
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -21,11 +20,13 @@ class Installazione;
 struct Stato;
 
 // The column-format string of every group view's grid, 20 columns once cut after its last "|".
-inline const QString kFormatoClassificheGruppi =
-    QStringLiteral("<clas.|<Sort.|<Giocatore                          |<ct.   |>ELO  |<S |<An.|<F |<Residenza              |<Pr. |<Circolo                     |<Punti|Buh.|Sca.|>NV|<Sp. |>Rit.|<Class.|>V.Elo |<PRA |");
+inline const QString kFormatoClassificheGruppi = QStringLiteral(
+    "<clas.|<Sort.|<Giocatore                          |<ct.   |>ELO  |<S |<An.|<F |<Residenza              "
+    "|<Pr. |<Circolo                     |<Punti|Buh.|Sca.|>NV|<Sp. |>Rit.|<Class.|>V.Elo |<PRA |");
 // The school-only list's column-format string.
-inline const QString kFormatoSoloScuole =
-    QStringLiteral("<n.    ||<Istituto scolastico                ||||||<Località               |<Pr. |<                                     |<Punti|Buh.|Sca.|>NV|<Sp. |>Rit.|<Class.|>V.Elo |<PRA |");
+inline const QString kFormatoSoloScuole = QStringLiteral(
+    "<n.    ||<Istituto scolastico                ||||||<Località               |<Pr. |<                     "
+    "                |<Punti|Buh.|Sca.|>NV|<Sp. |>Rit.|<Class.|>V.Elo |<PRA |");
 
 // The names the views show for codes: a club's name (funNomeCircolo, given a copy of the code) and a
 // school's data (subCaricaDatiScuola). The views never change a key through them.
@@ -47,8 +48,8 @@ struct VistaPerGruppo {
     const char *voce;  // the menu entry
     QString titolo;    // the title text, followed by the round and " turno."
     Chiave chiave;
-    bool circoloIntero;       // player rows show the whole club name (else its first 15 characters)
-    bool larghezzeAdattate;   // the columns are fitted to their widest cell afterwards
+    bool circoloIntero;      // player rows show the whole club name (else its first 15 characters)
+    bool larghezzeAdattate;  // the columns are fitted to their widest cell afterwards
 };
 // The six views in their menu order.
 const std::vector<VistaPerGruppo> &vistePerGruppo();
@@ -63,7 +64,8 @@ std::vector<QString> gruppiPerGruppo(const VistaPerGruppo &vista, const std::vec
 // PosizioneClassifica. `giocatori` holds records 1 to NumeroGiocatori. A view without groups keeps
 // one empty row under the header.
 void riempiClassificaPerGruppo(const VistaPerGruppo &vista, const QString &tipo, const QString &modoElo,
-                               const std::vector<Record> &giocatori, const NomiGruppi &nomi, GridData &griglia);
+                               const std::vector<Record> &giocatori, const NomiGruppi &nomi,
+                               GridData &griglia);
 
 // The view on the current tournament, after the standings run: reads the player file once (error 53
 // when it is missing and the tournament has players); writes nothing.
@@ -106,6 +108,7 @@ void riduciASoloScuole(GridData &griglia);
 // The report on the current tournament, after the standings run: reads N (NumeroRisultatiGruppo of
 // the tournament record, error 53 when the record is missing) where the kind counts the first N,
 // reads the player file once and writes back only the records whose key was mended.
-void classificaFraGruppi(const Installazione &inst, const Stato &stato, TipoFraGruppi tipo, GridData &griglia);
+void classificaFraGruppi(const Installazione &inst, const Stato &stato, TipoFraGruppi tipo,
+                         GridData &griglia);
 
 }  // namespace talmor

@@ -22,10 +22,17 @@ using namespace talmor::test;
 namespace {
 
 const char *const kVoci[] = {
-    "mnuClassificaFasciaEtaSesso", "mnuClassificaFasciaEta", "mnuClassificaPerSesso", "mnuClassificaCircolo",
-    "mnuClassificaScuole", "mnuClassificaPerCategoria", "mnuClassificheFraRaggruppamentiScuoleConGiocatori",
-    "mnuClassificheFraRaggruppamentiScuoleSoloScuole", "mnuClassificaFraCircoli",
-    "mnuClassificaRaggruppamentoImpostato", "mnuRaggruppamentoLimitato",
+    "mnuClassificaFasciaEtaSesso",
+    "mnuClassificaFasciaEta",
+    "mnuClassificaPerSesso",
+    "mnuClassificaCircolo",
+    "mnuClassificaScuole",
+    "mnuClassificaPerCategoria",
+    "mnuClassificheFraRaggruppamentiScuoleConGiocatori",
+    "mnuClassificheFraRaggruppamentiScuoleSoloScuole",
+    "mnuClassificaFraCircoli",
+    "mnuClassificaRaggruppamentoImpostato",
+    "mnuRaggruppamentoLimitato",
 };
 
 // A tournament of `n` players of club MI with nothing played, NumeroRisultatiGruppo `gruppo`.
@@ -80,7 +87,8 @@ TEST(ClassificheGruppiFinestra, EveryEntryShowsItsTitledReport) {
         EXPECT_FALSE(report.msgStampe()->isHidden()) << c.voce;
         EXPECT_EQ(report.msgStampe()->larghezzaTwips(), 12000) << c.voce;
         // The standings run has written every position.
-        for (const Record &r : leggiGiocatori(t.installazione, "Prova")) EXPECT_GT(r.val("PosizioneClassifica"), 0);
+        for (const Record &r : leggiGiocatori(t.installazione, "Prova"))
+            EXPECT_GT(r.val("PosizioneClassifica"), 0);
     }
     EXPECT_TRUE(t.ui().prompts().empty());
 }
@@ -123,7 +131,8 @@ TEST(ClassificheGruppiFinestra, OnlyTheAgeViewsFitTheirColumns) {
                           "mnuClassificaCircolo"}) {
         eseguiVoce(f, v);
         const bool eta = QByteArray(v).contains("FasciaEta");
-        EXPECT_EQ(f.pannello<PannelloReport>().msgStampe()->dati().ColWidth(2) == formato.ColWidth(2), !eta) << v;
+        EXPECT_EQ(f.pannello<PannelloReport>().msgStampe()->dati().ColWidth(2) == formato.ColWidth(2), !eta)
+            << v;
     }
 }
 
@@ -162,11 +171,13 @@ TEST(ClassificheGruppiScenario, ClubsClubViewAndSchoolsOfAPlayedTournament) {
     InstallazioneTemp inst;
     {
         Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
-        const QString circolo = QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)");
+        const QString circolo =
+            QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)");
         db.esegui(circolo, {"MI", "Scacchistica Milanese"});
         db.esegui(circolo, {"TO", "Torino"});
         const QString scuola = QStringLiteral(
-            "INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, ?)");
+            "INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, "
+            "?)");
         db.esegui(scuola, {12, "ITIS", "Galilei", "PISA", "PI"});
         db.esegui(scuola, {7, "LS", "Dante", "ROMA", "RM"});
     }
@@ -204,7 +215,8 @@ TEST(ClassificheGruppiScenario, ClubsClubViewAndSchoolsOfAPlayedTournament) {
             rec.set("Risultato", risultati[i] + QString(30 - turni, '.'));
             rec.set("SorteggioAvversario", avversari[i] + QString(90 - 3 * turni, '0'));
         }));
-    scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turni, .turnoAttivo = turni, .tipo = "S"});
+    scriviTorneo(inst,
+                 {.giocatori = n, .turni = turni, .turnoInCorso = turni, .turnoAttivo = turni, .tipo = "S"});
     Record r(layoutRecordTorneo(), inst.leggi("tornei\\Prova.dt3").left(512));
     r.set("NumeroRisultatiGruppo", "2");
     inst.scrivi("tornei\\Prova.dt3", r.byte());

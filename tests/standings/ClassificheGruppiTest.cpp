@@ -68,8 +68,10 @@ NomiGruppi nomiProva() {
     };
     n.scuola = [](const QString &c) {
         DatiScuola d;
-        if (basic::Val(c) == 12) d = {.Denominazione = "Galilei", .TipoScuola = "ITIS", .Citta = "PISA", .Provincia = "PI"};
-        if (basic::Val(c) == 7) d = {.Denominazione = "Dante", .TipoScuola = "LS", .Citta = "ROMA", .Provincia = "RM"};
+        if (basic::Val(c) == 12)
+            d = {.Denominazione = "Galilei", .TipoScuola = "ITIS", .Citta = "PISA", .Provincia = "PI"};
+        if (basic::Val(c) == 7)
+            d = {.Denominazione = "Dante", .TipoScuola = "LS", .Citta = "ROMA", .Provincia = "RM"};
         return d;
     };
     return n;
@@ -104,15 +106,18 @@ std::unique_ptr<GridData> perGruppo(const char *voce, const std::vector<G> &g, c
 
 TEST(ClassificaPerGruppo, GroupsFollowPairingNumbersAndPlayersKeepTheirPositions) {
     // Player 1 (club MI) is seventh; player 2 (club TO) leads.
-    std::vector<G> g = {{.nome = "UNO", .posizione = 7, .circolo = "MI"}, {.nome = "DUE", .posizione = 1, .circolo = "TO"}};
-    for (int p = 2; p <= 6; ++p) g.push_back({.nome = "ALTRO", .posizione = p, .circolo = p == 4 ? "MI" : "TO"});
+    std::vector<G> g = {{.nome = "UNO", .posizione = 7, .circolo = "MI"},
+                        {.nome = "DUE", .posizione = 1, .circolo = "TO"}};
+    for (int p = 2; p <= 6; ++p)
+        g.push_back({.nome = "ALTRO", .posizione = p, .circolo = p == 4 ? "MI" : "TO"});
     auto pgriglia = perGruppo("mnuClassificaCircolo", g);
     GridData &griglia = *pgriglia;
     EXPECT_EQ(righe(griglia, {0, 1, 2, 8, 10}),
               (QStringList{"||||", "||Raggruppamento:|Circolo:|Scacchistica Mi", "||||",
-                           "4°|5|ALTRO|PISA|Scacchistica Milanese", "7°|1|UNO|PISA|Scacchistica Milanese", "||||",
-                           "||Raggruppamento:|Circolo:|Torino", "||||", "1°|2|DUE|PISA|Torino", "2°|3|ALTRO|PISA|Torino",
-                           "3°|4|ALTRO|PISA|Torino", "5°|6|ALTRO|PISA|Torino", "6°|7|ALTRO|PISA|Torino"}));
+                           "4°|5|ALTRO|PISA|Scacchistica Milanese", "7°|1|UNO|PISA|Scacchistica Milanese",
+                           "||||", "||Raggruppamento:|Circolo:|Torino", "||||", "1°|2|DUE|PISA|Torino",
+                           "2°|3|ALTRO|PISA|Torino", "3°|4|ALTRO|PISA|Torino", "5°|6|ALTRO|PISA|Torino",
+                           "6°|7|ALTRO|PISA|Torino"}));
 }
 
 TEST(ClassificaPerGruppo, HeadingsOfEachView) {
@@ -123,9 +128,15 @@ TEST(ClassificaPerGruppo, HeadingsOfEachView) {
     } casi[] = {
         {"mnuClassificaCircolo", {{.circolo = "ZZ"}}, {"Raggruppamento:|Circolo:|------------"}},
         {"mnuClassificaFasciaEtaSesso",
-         {{.sesso = "M", .fascia = "C"}, {.sesso = "F", .fascia = "C"}, {.sesso = " ", .fascia = "C"},
-          {.sesso = "M", .fascia = "U"}, {.sesso = "M", .fascia = "S"}, {.sesso = "M", .fascia = " "},
-          {.sesso = "F", .fascia = "A"}, {.sesso = "M", .fascia = "G"}, {.sesso = "M", .fascia = "P"}},
+         {{.sesso = "M", .fascia = "C"},
+          {.sesso = "F", .fascia = "C"},
+          {.sesso = " ", .fascia = "C"},
+          {.sesso = "M", .fascia = "U"},
+          {.sesso = "M", .fascia = "S"},
+          {.sesso = "M", .fascia = " "},
+          {.sesso = "F", .fascia = "A"},
+          {.sesso = "M", .fascia = "G"},
+          {.sesso = "M", .fascia = "P"}},
          {"Raggruppamento di età:|Maschile|Cadetti", "Raggruppamento di età:|Femminile|Cadetti",
           "Raggruppamento di età:|Maschile|Cadetti", "Raggruppamento di età:|Maschile|U",
           "Raggruppamento di età:|Maschile|S", "Raggruppamento di età:|Femminile|Allievi",
@@ -133,10 +144,14 @@ TEST(ClassificaPerGruppo, HeadingsOfEachView) {
         {"mnuClassificaFasciaEta",
          {{.fascia = "U"}, {.fascia = " "}, {.fascia = "X"}, {.fascia = "U"}, {.fascia = "P"}},
          {"Raggruppamento di età:||U", "Raggruppamento di età:||Pulcini"}},
-        {"mnuClassificaPerSesso", {{.sesso = "M"}, {.sesso = "X"}}, {"Raggruppamento:|Maschile|", "Raggruppamento:|Femminile|"}},
-        {"mnuClassificaScuole", {{.scuola = "12"}, {.scuola = "99"}},
+        {"mnuClassificaPerSesso",
+         {{.sesso = "M"}, {.sesso = "X"}},
+         {"Raggruppamento:|Maschile|", "Raggruppamento:|Femminile|"}},
+        {"mnuClassificaScuole",
+         {{.scuola = "12"}, {.scuola = "99"}},
          {"Raggruppamento:|Scuola:|ITIS Galilei", "Raggruppamento:|Scuola:| "}},
-        {"mnuClassificaPerCategoria", {{.categoria = "1N"}, {.categoria = "NC"}, {.categoria = "1N"}},
+        {"mnuClassificaPerCategoria",
+         {{.categoria = "1N"}, {.categoria = "NC"}, {.categoria = "1N"}},
          {"Raggruppamento:|Categoria:|1N", "Raggruppamento:|Categoria:|NC"}},
     };
     for (const Caso &c : casi) {
@@ -154,11 +169,13 @@ TEST(ClassificaPerGruppo, HeadingsOfEachView) {
 
 TEST(ClassificaPerGruppo, PlayersOutsideTheAdmittedKeysAreNotListed) {
     // Age views: an empty band; "Per sesso": a letter other than M and F.
-    auto peta = perGruppo("mnuClassificaFasciaEta", {{.nome = "SENZA", .fascia = " "}, {.nome = "CON", .posizione = 2, .fascia = "C"}});
+    auto peta = perGruppo("mnuClassificaFasciaEta",
+                          {{.nome = "SENZA", .fascia = " "}, {.nome = "CON", .posizione = 2, .fascia = "C"}});
     GridData &eta = *peta;
     EXPECT_EQ(eta.Rows(), 5);
     EXPECT_EQ(eta.TextMatrix(4, 1), "2");
-    auto psesso = perGruppo("mnuClassificaPerSesso", {{.nome = "X", .sesso = "X"}, {.nome = "M", .posizione = 2}});
+    auto psesso =
+        perGruppo("mnuClassificaPerSesso", {{.nome = "X", .sesso = "X"}, {.nome = "M", .posizione = 2}});
     GridData &sesso = *psesso;
     // M heading and its player, then the empty F group.
     EXPECT_EQ(righe(sesso, {1, 8}), (QStringList{"|", "|Maschile", "|", "2|PISA", "|", "|Femminile", "|"}));
@@ -174,7 +191,12 @@ TEST(ClassificaPerGruppo, ClubNameWholeOrCutByView) {
 }
 
 TEST(ClassificaPerGruppo, PlayerRowAndTypeColumns) {
-    const G x{.nome = "rossi mario", .punti = "3.5", .buholz = " 12", .scarto = " 2", .elo = "-1440", .ritirato = "R"};
+    const G x{.nome = "rossi mario",
+              .punti = "3.5",
+              .buholz = " 12",
+              .scarto = " 2",
+              .elo = "-1440",
+              .ritirato = "R"};
     struct Caso {
         const char *tipo, *modo;
         QString intestazione12, colonna13, pra;
@@ -190,9 +212,26 @@ TEST(ClassificaPerGruppo, PlayerRowAndTypeColumns) {
         EXPECT_EQ(g.Cols(), 20);
         EXPECT_EQ(g.TextMatrix(0, 12), c.intestazione12) << c.tipo;
         EXPECT_EQ(g.TextMatrix(0, 13), "Sca.");
-        EXPECT_EQ(g.riga(4), (QStringList{"1°", "1", "rossi mario              ", "NC", "-1440", "M", "98", "S",
-                                          "PISA         ", "PI", "------------", "3,5", "10", c.colonna13, "1", "",
-                                          "R", "", "-12  ", c.pra}))
+        EXPECT_EQ(g.riga(4), (QStringList{"1°",
+                                          "1",
+                                          "rossi mario              ",
+                                          "NC",
+                                          "-1440",
+                                          "M",
+                                          "98",
+                                          "S",
+                                          "PISA         ",
+                                          "PI",
+                                          "------------",
+                                          "3,5",
+                                          "10",
+                                          c.colonna13,
+                                          "1",
+                                          "",
+                                          "R",
+                                          "",
+                                          "-12  ",
+                                          c.pra}))
             << c.tipo;
     }
 }
@@ -208,7 +247,9 @@ TEST(ClassificaPerGruppo, Colours) {
     }
     for (int c = 0; c < 20; ++c) {
         const bool colorata = c == 2 || c == 11 || c == 12 || c == 13;
-        EXPECT_EQ(g.cellBackColor(4, c).isValid() ? g.cellBackColor(4, c) : QColor(), colorata ? blu : QColor()) << c;
+        EXPECT_EQ(g.cellBackColor(4, c).isValid() ? g.cellBackColor(4, c) : QColor(),
+                  colorata ? blu : QColor())
+            << c;
         if (colorata) {
             EXPECT_EQ(g.cellForeColor(4, c), bianco);
         }
@@ -248,7 +289,8 @@ std::vector<G> fixtureCircoli() {
     };
 }
 
-std::unique_ptr<GridData> fraGruppi(TipoFraGruppi tipo, int n, std::vector<Record> r, const char *tipoTorneo = "S") {
+std::unique_ptr<GridData> fraGruppi(TipoFraGruppi tipo, int n, std::vector<Record> r,
+                                    const char *tipoTorneo = "S") {
     for (Record &x : r) riparaChiaveFraGruppi(tipo, x);
     auto g = std::make_unique<GridData>();
     riempiClassificaFraGruppi(tipo, tipoTorneo, "0", totaliFraGruppi(tipo, n, r), r, nomiProva(), *g);
@@ -262,13 +304,14 @@ TEST(ClassificaFraGruppi, ClubsCountTheirFirstNMembersInStandingsOrder) {
     GridData &g = *pg;
     // TO and MI both total 8.5 points: TO's cut Buchholz (16 + 17) beats MI's (18 + 14); MI's player
     // at position 6 is listed but not counted.
-    EXPECT_EQ(righe(g, {0, 1, 2, 10, 11, 12, 13}),
-              (QStringList{"||||||", "||TO Torino|Gioc.Validi:  2/ 2|8,5|33|5", "||||||",
-                           "2°|3|TO2|Torino|4,5|16|3", "3°|5|TO3|Torino|4|17|2", "||||||",
-                           "||MI Scacchistica Milanese|Gioc.Validi:  2/ 3|8,5|32|3", "||||||",
-                           "1°|4|MI1|Scacchistica Mi|5|18|2", "4°|1|MI4|Scacchistica Mi|3,5|14|1",
-                           "6°|6|MI6|Scacchistica Mi|2,5|12|0", "||||||", "||.. ------------|Gioc.Validi:  1/ 1|3|13|1",
-                           "||||||", "5°|2|NESSUNO5|------------|3|13|1"}));
+    EXPECT_EQ(
+        righe(g, {0, 1, 2, 10, 11, 12, 13}),
+        (QStringList{
+            "||||||", "||TO Torino|Gioc.Validi:  2/ 2|8,5|33|5", "||||||", "2°|3|TO2|Torino|4,5|16|3",
+            "3°|5|TO3|Torino|4|17|2", "||||||", "||MI Scacchistica Milanese|Gioc.Validi:  2/ 3|8,5|32|3",
+            "||||||", "1°|4|MI1|Scacchistica Mi|5|18|2", "4°|1|MI4|Scacchistica Mi|3,5|14|1",
+            "6°|6|MI6|Scacchistica Mi|2,5|12|0", "||||||", "||.. ------------|Gioc.Validi:  1/ 1|3|13|1",
+            "||||||", "5°|2|NESSUNO5|------------|3|13|1"}));
     EXPECT_EQ(g.TextMatrix(0, 12), "Buh.");
 }
 
@@ -277,10 +320,12 @@ TEST(ClassificaFraGruppi, NoneCountedOrAllCounted) {
         int n;
         QStringList gruppi;  // columns 2, 10 and 11 of the group rows
     } casi[] = {
-        {0, {"MI Scacchistica Milanese|Gioc.Validi:  0/ 3|0", ".. ------------|Gioc.Validi:  0/ 1|0",
-             "TO Torino|Gioc.Validi:  0/ 2|0"}},
-        {9, {"MI Scacchistica Milanese|Gioc.Validi:  3/ 3|11", "TO Torino|Gioc.Validi:  2/ 2|8,5",
-             ".. ------------|Gioc.Validi:  1/ 1|3"}},
+        {0,
+         {"MI Scacchistica Milanese|Gioc.Validi:  0/ 3|0", ".. ------------|Gioc.Validi:  0/ 1|0",
+          "TO Torino|Gioc.Validi:  0/ 2|0"}},
+        {9,
+         {"MI Scacchistica Milanese|Gioc.Validi:  3/ 3|11", "TO Torino|Gioc.Validi:  2/ 2|8,5",
+          ".. ------------|Gioc.Validi:  1/ 1|3"}},
     };
     for (const Caso &c : casi) {
         auto pg = fraGruppi(TipoFraGruppi::Circoli, c.n, campo(fixtureCircoli()));
@@ -303,7 +348,8 @@ TEST(ClassificaFraGruppi, PointsDecideBeforeCutBuchholzThenFirstAppearanceOnTies
         {.posizione = 4, .punti = " 10", .buholz = " 100", .scarto = " 1", .gruppo = "D"},
     };
     std::vector<QString> chiavi;
-    for (const GruppoFra &x : totaliFraGruppi(TipoFraGruppi::Raggruppamento, 0, campo(g))) chiavi.push_back(x.chiave);
+    for (const GruppoFra &x : totaliFraGruppi(TipoFraGruppi::Raggruppamento, 0, campo(g)))
+        chiavi.push_back(x.chiave);
     EXPECT_EQ(chiavi, (std::vector<QString>{"B", "C", "A", "D"}));
 }
 
@@ -333,7 +379,8 @@ TEST(ClassificaFraGruppi, KeysMendedBeforeGrouping) {
         QString dopo;
     } casi[] = {
         {TipoFraGruppi::Raggruppamento, "GruppoClassifica", QByteArray(10, '\0'), true, QString(10, ' ')},
-        {TipoFraGruppi::RaggruppamentoLimitato, "GruppoClassifica", QByteArray(10, '\0'), true, QString(10, ' ')},
+        {TipoFraGruppi::RaggruppamentoLimitato, "GruppoClassifica", QByteArray(10, '\0'), true,
+         QString(10, ' ')},
         {TipoFraGruppi::Raggruppamento, "GruppoClassifica", "ROSSI     ", false, "ROSSI     "},
         {TipoFraGruppi::Raggruppamento, "GruppoClassifica", "          ", false, QString(10, ' ')},
         {TipoFraGruppi::Scuole, "CodiceScuola", "0    ", true, "     "},
@@ -364,9 +411,10 @@ TEST(ClassificaFraGruppi, SchoolsNumberedWithoutTheGroupWithoutSchool) {
     auto ps = fraGruppi(TipoFraGruppi::Scuole, 9, r, "I");
     GridData &s = *ps;
     // The group without a school (three players, 9 points) first and unnumbered; then 12 and 7.
-    EXPECT_EQ(righe(s, {0, 1, 2, 4, 8, 9, 10, 11}).filter("Gioc"),
-              (QStringList{"||||||Gioc.Validi:  3/ 3|9", " 1°|**|ITIS Galilei|n. 12|PISA|PI|Gioc.Validi:  1/ 1|4",
-                           " 2°|**|LS Dante|n. 7|ROMA|RM|Gioc.Validi:  1/ 1|2"}));
+    EXPECT_EQ(
+        righe(s, {0, 1, 2, 4, 8, 9, 10, 11}).filter("Gioc"),
+        (QStringList{"||||||Gioc.Validi:  3/ 3|9", " 1°|**|ITIS Galilei|n. 12|PISA|PI|Gioc.Validi:  1/ 1|4",
+                     " 2°|**|LS Dante|n. 7|ROMA|RM|Gioc.Validi:  1/ 1|2"}));
     EXPECT_EQ(s.TextMatrix(0, 12), "Sonn.");
     EXPECT_EQ(s.cellBackColor(8, 0), QColor(255, 0, 0));
     EXPECT_EQ(s.cellForeColor(8, 0), QColor(255, 255, 255));
@@ -380,8 +428,8 @@ TEST(ClassificaFraGruppi, SchoolsNumberedWithoutTheGroupWithoutSchool) {
     for (int c : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(s.ColWidth(c), 0) << c;
     EXPECT_EQ(s.TextMatrix(0, 12), "Buh.");
     EXPECT_EQ(s.TextMatrix(0, 2).trimmed(), "Istituto scolastico");
-    EXPECT_EQ(righe(s, {0, 2, 8, 10, 11}),
-              (QStringList{" 1°|ITIS Galilei|PISA|Gioc.Validi:  1/ 1|4", " 2°|LS Dante|ROMA|Gioc.Validi:  1/ 1|2"}));
+    EXPECT_EQ(righe(s, {0, 2, 8, 10, 11}), (QStringList{" 1°|ITIS Galilei|PISA|Gioc.Validi:  1/ 1|4",
+                                                        " 2°|LS Dante|ROMA|Gioc.Validi:  1/ 1|2"}));
     for (int r = 1; r <= 2; ++r) {
         EXPECT_EQ(s.cellBackColor(r, 0), QColor(255, 0, 0));
         for (int c = 1; c < 14; ++c) {
@@ -410,8 +458,8 @@ TEST(ClassificaFraGruppi, SchoolOnlyListWithoutSchoolsAndReportsWithoutPlayers) 
 
 TEST(ClassificaFraGruppi, AWithdrawnPlayerAmongTheFirstNCounts) {
     auto pg = fraGruppi(TipoFraGruppi::Circoli, 1,
-                           campo({{.posizione = 2, .punti = " 1", .circolo = "MI"},
-                                  {.posizione = 1, .punti = " 3", .circolo = "MI", .ritirato = "R"}}));
+                        campo({{.posizione = 2, .punti = " 1", .circolo = "MI"},
+                               {.posizione = 1, .punti = " 3", .circolo = "MI", .ritirato = "R"}}));
     GridData &g = *pg;
     EXPECT_EQ(g.TextMatrix(2, 11), "3");
     EXPECT_EQ(g.TextMatrix(4, 16), "R");

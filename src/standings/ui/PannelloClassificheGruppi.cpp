@@ -19,7 +19,8 @@ QString titoloAlTurno(const QString &testo, int turno) {
 }
 
 void impostaAltezzaPerRighe(FlexGrid *g) {
-    g->setGeometriaTwips(g->sinistraTwips(), g->altoTwips(), g->larghezzaTwips(), altezzaPerRighe(g->dati().Rows()));
+    g->setGeometriaTwips(g->sinistraTwips(), g->altoTwips(), g->larghezzaTwips(),
+                         altezzaPerRighe(g->dati().Rows()));
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ void PannelloClassificheGruppi::mnuClassificaRaggruppamentoImpostato_Click() {
 }
 
 void PannelloClassificheGruppi::mnuRaggruppamentoLimitato_Click() {
-    fraGruppi(TipoFraGruppi::RaggruppamentoLimitato, QStringLiteral("Classifica per raggruppamento limitato al "));
+    fraGruppi(TipoFraGruppi::RaggruppamentoLimitato,
+              QStringLiteral("Classifica per raggruppamento limitato al "));
     FlexGrid *g = frm().pannello<PannelloReport>().msgStampe();
     g->show();
     impostaAltezzaPerRighe(g);

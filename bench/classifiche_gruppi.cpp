@@ -70,9 +70,7 @@ void preparaTorneo(const InstallazioneTemp &inst, int n, int circoli, int scuole
             rec.set("Sesso", caso.intero(3) ? "M" : "F");
             rec.set("FasciaEta", fasce.mid(caso.intero(7), 1));
             rec.set("Categoria", "NC");
-            rec.set("Colore", t.colori[i]);
-            rec.set("Risultato", t.risultati[i] + QString(30 - turni, '.'));
-            rec.set("SorteggioAvversario", t.avversari[i] + QString(90 - 3 * turni, '0'));
+            bench::scriviTurni(rec, t, i, turni);
         }));
     scriviGiocatori(inst, "Prova", g);
 }

@@ -38,68 +38,58 @@ PannelloClassificheGruppi::PannelloClassificheGruppi(frmTorneo &f) : PannelloTor
     comando(QStringLiteral("mnuRaggruppamentoLimitato"), [this] { mnuRaggruppamentoLimitato_Click(); });
 }
 
-void PannelloClassificheGruppi::classificaPerGruppo_Click(const VistaPerGruppo &vista) {
-    PannelloReport &report = frm().pannello<PannelloReport>();
-    report.subApriFinestraStampe(titoloAlTurno(vista.titolo, stato().TurnoInCorso));
-    frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
-    // The ranking writes the positions the view reads; the general grid it would fill is replaced.
-    calcolaClassifica(app().installazione(), stato());
-    FlexGrid *g = report.msgStampe();
-    g->hide();
-    classificaPerGruppo(app().installazione(), stato(), vista, g->dati());
-    g->setGeometriaTwips(g->sinistraTwips(), g->altoTwips(), 12000, g->altezzaTwips());
-    impostaAltezzaPerRighe(g);
-    if (vista.larghezzeAdattate) report.subLarghezzaColonneStampa();
-    g->show();
-}
-
-void PannelloClassificheGruppi::fraGruppi(TipoFraGruppi tipo, const QString &titolo) {
+FlexGrid *PannelloClassificheGruppi::apriConClassifica(const QString &titolo) {
     PannelloReport &report = frm().pannello<PannelloReport>();
     report.subApriFinestraStampe(titoloAlTurno(titolo, stato().TurnoInCorso));
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
+    // The ranking writes the positions the views read; the general grid it would fill is replaced.
     calcolaClassifica(app().installazione(), stato());
     FlexGrid *g = report.msgStampe();
     g->hide();
+    return g;
+}
+
+void PannelloClassificheGruppi::classificaPerGruppo_Click(const VistaPerGruppo &vista) {
+    FlexGrid *g = apriConClassifica(vista.titolo);
+    classificaPerGruppo(app().installazione(), stato(), vista, g->dati());
+    g->setGeometriaTwips(g->sinistraTwips(), g->altoTwips(), 12000, g->altezzaTwips());
+    impostaAltezzaPerRighe(g);
+    if (vista.larghezzeAdattate) frm().pannello<PannelloReport>().subLarghezzaColonneStampa();
+    g->show();
+}
+
+void PannelloClassificheGruppi::fraGruppi(TipoFraGruppi tipo, const QString &titolo, bool soloScuole) {
+    FlexGrid *g = apriConClassifica(titolo);
     classificaFraGruppi(app().installazione(), stato(), tipo, g->dati());
     g->setGeometriaTwips(g->sinistraTwips(), g->altoTwips(), 12000, g->altezzaTwips());
+    if (soloScuole) riduciASoloScuole(g->dati());
+    g->show();
+    // Clubs and schools take the report window's height; the configured groups one by rows.
+    if (tipo == TipoFraGruppi::Circoli || tipo == TipoFraGruppi::Scuole)
+        frm().pannello<PannelloReport>().subControlloAltezzaStampe();
+    else
+        impostaAltezzaPerRighe(g);
 }
 
 void PannelloClassificheGruppi::mnuClassificheFraRaggruppamentiScuoleConGiocatori_Click() {
     fraGruppi(TipoFraGruppi::Scuole, QStringLiteral("Classifica fra scuole al "));
-    PannelloReport &report = frm().pannello<PannelloReport>();
-    report.msgStampe()->show();
-    report.subControlloAltezzaStampe();
 }
 
 void PannelloClassificheGruppi::mnuClassificheFraRaggruppamentiScuoleSoloScuole_Click() {
-    mnuClassificheFraRaggruppamentiScuoleConGiocatori_Click();
-    PannelloReport &report = frm().pannello<PannelloReport>();
-    report.msgStampe()->hide();
-    riduciASoloScuole(report.msgStampe()->dati());
-    report.msgStampe()->show();
-    report.subControlloAltezzaStampe();
+    fraGruppi(TipoFraGruppi::Scuole, QStringLiteral("Classifica fra scuole al "), true);
 }
 
 void PannelloClassificheGruppi::mnuClassificaFraCircoli_Click() {
     fraGruppi(TipoFraGruppi::Circoli, QStringLiteral("Classifica fra circoli al "));
-    PannelloReport &report = frm().pannello<PannelloReport>();
-    report.msgStampe()->show();
-    report.subControlloAltezzaStampe();
 }
 
 void PannelloClassificheGruppi::mnuClassificaRaggruppamentoImpostato_Click() {
     fraGruppi(TipoFraGruppi::Raggruppamento, QStringLiteral("Classifica per raggruppamento al "));
-    FlexGrid *g = frm().pannello<PannelloReport>().msgStampe();
-    g->show();
-    impostaAltezzaPerRighe(g);
 }
 
 void PannelloClassificheGruppi::mnuRaggruppamentoLimitato_Click() {
     fraGruppi(TipoFraGruppi::RaggruppamentoLimitato,
               QStringLiteral("Classifica per raggruppamento limitato al "));
-    FlexGrid *g = frm().pannello<PannelloReport>().msgStampe();
-    g->show();
-    impostaAltezzaPerRighe(g);
 }
 
 }  // namespace talmor

@@ -6,6 +6,8 @@
 
 namespace talmor {
 
+class FlexGrid;
+
 class PannelloClassificheGruppi : public PannelloTorneo {
     Q_OBJECT
 public:
@@ -22,9 +24,12 @@ public:
     void mnuRaggruppamentoLimitato_Click();
 
 private:
-    // A report between groups: title, standings run, grid 12000 twips wide; the height is left to
-    // the caller.
-    void fraGruppi(TipoFraGruppi tipo, const QString &titolo);
+    // The report view opened with the title and the round, the standings run and ranked; the grid
+    // hidden, to be filled.
+    FlexGrid *apriConClassifica(const QString &titolo);
+    // A report between groups, 12000 twips wide; `soloScuole` reshapes the schools report into the
+    // school-only list.
+    void fraGruppi(TipoFraGruppi tipo, const QString &titolo, bool soloScuole = false);
 };
 
 }  // namespace talmor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Ambiente.h"
+#include "platform/Record.h"
 
 namespace talmor::bench {
 
@@ -36,6 +37,14 @@ inline Turni giocaTurni(int n, int turni, const std::vector<int> &elo, Casuale &
         }
     }
     return t;
+}
+
+// Player i's colours, results and opponents of the rounds into his record, the rounds not played
+// filled with "." and "000".
+inline void scriviTurni(Record &rec, const Turni &t, int i, int turni) {
+    rec.set("Colore", t.colori[i]);
+    rec.set("Risultato", t.risultati[i] + QString(30 - turni, '.'));
+    rec.set("SorteggioAvversario", t.avversari[i] + QString(90 - 3 * turni, '0'));
 }
 
 }  // namespace talmor::bench

@@ -13,6 +13,7 @@
 #include "registration/ui/PannelloManutenzione.h"
 #include "reports/ui/PannelloModuli.h"
 #include "reports/ui/PannelloStampe.h"
+#include "standings/ui/PannelloClassificheGruppi.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -23,6 +24,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloIscrizioni>();
     f.creaPannello<PannelloAccoppiamenti>();
     f.creaPannello<PannelloRisultati>();
+    f.creaPannello<PannelloClassificheGruppi>();
     f.creaPannello<PannelloElo>();
     f.creaPannello<PannelloStampe>();
     f.creaPannello<PannelloModuli>();

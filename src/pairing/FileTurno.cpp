@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "core/CopiaDiRitorno.h"
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
@@ -132,6 +133,10 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     // shorter than the field (62) stops the store with no record changed.
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggi(1);
+    // Both files must take the round before either is written, and on a failure both are put back
+    // with the state: the player records never hold a round that TurnoInCorso does not count.
+    verificaScrivibili({file.giocatori(), file.record()});
+    CopiaDiRitorno copia(stato, {file.giocatori(), file.record()});
     FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     const LayoutRecord &layout = layoutRecordGiocatore();
     std::vector<Record> giocatori;
@@ -163,14 +168,9 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     }
     f.chiudi();
 
-    const std::int16_t prima = stato.TurnoInCorso;
     stato.TurnoInCorso = static_cast<std::int16_t>(r);
-    try {
-        salvaDatiDt2(inst, stato);
-    } catch (...) {
-        stato.TurnoInCorso = prima;
-        throw;
-    }
+    salvaDatiDt2(inst, stato);
+    copia.conferma();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -118,6 +119,23 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
     f.chiudi();
     for (std::size_t i = 0; i + 1 < numeri.size(); i += 2) t.scacchiere.push_back({numeri[i], numeri[i + 1]});
     return t;
+}
+
+std::optional<QString> turnoGiaGiocato(const Installazione &inst, const Stato &stato, int turno) {
+    if (turno < 1 || stato.NumeroGiocatori < 1) return std::nullopt;
+    try {
+        FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
+        const int n = std::min<qint64>(stato.NumeroGiocatori, f.numeroRecord());
+        for (int g = 1; g <= n; ++g) {
+            const QByteArray risultati = f.leggiRecord(g, layoutRecordGiocatore()).getByte("Risultato");
+            for (qsizetype k = turno - 1; k < risultati.size(); ++k)
+                if (risultati[k] != '.' && risultati[k] != ' ' && risultati[k] != '\0')
+                    return intestazione(turno) +
+                           QStringLiteral("i giocatori hanno già risultati di questo turno. Non si può proseguire");
+        }
+    } catch (const ErroreBasic &) {
+    }
+    return std::nullopt;
 }
 
 bool memorizzaTurno(const Installazione &inst, Stato &stato) {

@@ -176,6 +176,15 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
         }
         return true;
     };
+    // Every branch refuses a field of fewer than two players, and a round whose results are there.
+    if (tipo != Accoppiamento::Nessuno && s.NumeroGiocatori < 2) {
+        controllaCampo();
+        return;
+    }
+    if (std::optional<QString> giocato = turnoGiaGiocato(a.installazione(), s, s.TurnoInCorso + 1)) {
+        a.ui().msgBox(*giocato, Pulsanti::OK, Icona::Critica);
+        return;
+    }
     if (tipo == Accoppiamento::Italiana) {
         if (!controllaCampo()) return;
         if (!scriviTurnoItaliana(a.installazione(), s)) return;

@@ -6,11 +6,13 @@
 #include <map>
 #include <vector>
 
+#include "core/CopiaDiRitorno.h"
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -119,6 +121,23 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
     return t;
 }
 
+std::optional<QString> turnoGiaGiocato(const Installazione &inst, const Stato &stato, int turno) {
+    if (turno < 1 || stato.NumeroGiocatori < 1) return std::nullopt;
+    try {
+        FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
+        const int n = std::min<qint64>(stato.NumeroGiocatori, f.numeroRecord());
+        for (int g = 1; g <= n; ++g) {
+            const QByteArray risultati = f.leggiRecord(g, layoutRecordGiocatore()).getByte("Risultato");
+            for (qsizetype k = turno - 1; k < risultati.size(); ++k)
+                if (risultati[k] != '.' && risultati[k] != ' ' && risultati[k] != '\0')
+                    return intestazione(turno) +
+                           QStringLiteral("i giocatori hanno già risultati di questo turno. Non si può proseguire");
+        }
+    } catch (const ErroreBasic &) {
+    }
+    return std::nullopt;
+}
+
 bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     const TurnoDaMemorizzare t = leggiTurnoDaMemorizzare(inst, stato);
     if (!t.errore.isEmpty()) return false;
@@ -132,6 +151,10 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     // shorter than the field (62) stops the store with no record changed.
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggi(1);
+    // Both files must take the round before either is written, and on a failure both are put back
+    // with the state: the player records never hold a round that TurnoInCorso does not count.
+    verificaScrivibili({file.giocatori(), file.record()});
+    CopiaDiRitorno copia(stato, {file.giocatori(), file.record()});
     FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     const LayoutRecord &layout = layoutRecordGiocatore();
     std::vector<Record> giocatori;
@@ -163,14 +186,9 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     }
     f.chiudi();
 
-    const std::int16_t prima = stato.TurnoInCorso;
     stato.TurnoInCorso = static_cast<std::int16_t>(r);
-    try {
-        salvaDatiDt2(inst, stato);
-    } catch (...) {
-        stato.TurnoInCorso = prima;
-        throw;
-    }
+    salvaDatiDt2(inst, stato);
+    copia.conferma();
     return true;
 }
 

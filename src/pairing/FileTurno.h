@@ -7,6 +7,7 @@
 // NumeroGiocatori), shows them and, once the arbiter confirms, writes each player's colour and
 // opponent for that round and advances TurnoInCorso.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace talmor {
@@ -41,6 +42,12 @@ struct TurnoDaMemorizzare {
     QString errore;
 };
 TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stato &stato);
+
+// Refuses pairing or storing round r over rounds already played: the message "Turno n. r: i giocatori
+// hanno già risultati di questo turno. Non si può proseguire" when some player record among 1 to
+// NumeroGiocatori holds a result (a character other than ".", blank or NUL) of round r or later;
+// nothing otherwise, and nothing when the player file cannot be read (the step reports that itself).
+std::optional<QString> turnoGiaGiocato(const Installazione &inst, const Stato &stato, int turno);
 
 // The store step after the arbiter's Yes (subVediTurnoDopoAccoppiamento of the main window shows the
 // boards of leggiTurnoDaMemorizzare, asks "Memorizzo i dati?" and then calls this): checks the round file as

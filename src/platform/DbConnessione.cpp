@@ -28,8 +28,16 @@ unsigned char minuscola(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
+// The code points of a text folded to one case; an ill-formed byte becomes U+FFFD, as everywhere the
+// text is read, and a character of code 0 is a code point like any other.
+QList<uint> piegato(const unsigned char *s, int n) {
+    return QString::fromUtf8(reinterpret_cast<const char *>(s), n).toCaseFolded().toUcs4();
+}
+
 // Replaces SQLite's NOCASE. For plain ASCII it is SQLite's own order; otherwise both texts are
-// compared by Unicode case folding, which orders ASCII text the same way.
+// compared code point by code point after Unicode case folding, which orders ASCII text the same
+// way. Whole texts are compared (code 0 included), so the order is total and consistent, as the
+// indexes on these columns need.
 int collazioneNocase(void *, int n1, const void *a, int n2, const void *b) {
     const auto *x = static_cast<const unsigned char *>(a);
     const auto *y = static_cast<const unsigned char *>(b);
@@ -41,8 +49,11 @@ int collazioneNocase(void *, int n1, const void *a, int n2, const void *b) {
         }
         return n1 - n2;
     }
-    return QString::compare(QString::fromUtf8(reinterpret_cast<const char *>(x), n1),
-                            QString::fromUtf8(reinterpret_cast<const char *>(y), n2), Qt::CaseInsensitive);
+    const QList<uint> px = piegato(x, n1), py = piegato(y, n2);
+    const qsizetype n = std::min(px.size(), py.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (px[i] != py[i]) return px[i] < py[i] ? -1 : 1;
+    return px.size() < py.size() ? -1 : px.size() > py.size() ? 1 : 0;
 }
 
 // Pattern matching of LIKE with % and _ and an optional escape character, on texts whose case has

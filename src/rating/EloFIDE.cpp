@@ -72,7 +72,7 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
             somma += eloFide[a];
             if (eloFide[i] != 0) {
                 if (!tabella) tabella = TabellaElo::di(inst);
-                attesi += float(tabella->probabilitaAttesa(intero16((long long)(eloFide[i] - eloFide[a]))));
+                attesi += float(tabella->probabilitaAttesa(differenzaElo((long long)eloFide[i] - eloFide[a])));
             }
             ++partite;
             punti += float(puntiDi(codice));

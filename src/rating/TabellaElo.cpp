@@ -1,5 +1,7 @@
 #include "rating/TabellaElo.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +103,10 @@ std::optional<int> TabellaElo::differenzaPerformance(double percentuale) const {
     for (const VocePercentuale &v : percentuali_)
         if (v.percentuale == percentuale) return v.differenza;
     return std::nullopt;
+}
+
+std::int16_t differenzaElo(long long differenza) {
+    return static_cast<std::int16_t>(std::clamp<long long>(differenza, -32768, 32767));
 }
 
 double funProbabilitaAttesa(const Installazione &inst, std::int16_t differenza) {

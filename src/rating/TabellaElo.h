@@ -55,6 +55,11 @@ private:
 
 // The expected score of one game for the difference between the player's rating and the opponent's.
 double funProbabilitaAttesa(const Installazione &inst, std::int16_t differenza);
+
+// A rating difference, computed in wide integers from ratings of any size the fields can hold, as the
+// 16-bit difference that the lookups take: beyond -32768 or 32767 it is that end, which the table's
+// outer bands reach, so no rating ever overflows the difference.
+std::int16_t differenzaElo(long long differenza);
 // The performance of a player whose opponents average `media` and who scored `percentuale` percent:
 // the average plus the entry's performance difference; 0 for a percentage of 0 (whatever the table
 // holds) and for a percentage the table does not hold.

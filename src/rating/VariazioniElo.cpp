@@ -114,7 +114,7 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
         const PartiteContate p = contaPartite(eloDi, r, stato.TurnoAttivo);
         double attesi = 0;
         for (long avversario : p.avversari) {
-            const std::int16_t d = intero16(static_cast<long long>(proprio) - avversario);
+            const std::int16_t d = differenzaElo(static_cast<long long>(proprio) - avversario);
             double e = tabella->probabilitaAttesa(d);
             if (tagliato) e = std::clamp(e, 0.11, 0.89);
             attesi += e;

@@ -10,6 +10,7 @@
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "registration/FileGiocatori.h"
+#include "registration/Iscrizione.h"
 
 namespace talmor {
 
@@ -61,6 +62,8 @@ QString valoreRigaScheda(const Installazione &inst, const Record &giocatore, int
     }
 }
 
+bool rigaElo(int riga) { return riga == 13 || riga == 15 || riga == 20; }
+
 bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta) {
     if (riga < 1 || riga > kRigheScheda) return false;
     if (riga == 23) {
@@ -70,6 +73,7 @@ bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta) {
         giocatore.set(campoRiga(riga), Chr(int(codice)));
         return true;
     }
+    if (rigaElo(riga) && !eloValido(risposta)) return false;
     giocatore.set(campoRiga(riga), risposta);
     return true;
 }

@@ -26,9 +26,13 @@ QString valoreRigaScheda(const Installazione &inst, const Record &giocatore, int
 
 // Stores an answer (upper-cased by the caller) into the field of card row 1..25, cut to the field's
 // width; row 23 takes the answer as a number n, rounded half to even, and stores the character of
-// code n + 64. Returns false and changes nothing for a row outside 1..25 and for a board number
-// whose n + 64 is not a character code from 0 to 255.
+// code n + 64. Returns false and changes nothing for a row outside 1..25, for a board number
+// whose n + 64 is not a character code from 0 to 255, and for a rating (rows 13, 15 and 20) that
+// registration would question (eloValido): every rating the file holds stays one the computations
+// take.
 bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta);
+// The card rows of the ratings: 13 (EloCorrente), 15 (EloItalia) and 20 (EloFide).
+bool rigaElo(int riga);
 
 // The three corrigible data of a round, by their column in the game table.
 enum class DatoPartita { Avversario = 4, Colore = 5, Risultato = 6 };

@@ -72,17 +72,20 @@ bool eNumero(const QString &testo) {
     return numero.match(testo).hasMatch();
 }
 
+bool eloValido(const QString &testo) {
+    return eNumero(testo) && Val(testo) <= 3000;
+}
+
 QStringList domandeValidazione(const DatiDigitati &d) {
     auto domanda = [](const char *dato) {
         return QStringLiteral("Validazione dati: dato '") + QString::fromUtf8(dato) +
                QStringLiteral("' non valido. Continuare  ?");
     };
-    auto eloNonValido = [](const QString &t) { return !eNumero(t) || Val(t) > 3000; };
     QStringList domande;
     if (d.sesso != QLatin1String("F") && d.sesso != QLatin1String("M")) domande << domanda("Sesso");
     if (!eNumero(d.cap)) domande << domanda("C.A.P.");
-    if (eloNonValido(d.eloItalia)) domande << domanda("Elo Italia");
-    if (eloNonValido(d.eloFide)) domande << domanda("Elo FIDE");
+    if (!eloValido(d.eloItalia)) domande << domanda("Elo Italia");
+    if (!eloValido(d.eloFide)) domande << domanda("Elo FIDE");
     return domande;
 }
 

@@ -39,6 +39,8 @@ QStringList rigaIscrittoDaScheda(int n, const QStringList &valori, const QString
 // A text that reads as a number as a whole: blanks around it, an optional sign, digits with an
 // optional decimal part ("." or ","); empty or blank text is not a number.
 bool eNumero(const QString &testo);
+// A rating as registration takes it without a question: a number (eNumero) not above 3000.
+bool eloValido(const QString &testo);
 
 // The typed data the new-player window checks before writing the card.
 struct DatiDigitati {

@@ -1,5 +1,7 @@
 #include "registration/Manutenzione.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "core/FileDelTorneo.h"
@@ -52,6 +54,18 @@ void subCompattamentoFiles(const Installazione &inst, const Stato &stato) {
                                 const int tenuti = std::min<int>(stato.NumeroGiocatori, sorgente.numeroRecord());
                                 for (int i = 1; i <= tenuti; ++i) kill.scrivi(i, sorgente.leggi(i));
                             });
+}
+
+std::optional<QString> compattamentoRifiutato(const Installazione &inst, const Stato &stato) {
+    if (!stato.TorneoCaricato) return QStringLiteral("Nessun torneo caricato.\nNon si può proseguire");
+    const QFileInfo file(percorsoGiocatori(inst, stato));
+    const qint64 record = file.isFile() ? file.size() / 512 : 0;
+    if (stato.NumeroGiocatori < 1 || stato.NumeroGiocatori > record)
+        return QStringLiteral("Numero giocatori del torneo (%1) non valido per il file dei giocatori (%2 record).\n"
+                              "Non si può proseguire")
+            .arg(stato.NumeroGiocatori)
+            .arg(record);
+    return std::nullopt;
 }
 
 bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n) {

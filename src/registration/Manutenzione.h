@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace talmor {
 
 class Installazione;
@@ -20,6 +22,10 @@ void subNormalizzaNomi(const Installazione &inst, const Stato &stato);
 // once by its rewritten copy, so a failure never leaves the tournament without its players. A
 // NumeroGiocatori beyond the file's records keeps the records there are.
 void subCompattamentoFiles(const Installazione &inst, const Stato &stato);
+// Why "Compattamento Files" must not run, or nothing when it may: it runs only on a tournament that
+// loaded, whose NumeroGiocatori lies between 1 and the player file's record count, so a damaged count
+// never empties the file.
+std::optional<QString> compattamentoRifiutato(const Installazione &inst, const Stato &stato);
 
 // True when player n stands in a round already stored (a colour "b", "n" or "x" in rounds 1 to
 // TurnoInCorso): deleting him would leave the stored opponent numbers naming the wrong players.

@@ -30,12 +30,6 @@ Record fittizioBase() {
     return r;
 }
 
-std::optional<QByteArray> leggiSeEsiste(const QString &percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
-}
-
 void rimetti(const QString &percorso, const std::optional<QByteArray> &byte) {
     if (!byte) {
         QFile::remove(percorso);
@@ -139,20 +133,9 @@ void rinunciaRitardatari(const Installazione &inst, Stato &stato, int m) {
     scriviNumeroGiocatori(inst, stato);
 }
 
-CopiaRitardatari copiaRitardatari(const Installazione &inst, const Stato &stato) {
+QStringList fileDeiRitardatari(const Installazione &inst, const Stato &stato) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
-    return {stato, leggiSeEsiste(file.giocatori()), leggiSeEsiste(file.turno(1)),
-            leggiSeEsiste(file.record())};
-}
-
-void ripristinaRitardatari(const Installazione &inst, Stato &stato, const CopiaRitardatari &copia) {
-    const FileDelTorneo file = FileDelTorneo::corrente(inst, copia.stato);
-    rimetti(file.giocatori(), copia.giocatori);
-    rimetti(file.turno(1), copia.turno1);
-    rimetti(file.record(), copia.torneo);
-    const QString modo = stato.ModoOperativo;
-    stato = copia.stato;
-    stato.ModoOperativo = modo;
+    return {file.giocatori(), file.turno(1), file.record()};
 }
 
 }  // namespace talmor

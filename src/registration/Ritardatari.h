@@ -4,6 +4,7 @@
 // dummy player "ZZ FORFAIT".
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,13 +35,8 @@ void inserisciRitardatariItaloSvizzero(const Installazione &inst, Stato &stato, 
 // NumeroGiocatori written.
 void rinunciaRitardatari(const Installazione &inst, Stato &stato, int m);
 
-// The player file, the round file of round 1 and the tournament record byte for byte, with the
-// state, as they stand before an ending; put back when the round is not stored after it.
-struct CopiaRitardatari {
-    Stato stato;
-    std::optional<QByteArray> giocatori, turno1, torneo;
-};
-CopiaRitardatari copiaRitardatari(const Installazione &inst, const Stato &stato);
-void ripristinaRitardatari(const Installazione &inst, Stato &stato, const CopiaRitardatari &copia);
+// The files that an ending writes: the player file, the round file of round 1 and the tournament
+// record; kept byte for byte before it and put back when the round is not stored after it.
+QStringList fileDeiRitardatari(const Installazione &inst, const Stato &stato);
 
 }  // namespace talmor

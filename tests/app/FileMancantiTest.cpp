@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "rating/ui/PannelloElo.h"
 #include "support/FinestraTorneo.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 
@@ -26,34 +27,6 @@ using namespace talmor;
 using namespace talmor::test;
 
 namespace {
-
-// Every file of the installation folder with its bytes, by its path inside the folder; the lock of
-// the running program is left out.
-std::map<QString, QByteArray> fotografia(const InstallazioneTemp &inst) {
-    std::map<QString, QByteArray> r;
-    const QDir radice(inst.cartella());
-    QDirIterator it(inst.cartella(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        if (it.fileName() == QLatin1String("talmor.lck")) continue;
-        QFile f(p);
-        r[radice.relativeFilePath(p)] = it.fileInfo().isDir() ? QByteArray("<cartella>")
-                                        : f.open(QIODevice::ReadOnly) ? f.readAll()
-                                                                      : QByteArray("<illeggibile>");
-    }
-    return r;
-}
-
-QStringList differenze(const std::map<QString, QByteArray> &prima, const std::map<QString, QByteArray> &dopo) {
-    QStringList d;
-    for (const auto &[p, b] : dopo)
-        if (!prima.count(p)) d << "nuovo " + p;
-        else if (prima.at(p) != b) d << "cambiato " + p;
-    for (const auto &[p, b] : prima)
-        if (!dopo.count(p)) d << "sparito " + p;
-    return d;
-}
 
 // Four players, round 1 paired 1-2, 3-4 and played.
 void torneoGiocato(AppTest &t) {

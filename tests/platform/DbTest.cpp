@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "DbTestUtil.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "support/Integrita.h"
 
 using namespace talmor;
 
@@ -482,4 +484,24 @@ TEST_F(DbTest, UnComandoTieneLaConnessioneFinoAllaFine) {
     Database d(percorso());
     EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);  // no command: nothing kept
     EXPECT_EQ(righe(d), 2);
+}
+
+// Text with characters of code 0, replacement characters and letters of every case keeps an index
+// of NOCASE text whole: the collation is one consistent order.
+TEST(DbCollazione, AnIndexOfTextWithNulAndStrayCharactersStaysWhole) {
+    QTemporaryDir dir;
+    Database db = Database::crea(dir.filePath(QStringLiteral("c.mdb")));
+    db.esegui(QStringLiteral("CREATE TABLE t (NAME TEXT(20))"));
+    db.esegui(QStringLiteral("CREATE INDEX NAME ON t (NAME)"));
+    const char16_t alfabeto[] = {u'\0', u'a', u'A', u'z', u'_', u'\xFFFD', u'\xE9', u'\xC9', u'\x81', u'1', u' ',
+                                 u'\x17F', u'S', u'\x212A', u'k', u'\xDF'};
+    std::mt19937 g(25);
+    Transazione tr(db);
+    for (int i = 0; i < 400; ++i) {
+        QString s;
+        for (int k = int(g() % 8); k >= 0; --k) s += QChar(alfabeto[g() % std::size(alfabeto)]);
+        db.esegui(QStringLiteral("INSERT INTO t (NAME) VALUES (?)"), {s});
+    }
+    tr.conferma();
+    EXPECT_EQ(test::integrita(db), QStringLiteral("ok"));
 }

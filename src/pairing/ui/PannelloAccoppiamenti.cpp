@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "core/CopiaDiRitorno.h"
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
@@ -175,6 +176,15 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
         }
         return true;
     };
+    // Every branch refuses a field of fewer than two players, and a round whose results are there.
+    if (tipo != Accoppiamento::Nessuno && s.NumeroGiocatori < 2) {
+        controllaCampo();
+        return;
+    }
+    if (std::optional<QString> giocato = turnoGiaGiocato(a.installazione(), s, s.TurnoInCorso + 1)) {
+        a.ui().msgBox(*giocato, Pulsanti::OK, Icona::Critica);
+        return;
+    }
     if (tipo == Accoppiamento::Italiana) {
         if (!controllaCampo()) return;
         if (!scriviTurnoItaliana(a.installazione(), s)) return;
@@ -308,36 +318,19 @@ void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
     }
     if (a.ui().msgBox(domandaFineCorrezioneManuale()) != Risposta::Yes) return;
 
-    // The round file as it was, to be put back when the arbiter does not store the correction: the
-    // player records then still hold the old pairs, and result entry reads the round file.
-    const QString percorso = FileDelTorneo::corrente(a.installazione(), s).turno(turno);
-    QByteArray prima;
-    {
-        QFile f(percorso);
-        if (!f.open(QIODevice::ReadOnly)) throw ErroreBasic(errn::PathFileAccess);
-        prima = f.readAll();
-    }
-    auto ripristina = [&] {
-        s.TurnoInCorso = turno;
-        QFile f(percorso);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(prima) != prima.size())
-            throw ErroreBasic(errn::PathFileAccess);
-    };
+    // The round file and the state as they were, put back when the arbiter does not store the
+    // correction: the player records then still hold the old pairs, and result entry reads the round file.
+    CopiaDiRitorno prima(s, {FileDelTorneo::corrente(a.installazione(), s).turno(turno)});
     scriviFileTurno(a.installazione(), s.NomeFile, turno, scacchiere);
     // The store step stores round TurnoInCorso + 1: this round again.
     s.TurnoInCorso = static_cast<std::int16_t>(turno - 1);
-    bool memorizzato = false;
-    try {
-        memorizzato = subVediTurnoDopoAccoppiamento();
-    } catch (...) {
-        ripristina();
-        throw;
+    if (subVediTurnoDopoAccoppiamento()) {
+        prima.conferma();
+        return;
     }
-    if (!memorizzato) {
-        ripristina();
-        // The store step's report view recomputed the standing values with the round lowered.
-        frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
-    }
+    prima.ripristina();
+    // The store step's report view recomputed the standing values with the round lowered.
+    frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
 }
 
 void PannelloAccoppiamenti::sorteggio(const std::function<void()> &riordina) {

@@ -303,7 +303,10 @@ void PannelloCorrezioni::msgAnagrafe_DblClick() {
         giocatore = file.leggi(n);
         file.chiudi();
     }
-    correggiRigaScheda(giocatore, riga, risposta);
+    // A refused answer leaves the record as it was: a board number in silence, a rating with a message.
+    if (!correggiRigaScheda(giocatore, riga, risposta) && rigaElo(riga))
+        app().ui().msgBox(QStringLiteral("Attenzione: Dato non valido!"), Pulsanti::OK, Icona::Esclamazione,
+                          QStringLiteral("Correzione dati Anagrafici"));
     if (riga == 1) {
         // The new name takes its alphabetical place in the chooser at once.
         {

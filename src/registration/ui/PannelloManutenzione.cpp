@@ -54,7 +54,13 @@ void PannelloManutenzione::mnuNormalizzazioneNomi_Click() {
     subMessaggioFatto(app().ui());
 }
 
-void PannelloManutenzione::mnuCompattamentoFiles_Click() { subCompattamentoFiles(); }
+void PannelloManutenzione::mnuCompattamentoFiles_Click() {
+    if (std::optional<QString> m = compattamentoRifiutato(app().installazione(), stato())) {
+        app().ui().msgBox(*m, Pulsanti::OK, Icona::Critica);
+        return;
+    }
+    subCompattamentoFiles();
+}
 
 void PannelloManutenzione::mnuInserimentoRitardatari_Click() {
     Stato &s = stato();

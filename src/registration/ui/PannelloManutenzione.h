@@ -21,7 +21,7 @@ public:
 
     // "Normalizzazione nomi": the names normalised, then "FATTO!".
     void mnuNormalizzazioneNomi_Click();
-    // "Compattamento Files": no question, no message.
+    // "Compattamento Files": no question; a message only when compattamentoRifiutato refuses it.
     void mnuCompattamentoFiles_Click();
 
     // "Inserimento ritardatari": only while round 1 is the round in progress; the late-entrant window

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "archive/ui/frmEloUfficiali.h"
+#include "core/CopiaDiRitorno.h"
 #include "core/ui/frmTorneo.h"
 #include "pairing/ui/PannelloAccoppiamenti.h"
 #include "platform/Basic.h"
@@ -58,20 +59,15 @@ int frmInserimentoRitardatari::numeroPrima() const { return int(basic::Val(txtNu
 void frmInserimentoRitardatari::concludi(bool svizzero) {
     Applicazione &a = app();
     const int m = numeroPrima();
-    const CopiaRitardatari prima = copiaRitardatari(a.installazione(), a.stato);
-    try {
-        if (svizzero)
-            inserisciRitardatariSvizzero(a.installazione(), a.stato, m);
-        else
-            inserisciRitardatariItaloSvizzero(a.installazione(), a.stato, m);
-    } catch (...) {
-        ripristinaRitardatari(a.installazione(), a.stato, prima);
-        throw;
-    }
+    CopiaDiRitorno prima(a.stato, fileDeiRitardatari(a.installazione(), a.stato));
+    if (svizzero)
+        inserisciRitardatariSvizzero(a.installazione(), a.stato, m);
+    else
+        inserisciRitardatariItaloSvizzero(a.installazione(), a.stato, m);
     a.forms().scarica(this);
     frmTorneo *f = a.forms().trova<frmTorneo>();
-    if (!f || !f->pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento())
-        ripristinaRitardatari(a.installazione(), a.stato, prima);
+    if (f && f->pannello<PannelloAccoppiamenti>().subVediTurnoDopoAccoppiamento()) prima.conferma();
+    else prima.ripristina();
 }
 
 void frmInserimentoRitardatari::cmdInserimentoSvizzero_Click() { concludi(true); }

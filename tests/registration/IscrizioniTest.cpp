@@ -568,13 +568,15 @@ TEST(Iscrizioni, ScenarioTypingInTheArchiveComboLoadsNothingAndChoosingLoads) {
     scriviTorneo(inst, {.nome = "Prova"});
     const QString bianchi = QStringLiteral("BIANCHI ANNA") + QString(10, u' ') + QStringLiteral("NC (MI)");
     const QString script = QStringLiteral(
-                               "click mnuIscrizioni\ndump cmbDatiArchivio\nset cmbDatiArchivio bia\nanswer OK\n"
-                               "click cmdConfermaIscrizione\nchoose cmbDatiArchivio \"%1\"\nclick cmdConfermaIscrizione\n")
+                               "click mnuIscrizioni\ndump cmbDatiArchivio\n"
+                               "set cmbDatiArchivio bia\nanswer OK\nclick cmdConfermaIscrizione\n"
+                               "choose cmbDatiArchivio \"%1\"\nclick cmdConfermaIscrizione\n")
                                .arg(bianchi);
     EsitoScenario e = eseguiScenario(script, inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.startsWith(bianchi + QStringLiteral("\nD'ANGELO MARIO"))) << e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("| Seleziona o inserisci un giocatore"))) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("| Seleziona o inserisci un giocatore")))
+        << e.uscita.toStdString();
     const std::vector<Record> g = leggiGiocatori(inst, "Prova");
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].get("CodiceIndividuale"), QStringLiteral("45    "));

@@ -84,6 +84,13 @@ void archivio(const InstallazioneTemp &inst) {
               {"  ", "Senza"});
 }
 
+// The registration screen of an empty tournament on the local list "LOC", over the archive above.
+PannelloIscrizioni &apriConArchivio(AppTest &t) {
+    archivio(t.installazione);
+    scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
+    return apri(avvia(t));
+}
+
 }  // namespace
 
 TEST(Iscrizioni, OpeningAnEmptyTournamentShowsTheScreen) {
@@ -275,10 +282,7 @@ TEST(Iscrizioni, RefusedOnceTheFirstRoundIsPairedExceptOnceForLateEntrants) {
 
 TEST(Iscrizioni, ArchiveComboFillsTheCard) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
-    frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = apri(f);
+    PannelloIscrizioni &p = apriConArchivio(t);
     QComboBox *c = p.cmbDatiArchivio();
     for (int r : {4, 14, 17, 19}) scriviScheda(p, r, QStringLiteral("keep"));
 
@@ -313,10 +317,7 @@ TEST(Iscrizioni, ArchiveComboFillsTheCard) {
 // click on an entry loads the card, typing only selects the first entry that begins with the text.
 TEST(Iscrizioni, ArchiveComboIsASimpleComboBrowsedInItsOpenList) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
-    frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = apri(f);
+    PannelloIscrizioni &p = apriConArchivio(t);
     ComboSemplice *c = p.cmbDatiArchivio();
 
     EXPECT_EQ(c->geometry(), QRect(pixel(7200), pixel(1600), pixel(4455), pixel(1740)));

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "archive/ui/frmEloUfficiali.h"
@@ -18,7 +20,9 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
+#include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
 #include "registration/FileGiocatori.h"
 #include "registration/Iscrizione.h"
 #include "registration/ui/PannelloIscrizioni.h"
@@ -78,6 +82,13 @@ void archivio(const InstallazioneTemp &inst) {
               {"AL", "Circolo Alessandria"});
     db.esegui(QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)"),
               {"  ", "Senza"});
+}
+
+// The registration screen of an empty tournament on the local list "LOC", over the archive above.
+PannelloIscrizioni &apriConArchivio(AppTest &t) {
+    archivio(t.installazione);
+    scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
+    return apri(avvia(t));
 }
 
 }  // namespace
@@ -271,10 +282,7 @@ TEST(Iscrizioni, RefusedOnceTheFirstRoundIsPairedExceptOnceForLateEntrants) {
 
 TEST(Iscrizioni, ArchiveComboFillsTheCard) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .archivioElo = "LOC"});
-    frmTorneo &f = avvia(t);
-    PannelloIscrizioni &p = apri(f);
+    PannelloIscrizioni &p = apriConArchivio(t);
     QComboBox *c = p.cmbDatiArchivio();
     for (int r : {4, 14, 17, 19}) scriviScheda(p, r, QStringLiteral("keep"));
 
@@ -303,6 +311,41 @@ TEST(Iscrizioni, ArchiveComboFillsTheCard) {
     EXPECT_EQ(g[0].get("CodiceIndividuale"), QStringLiteral("45    "));
     EXPECT_EQ(p.msgDatiIndividualiTorneo()->dati().TextMatrix(1, 16), QStringLiteral("45"));
     EXPECT_EQ(c->currentText(), QString());
+}
+
+// The archive combo is a sorted simple combo: its list is open beneath the box without a click, a
+// click on an entry loads the card, typing only selects the first entry that begins with the text.
+TEST(Iscrizioni, ArchiveComboIsASimpleComboBrowsedInItsOpenList) {
+    AppTest t;
+    PannelloIscrizioni &p = apriConArchivio(t);
+    ComboSemplice *c = p.cmbDatiArchivio();
+
+    EXPECT_EQ(c->geometry(), QRect(pixel(7200), pixel(1600), pixel(4455), pixel(1740)));
+    EXPECT_EQ(c->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(c->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(c->font().fixedPitch());
+    EXPECT_TRUE(c->lista()->isVisible());
+    EXPECT_EQ(c->lista()->model()->rowCount(), 2);
+    EXPECT_EQ(c->currentIndex(), -1);
+    EXPECT_EQ(c->currentText(), QString());
+
+    // Typing selects D'ANGELO MARIO in the list and loads nothing.
+    QTest::keyClicks(c->lineEdit(), QStringLiteral("d'a"));
+    EXPECT_EQ(c->currentIndex(), 1);
+    EXPECT_TRUE(c->lista()->selectionModel()->isRowSelected(1, {}));
+    EXPECT_EQ(c->currentText(), QStringLiteral("d'a"));
+    EXPECT_EQ(p.valoriScheda(), QStringList(25, QString()));
+    EXPECT_EQ(t.app().forms().trova<frmEloUfficiali>()->txtSelezione()->text(), QString());
+
+    // A click on the entry loads it, as the old drop-down's choice did.
+    QListView *l = c->lista();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(1, 0)).center());
+    EXPECT_EQ(p.valoriScheda().first(), QStringLiteral("D'ANGELO MARIO"));
+    EXPECT_EQ(p.valoriScheda()[17], QStringLiteral("123"));
+    EXPECT_EQ(c->currentText(),
+              QStringLiteral("D'ANGELO MARIO") + QString(10, u' ') + QStringLiteral("1N (RM)"));
+    EXPECT_EQ(t.app().forms().trova<frmEloUfficiali>()->txtSelezione()->text(), QStringLiteral("D'ANG"));
+    EXPECT_TRUE(t.ui().prompts().empty());
 }
 
 namespace {
@@ -518,4 +561,24 @@ TEST(Iscrizioni, ScenarioEightPlayersTypedAndFromTheArchive) {
         EXPECT_GT(i, da) << r << "\n" << e.uscita.toStdString();
         da = std::max(i, da);
     }
+}
+
+TEST(Iscrizioni, ScenarioTypingInTheArchiveComboLoadsNothingAndChoosingLoads) {
+    InstallazioneTemp inst;
+    archivio(inst);
+    scriviTorneo(inst, {.nome = "Prova"});
+    const QString bianchi = QStringLiteral("BIANCHI ANNA") + QString(10, u' ') + QStringLiteral("NC (MI)");
+    const QString script = QStringLiteral(
+                               "click mnuIscrizioni\ndump cmbDatiArchivio\n"
+                               "set cmbDatiArchivio bia\nanswer OK\nclick cmdConfermaIscrizione\n"
+                               "choose cmbDatiArchivio \"%1\"\nclick cmdConfermaIscrizione\n")
+                               .arg(bianchi);
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.startsWith(bianchi + QStringLiteral("\nD'ANGELO MARIO"))) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("| Seleziona o inserisci un giocatore")))
+        << e.uscita.toStdString();
+    const std::vector<Record> g = leggiGiocatori(inst, "Prova");
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].get("CodiceIndividuale"), QStringLiteral("45    "));
 }

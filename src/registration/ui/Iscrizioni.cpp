@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <algorithm>
-#include <vector>
 
 #include "archive/ui/frmEloUfficiali.h"
 #include "core/Stato.h"
@@ -21,6 +19,7 @@
 #include "platform/Percorsi.h"
 #include "platform/Ui.h"
 #include "platform/ui/Clessidra.h"
+#include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "registration/FileGiocatori.h"
@@ -60,11 +59,14 @@ void PannelloIscrizioni::creaControlliIscrizione() {
     connect(msgDatiIndividualiTorneo_, &FlexGrid::DblClick, this,
             [this] { frm().esegui([this] { msgDatiIndividualiTorneo_DblClick(); }); });
 
-    cmbDatiArchivio_ = new QComboBox(f.corpo());
+    // A sorted simple combo: the archive is browsed in its list, always open beneath the box.
+    cmbDatiArchivio_ = new ComboSemplice(f.corpo());
     cmbDatiArchivio_->setObjectName(QStringLiteral("cmbDatiArchivio"));
-    cmbDatiArchivio_->setEditable(true);
-    cmbDatiArchivio_->setInsertPolicy(QComboBox::NoInsert);
-    cmbDatiArchivio_->setFont(QFont(QStringLiteral("Courier"), 9.75));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPointSizeF(9.75);
+    courier.setStyleHint(QFont::TypeWriter);  // fixed pitch also where Courier is missing
+    courier.setFixedPitch(true);
+    cmbDatiArchivio_->setFont(courier);
     cmbDatiArchivio_->hide();
     connect(cmbDatiArchivio_, &QComboBox::activated, this,
             [this, &f](int) { f.esegui([this] { cmbDatiArchivio_Click(); }); });
@@ -164,22 +166,13 @@ void PannelloIscrizioni::mnuIscrizioni_Click() {
 
     {
         Clessidra clessidra;
-        struct Voce {
-            QString testo;
-            QVariant codice;
-        };
-        std::vector<Voce> voci;
+        // In table order: the combo puts each entry at its place.
         const Database db = apriArchivioLocale(app().installazione());
         for (Recordset rs = db.apriRecordset(QStringLiteral("Anagrafe")); !rs.Eof(); rs.MoveNext())
-            voci.push_back({voceArchivio(testo(rs.campo(QStringLiteral("CognomeNome"))),
-                                         testo(rs.campo(QStringLiteral("Categoria"))),
-                                         testo(rs.campo(QStringLiteral("SiglaProvincia")))),
-                            rs.campo(QStringLiteral("idCodice"))});
-        // A sorted combo: entries in text order without regard to case, equal texts as they came.
-        std::stable_sort(voci.begin(), voci.end(), [](const Voce &a, const Voce &b) {
-            return QString::compare(a.testo, b.testo, Qt::CaseInsensitive) < 0;
-        });
-        for (const Voce &v : voci) cmbDatiArchivio_->addItem(v.testo, v.codice);
+            cmbDatiArchivio_->addItem(voceArchivio(testo(rs.campo(QStringLiteral("CognomeNome"))),
+                                                   testo(rs.campo(QStringLiteral("Categoria"))),
+                                                   testo(rs.campo(QStringLiteral("SiglaProvincia")))),
+                                      rs.campo(QStringLiteral("idCodice")));
         cmbDatiArchivio_->setCurrentIndex(-1);
         cmbDatiArchivio_->clearEditText();
     }

@@ -6,6 +6,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
+#include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
 #include "registration/FileGiocatori.h"
 #include "registration/ui/PannelloCaricamentoAnagrafiche.h"

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "core/ui/PannelloTorneo.h"
+#include "platform/ui/ComboSemplice.h"
 
 class QComboBox;
 class QGroupBox;
@@ -56,7 +57,7 @@ public:
     void msgDatiIndividualiTorneo_DblClick();
 
     FlexGrid *msgDatiIndividualiTorneo() const { return msgDatiIndividualiTorneo_; }
-    QComboBox *cmbDatiArchivio() const { return cmbDatiArchivio_; }
+    ComboSemplice *cmbDatiArchivio() const { return cmbDatiArchivio_; }
     QGroupBox *fraIscrizioni() const { return fraIscrizioni_; }
     QPushButton *cmdConfermaIscrizione() const { return cmdConfermaIscrizione_; }
     QPushButton *cmdIscrizioneIndividuale() const { return cmdIscrizioneIndividuale_; }
@@ -74,7 +75,7 @@ private:
     void aggiungiIscritto(const QStringList &celle);
     FlexGrid *msgDati();
     FlexGrid *msgDatiIndividualiTorneo_ = nullptr;
-    QComboBox *cmbDatiArchivio_ = nullptr;
+    ComboSemplice *cmbDatiArchivio_ = nullptr;
     QGroupBox *fraIscrizioni_ = nullptr;
     QPushButton *cmdConfermaIscrizione_ = nullptr;
     QPushButton *cmdIscrizioneIndividuale_ = nullptr;

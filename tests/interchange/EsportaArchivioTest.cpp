@@ -20,7 +20,9 @@ namespace {
 
 const QString kArchivio = QStringLiteral("archivi\\database.mdb");
 
-QString nome25(const char *nome) { return QString::fromUtf8(nome).leftJustified(25); }
+QString nome25(const char *nome) {
+    return QString::fromUtf8(nome).leftJustified(25);
+}
 
 // A player of the tournament with a code and a rating as stored.
 Record iscritto(const char *nome, const char *codice, const char *elo) {
@@ -116,17 +118,16 @@ TEST(EsportaArchivio, TheArchiveRowsAndTheRecordOfANewPlayer) {
     Recordset a = e.archivio().apriRecordset(QStringLiteral("SELECT * FROM Anagrafe"));
     ASSERT_EQ(a.RecordCount(), 1);
     EXPECT_EQ(a.campo("idCodice").toInt(), 1);
-    for (auto [colonna, valore] : {std::pair{"CognomeNome", nome25("D'ANGELO MARIO")},
-                                   std::pair{"Indirizzo", QStringLiteral("Via Roma 1").leftJustified(25)},
-                                   std::pair{"CAP", QStringLiteral("00100")},
-                                   std::pair{"Citta", QStringLiteral("ROMA").leftJustified(13)},
-                                   std::pair{"SiglaProvincia", QStringLiteral("RM")},
-                                   std::pair{"Telefono", QStringLiteral("06123").leftJustified(12)},
-                                   std::pair{"Categoria", QStringLiteral("1N")},
-                                   std::pair{"FasciaEta", QStringLiteral("S")},
-                                   std::pair{"NazioneFIDE", QStringLiteral("ITA")},
-                                   std::pair{"idCircolo", QStringLiteral("RM")},
-                                   std::pair{"Sesso", QStringLiteral("F")}})
+    for (auto [colonna, valore] :
+         {std::pair{"CognomeNome", nome25("D'ANGELO MARIO")},
+          std::pair{"Indirizzo", QStringLiteral("Via Roma 1").leftJustified(25)},
+          std::pair{"CAP", QStringLiteral("00100")},
+          std::pair{"Citta", QStringLiteral("ROMA").leftJustified(13)},
+          std::pair{"SiglaProvincia", QStringLiteral("RM")},
+          std::pair{"Telefono", QStringLiteral("06123").leftJustified(12)},
+          std::pair{"Categoria", QStringLiteral("1N")}, std::pair{"FasciaEta", QStringLiteral("S")},
+          std::pair{"NazioneFIDE", QStringLiteral("ITA")}, std::pair{"idCircolo", QStringLiteral("RM")},
+          std::pair{"Sesso", QStringLiteral("F")}})
         EXPECT_EQ(a.campo(QString::fromUtf8(colonna)).toString(), valore) << colonna;
     EXPECT_EQ(a.campo("idScuola").toInt(), 12);
     EXPECT_EQ(a.campo("DataDiNascita").toDate(), QDate(1995, 3, 5));
@@ -178,7 +179,8 @@ TEST(EsportaArchivio, SexAndBirthDateAsTheArchiveStoresThem) {
     e.giocatori(g);
     e.esporta(dati);
     for (int k = 0; k < int(std::size(casi)); ++k) {
-        Recordset a = e.archivio().apriRecordset(QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice = ?"), {k + 1});
+        Recordset a =
+            e.archivio().apriRecordset(QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice = ?"), {k + 1});
         ASSERT_FALSE(a.Eof()) << k;
         EXPECT_EQ(a.campo("Sesso").toString(), casi[k].sessoArchivio) << k;
         if (casi[k].data.isValid())
@@ -205,7 +207,8 @@ TEST(EsportaArchivio, AListRowEntryExportedTwiceGivesOneRowAndLeavesTheRecord) {
     e.giocatori({r});
     e.esporta({-1});
     e.esporta({-1});
-    EXPECT_EQ(e.righe(QStringLiteral("SELECT * FROM ArchivioElo WHERE idCodice = 77 AND idArchivio = 'LOC'")), 1);
+    EXPECT_EQ(e.righe(QStringLiteral("SELECT * FROM ArchivioElo WHERE idCodice = 77 AND idArchivio = 'LOC'")),
+              1);
     EXPECT_EQ(e.righe(QStringLiteral("SELECT * FROM Anagrafe")), 0);
     EXPECT_EQ(leggiGiocatori(e.inst, "Prova")[0], r);
     // Another rating list is another row.
@@ -222,6 +225,7 @@ TEST(EsportaArchivio, AnEntryThatFailsWritesNothingAndStopsTheExport) {
     e.stato.NomeArchivioElo = QStringLiteral("NOMETROPPOLUNGO");
     EXPECT_THROW(e.esporta({2}), ErroreBasic);
     EXPECT_EQ(e.righe(QStringLiteral("SELECT * FROM Anagrafe")), 1);
-    EXPECT_EQ(leggiGiocatori(e.inst, "Prova")[1].get("CodiceIndividuale"), QStringLiteral("0").leftJustified(6));
+    EXPECT_EQ(leggiGiocatori(e.inst, "Prova")[1].get("CodiceIndividuale"),
+              QStringLiteral("0").leftJustified(6));
     EXPECT_EQ(e.voci(), (std::vector<VoceEsportaArchivio>{{nome25("SECONDO"), 2}}));
 }

@@ -81,14 +81,15 @@ TEST(EsportaDatabaseTorneo, IntoEmptyTablesOneRowAPlayerAndTheResultsUpToTheActi
                      }),
         giocatoreCon(3, {"bbx", ".\u00BDb", "000001000"}, [](Record &r) { r.set("DataNascita", "050395"); }),
     });
-    EXPECT_EQ(t.righe("tblDatiAnagrafici", {"Sorteggio", "CognomeNome", "EloCorrente", "EloStimato", "DataNascita",
-                                            "CodiceScuola"}),
+    EXPECT_EQ(t.righe("tblDatiAnagrafici", {"Sorteggio", "CognomeNome", "EloCorrente", "EloStimato",
+                                            "DataNascita", "CodiceScuola"}),
               (QStringList{"1|GIOCATORE 1              |1850|6|05/03/11|12",
                            "2|GIOCATORE 2              |1850|7|11/11/11|0",
                            "3|GIOCATORE 3              |0|7|05/03/95|0"}));
     EXPECT_EQ(t.righe("tblDatiClassificaIndividuali", {"Sorteggio", "PosizioneClassifica", "TotalePunti"}),
               (QStringList{"1|1|1.5", "2|0|0", "3|0|0"}));
-    EXPECT_EQ(t.righe("tblRisultatiIndividuali", {"Sorteggio", "Turno", "Colore", "SorteggioAvversario", "Risultato"}),
+    EXPECT_EQ(t.righe("tblRisultatiIndividuali",
+                      {"Sorteggio", "Turno", "Colore", "SorteggioAvversario", "Risultato"}),
               (QStringList{"1|1|b|2|1", "1|2|n|3|\u00BD", "2|1|n|1|0", "3|2|b|1|\u00BD"}));
 }
 
@@ -98,9 +99,11 @@ TEST(EsportaDatabaseTorneo, ALaterExportRewritesTheRowsAndDropsThoseOfMissingPla
     std::vector<Record> dodici = giocatoriSemplici(12);
     dodici[0].set("CognomeNome", "CAMBIATO");
     t.esporta(dodici);
-    for (const char *tabella : {"tblDatiAnagrafici", "tblDatiClassificaIndividuali", "tblRisultatiIndividuali"})
+    for (const char *tabella :
+         {"tblDatiAnagrafici", "tblDatiClassificaIndividuali", "tblRisultatiIndividuali"})
         EXPECT_EQ(t.righe(tabella, {"Sorteggio"}).size(), 12) << tabella;
-    EXPECT_EQ(t.righe("tblDatiAnagrafici", {"CognomeNome"}).front(), QStringLiteral("CAMBIATO").leftJustified(25));
+    EXPECT_EQ(t.righe("tblDatiAnagrafici", {"CognomeNome"}).front(),
+              QStringLiteral("CAMBIATO").leftJustified(25));
     EXPECT_EQ(t.righe("tblDatiAnagrafici", {"Sorteggio"}).back(), "12");
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Stato.h"
 #include "interchange/EsportaDatabaseTorneo.h"
+#include "interchange/RigheTabella.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
@@ -29,15 +30,8 @@ struct Torneo {
         esportaDatabaseTorneo(Installazione(inst.cartella()), stato, istanteTest().date());
     }
     Database db() const { return Database(inst.percorso(kDatabase)); }
-    // Every row of a table, the named columns of each as texts separated by "|".
     QStringList righe(const QString &tabella, const QStringList &colonne) const {
-        QStringList r;
-        for (Recordset rs = db().apriRecordset(tabella); !rs.Eof(); rs.MoveNext()) {
-            QStringList valori;
-            for (const QString &c : colonne) valori << rs.campo(c).toString();
-            r << valori.join(u'|');
-        }
-        return r;
+        return righeTabella(db(), tabella, colonne);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "interchange/RigheTabella.h"
 #include "platform/Db.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
@@ -82,16 +83,6 @@ void torneoFinito(const InstallazioneTemp &inst) {
     scriviGiocatori(inst, "Prova", g);
 }
 
-QStringList righe(const Database &db, const QString &sql, const QStringList &colonne) {
-    QStringList r;
-    for (Recordset rs = db.apriRecordset(sql); !rs.Eof(); rs.MoveNext()) {
-        QStringList valori;
-        for (const QString &c : colonne) valori << rs.campo(c).toString();
-        r << valori.join(u'|');
-    }
-    return r;
-}
-
 }  // namespace
 
 TEST(ScenarioEsportazioni, NewPlayersIntoTheArchiveThenTheTournamentIntoItsDatabase) {
@@ -120,28 +111,32 @@ TEST(ScenarioEsportazioni, NewPlayersIntoTheArchiveThenTheTournamentIntoItsDatab
 
     Database archivio(inst.percorso(QStringLiteral("archivi\\database.mdb")));
     EXPECT_EQ(
-        righe(archivio, QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice IN (3, 7) ORDER BY idCodice"),
-              {"idCodice", "CognomeNome", "DataDiNascita", "DataInserimento"}),
+        righeTabella(archivio,
+                     QStringLiteral("SELECT * FROM Anagrafe WHERE idCodice IN (3, 7) ORDER BY idCodice"),
+                     {"idCodice", "CognomeNome", "DataDiNascita", "DataInserimento"}),
         (QStringList{
             QStringLiteral("3|") + nome(3) + QStringLiteral("|1990-01-01|2026-12-21T10:30:00.000"),
             QStringLiteral("7|") + nome(7) + QStringLiteral("|1990-01-01|2026-12-21T10:30:00.000")}));
-    EXPECT_EQ(righe(archivio,
-                    QStringLiteral("SELECT * FROM ArchivioElo WHERE idCodice IN (3, 7) ORDER BY idCodice"),
-                    {"idCodice", "idArchivio", "EloCorrente", "KappaCorrente"}),
-              (QStringList{"3|LOC|1970|45", "7|LOC|1930|45"}));
+    EXPECT_EQ(
+        righeTabella(archivio,
+                     QStringLiteral("SELECT * FROM ArchivioElo WHERE idCodice IN (3, 7) ORDER BY idCodice"),
+                     {"idCodice", "idArchivio", "EloCorrente", "KappaCorrente"}),
+        (QStringList{"3|LOC|1970|45", "7|LOC|1930|45"}));
     const std::vector<Record> g = leggiGiocatori(inst, "Prova");
     EXPECT_EQ(g[2].get("CodiceIndividuale") + g[2].get("KappaCorrente"), "3     45");
     EXPECT_EQ(g[6].get("CodiceIndividuale") + g[6].get("KappaCorrente"), "7     45");
 
     Database torneo(inst.percorso(QStringLiteral("tornei\\Prova.mdb")));
     const QStringList anagrafici =
-        righe(torneo, QStringLiteral("tblDatiAnagrafici"), {"Sorteggio", "CodiceIndividuale"});
+        righeTabella(torneo, QStringLiteral("tblDatiAnagrafici"), {"Sorteggio", "CodiceIndividuale"});
     EXPECT_EQ(anagrafici, (QStringList{"1|1", "2|2", "3|3", "4|4", "5|5", "6|6", "7|7", "8|8"}));
     EXPECT_EQ(
-        righe(torneo, QStringLiteral("tblDatiClassificaIndividuali"), {"Sorteggio", "TotalePunti"}).front(),
+        righeTabella(torneo, QStringLiteral("tblDatiClassificaIndividuali"), {"Sorteggio", "TotalePunti"})
+            .front(),
         "1|2.5");
-    const QStringList risultati = righe(torneo, QStringLiteral("tblRisultatiIndividuali"),
-                                        {"Sorteggio", "Turno", "Colore", "SorteggioAvversario", "Risultato"});
+    const QStringList risultati =
+        righeTabella(torneo, QStringLiteral("tblRisultatiIndividuali"),
+                     {"Sorteggio", "Turno", "Colore", "SorteggioAvversario", "Risultato"});
     ASSERT_EQ(risultati.size(), 24);
     EXPECT_EQ(risultati.mid(0, 3), (QStringList{"1|1|b|5|1", "1|2|n|2|1", "1|3|b|7|\u00BD"}));
 }

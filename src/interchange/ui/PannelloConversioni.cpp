@@ -7,10 +7,11 @@ namespace talmor {
 PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {
     collegaOndrel();
     collegaComandiKVT();
+    collegaEsportazioni();
 }
 
 void PannelloConversioni::pulisciVideo() {
-    nascondiPerNome({"fraExportArchivio"});  // still to come: the export of new players to the archive
+    nascondiPerNome({"fraExportArchivio"});  // made on the first listing
 }
 
 void PannelloConversioni::subConvertiDaZrtAMorvel() {

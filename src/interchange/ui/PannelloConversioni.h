@@ -3,7 +3,11 @@
 #include "core/ui/PannelloTorneo.h"
 #include "interchange/ui/AttesaMotore.h"
 
+class QGroupBox;
+
 namespace talmor {
+
+class ListaSpunte;
 
 class PannelloConversioni : public PannelloTorneo {
     Q_OBJECT
@@ -43,8 +47,24 @@ public:
     // How long the KVT bridge waits for the engine after the arbiter's OK, in milliseconds.
     int attesaMotoreKVT = kAttesaMassimaMotore;
 
+    // The exports into databases (PannelloConversioniArchivio.cpp).
+    // "Export verso archivio giocatori nuovi": the players without a code, then those with a code but
+    // no rating, listed ticked in the frame fraExportArchivio.
+    void mnuUtilitaExportNuovi_Click();
+    // "Esporta": the ticked entries into the local archive, then the window cleared, no message.
+    void cmdExportArchivio_Click();
+    // "Rinuncia": the window cleared, nothing written.
+    void cmdFineExport_Click();
+    // "Crea database Access Torneo": the players, standings and results into the tournament database.
+    void mnuCreaDatabaseAccess_Click();
+    ListaSpunte *lstExportArchivio() const { return lstExportArchivio_; }
+
 private:
     void collegaOndrel();
+    void collegaEsportazioni();
+    void creaExportArchivio();
+    QGroupBox *fraExportArchivio_ = nullptr;
+    ListaSpunte *lstExportArchivio_ = nullptr;
     void elaboraConOndrel(const QString &suffisso, bool accelerato);
     void collegaComandiKVT();
 };

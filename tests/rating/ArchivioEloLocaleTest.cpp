@@ -15,6 +15,7 @@
 #include "rating/TorneoElo.h"
 #include "support/FinestraTorneo.h"
 #include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -292,4 +293,23 @@ TEST(ArchivioEloLocale, AFailureAmongTheGamesLeavesTheArchiveAsItWas) {
                   .campo(QStringLiteral("NumeroValutazioni"))
                   .toInt(),
               11);
+}
+
+TEST(ArchivioEloLocale, ForecastThenPostingTwiceInAScenario) {
+    InstallazioneTemp inst;
+    torneoQuattro(inst);
+    const EsitoScenario e = eseguiScenario(QString::fromUtf8("click mnuPrevisioniElo\n"
+                                                             "answer OK\nanswer OK\nanswer OK\n"
+                                                             "click mnuAggiornamentoEloArchivio\n"
+                                                             "answer OK\nanswer OK\nanswer OK\n"
+                                                             "click mnuAggiornamentoEloArchivio\n"),
+                                           inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    const QStringList prompt = e.uscita.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(prompt.size(), 6);
+    EXPECT_EQ(prompt[2], QStringLiteral("PROMPT msgbox Fine operazione | FATTO!"));
+    EXPECT_TRUE(prompt[5].endsWith(QStringLiteral("| Attenzione: il torneo risulta già aggiornato")));
+    EXPECT_EQ(righe(inst, "TorneiAggiornati"), 1);
+    EXPECT_EQ(righe(inst, "Aggiornamenti"), 2);
+    EXPECT_EQ(righe(inst, "RisultatiIndividuali"), 4);
 }

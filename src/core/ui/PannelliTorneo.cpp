@@ -8,6 +8,7 @@
 #include "core/ui/frmTorneo.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "pairing/ui/PannelloAccoppiamenti.h"
+#include "rating/ui/PannelloArchivioElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
@@ -26,6 +27,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloRisultati>();
     f.creaPannello<PannelloClassificheGruppi>();
     f.creaPannello<PannelloElo>();
+    f.creaPannello<PannelloArchivioElo>();
     f.creaPannello<PannelloStampe>();
     f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();

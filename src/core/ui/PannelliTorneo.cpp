@@ -8,6 +8,7 @@
 #include "core/ui/frmTorneo.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "pairing/ui/PannelloAccoppiamenti.h"
+#include "rating/ui/PannelloCartelliniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
@@ -25,6 +26,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloRisultati>();
     f.creaPannello<PannelloElo>();
     f.creaPannello<PannelloStampe>();
+    f.creaPannello<PannelloCartelliniElo>();
     f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();
     f.creaPannello<PannelloConversioni>();

@@ -12,33 +12,24 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
-#include "TorneoElo.h"
+#include "rating/TorneoElo.h"
 
 using namespace talmor;
 using namespace talmor::test;
 
 namespace {
 
-QByteArray golden(const char *nome) {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-    return f.readAll();
-}
-
 // Six players, three rounds played, mode 3; FIDE ratings for four of them.
 void torneoSei(const InstallazioneTemp &inst) {
     scriviTorneo(inst, {.titolo1 = "Coppa Primavera", .giocatori = 6, .turni = 3, .turnoInCorso = 3,
                         .turnoAttivo = 3, .modoElo = "3 - Elo Tagliato Performance Tagliata"});
-    const QString dt3 = QStringLiteral("tornei\\Prova.dt3");
-    Record t(layoutRecordTorneo(), inst.leggi(dt3));
-    t.set("Denominazione", "COPPA PRIMAVERA");
-    t.set("DataInizio", "01/03/24");
-    t.set("DataFine", "03/03/24");
-    t.set("Localita", "MILANO");
-    t.set("Provincia", "MI");
-    t.set("Arbitro", "NERI PAOLO");
-    t.set("QualificaArbitro", "AN");
-    inst.scrivi(dt3, t.byte());
+    campiTorneo(inst, {{"Denominazione", "COPPA PRIMAVERA"},
+                       {"DataInizio", "01/03/24"},
+                       {"DataFine", "03/03/24"},
+                       {"Localita", "MILANO"},
+                       {"Provincia", "MI"},
+                       {"Arbitro", "NERI PAOLO"},
+                       {"QualificaArbitro", "AN"}});
     auto fide = [](const char *elo) { return [elo](Record &r) { r.set("EloFide", elo); }; };
     scriviGiocatori(inst, "Prova",
                     {giocatoreElo("ROSSI MARIO", "2200", "20", {{2, "1"}, {3, "\u00BD"}, {4, "1"}}, fide("2250")),

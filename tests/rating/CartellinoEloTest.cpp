@@ -27,7 +27,7 @@
 #include "support/FinestraTorneo.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
-#include "TorneoElo.h"
+#include "rating/TorneoElo.h"
 
 using namespace talmor;
 using namespace talmor::test;

@@ -12,7 +12,7 @@
 #include "rating/TabelleElo.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
-#include "TorneoElo.h"
+#include "rating/TorneoElo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -26,16 +26,13 @@ namespace {
 void torneo(const InstallazioneTemp &inst, int n, int turni,
             const std::function<void(int, Record &)> &riempi = {}) {
     scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turni, .turnoAttivo = turni});
-    const QString dt3 = QStringLiteral("tornei\\Prova.dt3");
-    Record t(layoutRecordTorneo(), inst.leggi(dt3));
-    t.set("Denominazione", "OPEN DI PRIMAVERA");
-    t.set("DataInizio", "01/03/24");
-    t.set("DataFine", "3 marzo");
-    t.set("Localita", "  MILANO");
-    t.set("Provincia", "MI");
-    t.set("Arbitro", "ROSSI PAOLO");
-    t.set("QualificaArbitro", "AN");
-    inst.scrivi(dt3, t.byte());
+    campiTorneo(inst, {{"Denominazione", "OPEN DI PRIMAVERA"},
+                       {"DataInizio", "01/03/24"},
+                       {"DataFine", "3 marzo"},
+                       {"Localita", "  MILANO"},
+                       {"Provincia", "MI"},
+                       {"Arbitro", "ROSSI PAOLO"},
+                       {"QualificaArbitro", "AN"}});
     std::vector<Record> g;
     for (int k = 1; k <= n; ++k)
         g.push_back(giocatore(QStringLiteral("GIOCATORE NUMERO %1 LUNGO").arg(k), [&](Record &r) {

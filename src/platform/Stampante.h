@@ -39,6 +39,11 @@ public:
     virtual void stampa(const QString &testo, bool aCapo = true) = 0;
     // Printer.Line (x1, y1)-(x2, y2) [, , B]
     virtual void linea(double x1, double y1, double x2, double y2, bool rettangolo = false) = 0;
+    // DrawWidth: the width of the lines and boxes drawn from now on, in the printer's own device
+    // pixels (6 is 0.25 mm at 600 dpi); 0, the default, draws them 15 twips wide. The end of the
+    // document brings back 0, so one printout's width never reaches the next.
+    virtual void setSpessoreLinea(int pixel) = 0;
+    virtual int spessoreLinea() const = 0;
     virtual void nuovaPagina() = 0;   // NewPage: page number + 1, position 0, 0
     virtual void fineDocumento() = 0; // EndDoc: the job is sent; the next output starts page 1
     virtual int pagina() const = 0;   // Page: the current page number, from 1

@@ -53,6 +53,7 @@ void StampanteBase::nuovaPagina() {
 void StampanteBase::fineDocumento() {
     chiudiDocumento();
     pagina_ = 1;
+    spessoreLinea_ = 0;
     x_ = y_ = 0;
 }
 

@@ -34,6 +34,8 @@ public:
     void stampa(const QString &testo, bool aCapo = true) override;
     // The position ends at (x2, y2), as after Basic's Line.
     void linea(double x1, double y1, double x2, double y2, bool rettangolo = false) override;
+    void setSpessoreLinea(int pixel) override { spessoreLinea_ = pixel < 0 ? 0 : pixel; }
+    int spessoreLinea() const override { return spessoreLinea_; }
     void nuovaPagina() override;
     void fineDocumento() override;
     int pagina() const override { return pagina_; }
@@ -65,6 +67,7 @@ private:
     int copie_ = 1;
     double x_ = 0, y_ = 0;
     int pagina_ = 1;
+    int spessoreLinea_ = 0;
 };
 
 }  // namespace talmor

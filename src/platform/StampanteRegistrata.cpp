@@ -11,6 +11,7 @@ StampanteRegistrata::Operazione StampanteRegistrata::nuova(Tipo t) const {
     o.dimensione = fontDimensione();
     o.grassetto = fontGrassetto();
     o.pagina = pagina();
+    o.spessore = spessoreLinea();
     o.orientamento = orientamento();
     return o;
 }

@@ -22,6 +22,7 @@ public:
         double dimensione = 0;
         bool grassetto = false;
         int pagina = 1;  // the page the operation falls on
+        int spessore = 0;  // the line width in force (Stampante::spessoreLinea)
         Orientamento orientamento = Orientamento::Verticale;
     };
 

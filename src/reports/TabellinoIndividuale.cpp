@@ -12,7 +12,7 @@ namespace talmor {
 
 using namespace basic;
 
-void riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, int interessato,
+QString riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, int interessato,
                                 bool eloItalia, GridData &g) {
     const int turni = std::max<int>(stato.NumeroTurni, 0);
     g.Clear();
@@ -21,6 +21,7 @@ void riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, i
     g.setFixedRows(1);
     g.setFixedCols(4);
     FileGiocatori file(inst, stato.NomeFile);
+    const QString elo = file.leggi(interessato).get("EloCorrente");
     for (int r = 1; r <= turni; ++r) {
         const Record giocatore = file.leggi(interessato);
         g.setTextMatrix(r, 0, QString::number(r));
@@ -40,6 +41,7 @@ void riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, i
     }
     file.chiudi();
     g.setFormatString(kFormatoTabellinoIndividuale);
+    return elo;
 }
 
 }  // namespace talmor

@@ -18,8 +18,9 @@ inline const QString kFormatoTabellinoIndividuale =
 // not paired yet: column 0 the round, 4 the three opponent characters as stored, 5 the colour
 // character as stored, 6 the result's display text (the half point of other programs' files, the
 // byte 0xAB, as "½"); when the opponent's number is above 0, columns 1 to 3 his name, category and
-// EloCorrente (`eloItalia`) or EloFide. Reads the player file, writes nothing.
-void riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, int interessato,
+// EloCorrente (`eloItalia`) or EloFide. Reads the player file, writes nothing. Returns the player's
+// own EloCorrente as stored.
+QString riempiTabellinoIndividuale(const Installazione &inst, const Stato &stato, int interessato,
                                 bool eloItalia, GridData &griglia);
 
 }  // namespace talmor

@@ -161,3 +161,42 @@ TEST(QtStampante, APrinterThatCannotStartFailsWithError482) {
         EXPECT_EQ(e.numero(), errn::PrinterError);
     }
 }
+
+// The line width is kept with each line until the end of the document.
+TEST(StampanteRegistrata, KeepsTheLineWidthOfEachLine) {
+    StampanteRegistrata p;
+    p.linea(0, 0, 100, 100);
+    p.setSpessoreLinea(6);
+    p.linea(0, 0, 100, 100, true);
+    p.fineDocumento();
+    p.linea(0, 0, 100, 100);
+    ASSERT_EQ(p.operazioni.size(), 4u);
+    EXPECT_EQ(p.operazioni[0].spessore, 0);
+    EXPECT_EQ(p.operazioni[1].spessore, 6);
+    EXPECT_EQ(p.operazioni[3].spessore, 0);
+}
+
+// A page break followed by the end of the document puts out no empty page.
+TEST(QtStampante, APageBreakBeforeTheEndLeavesNoEmptyPage) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString pdf = cartella.filePath("prova.pdf");
+    {
+        auto p = QtStampante::suFilePdf(pdf);
+        p->stampa("Pagina 1");
+        p->setSpessoreLinea(6);
+        p->linea(500, 500, 5000, 500);
+        p->nuovaPagina();
+        p->stampa("Pagina 2");
+        p->nuovaPagina();
+        p->fineDocumento();
+    }
+    QProcess pr;
+    pr.start(pdftotext, {pdf, "-"});
+    ASSERT_TRUE(pr.waitForFinished());
+    const QString testo = QString::fromUtf8(pr.readAllStandardOutput());
+    EXPECT_EQ(testo.count(u'\f'), 2) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("Pagina 2"));
+}

@@ -24,22 +24,13 @@ using namespace talmor::test;
 
 namespace {
 
-QByteArray golden(const char *nome) {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-    return f.readAll();
-}
-
 // The tournament record's base data that the file's header reads.
 void datiDiBase(const InstallazioneTemp &inst) {
-    const QString percorso = QStringLiteral("tornei\\Prova.dt3");
-    Record r(layoutRecordTorneo(), inst.leggi(percorso));
-    r.set("Denominazione", " OPEN DI PRIMAVERA");
-    r.set("Localita", "MILANO");
-    r.set("DataInizio", "01/03/24");
-    r.set("DataFine", "03/03/24");
-    r.set("Arbitro", "BIANCHI ELENA");
-    inst.scrivi(percorso, r.byte());
+    campiTorneo(inst, {{"Denominazione", " OPEN DI PRIMAVERA"},
+                       {"Localita", "MILANO"},
+                       {"DataInizio", "01/03/24"},
+                       {"DataFine", "03/03/24"},
+                       {"Arbitro", "BIANCHI ELENA"}});
 }
 
 // Two players of a five-round tournament paired to round `turnoInCorso`; that round's codes given.

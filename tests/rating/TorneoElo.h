@@ -1,13 +1,21 @@
 #pragma once
 // Small tournaments for the rating tests: players with a rating, a K factor and their games, written
 // through the real player record layout.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "core/RecordTorneo.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Record.h"
+#include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 
 namespace talmor::test {
@@ -50,6 +58,21 @@ inline Stato statoTorneo(const QString &nome, int giocatori, int turnoAttivo, co
     s.TipoTabellaElo = modo;
     s.TorneoCaricato = true;
     return s;
+}
+
+// A golden file of the rating tests, tests/rating/dati/<nome>.
+inline QByteArray golden(const char *nome) {
+    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return f.readAll();
+}
+
+// Sets fields of the tournament record tornei\Prova.dt3 (UTF-8 texts), the others kept.
+inline void campiTorneo(const InstallazioneTemp &inst, std::initializer_list<std::pair<const char *, const char *>> campi) {
+    const QString percorso = QStringLiteral("tornei\\Prova.dt3");
+    Record r(layoutRecordTorneo(), inst.leggi(percorso));
+    for (const auto &[campo, valore] : campi) r.set(campo, QString::fromUtf8(valore));
+    inst.scrivi(percorso, r.byte());
 }
 
 }  // namespace talmor::test

@@ -9,6 +9,7 @@
 #include "interchange/ui/PannelloConversioni.h"
 #include "pairing/ui/PannelloAccoppiamenti.h"
 #include "rating/ui/PannelloArchivioElo.h"
+#include "rating/ui/PannelloCartelliniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
@@ -29,6 +30,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloElo>();
     f.creaPannello<PannelloArchivioElo>();
     f.creaPannello<PannelloStampe>();
+    f.creaPannello<PannelloCartelliniElo>();
     f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();
     f.creaPannello<PannelloConversioni>();

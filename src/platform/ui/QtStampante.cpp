@@ -12,7 +12,7 @@ namespace talmor {
 namespace {
 
 constexpr double kTwipsPerPollice = 1440;
-constexpr double kSpessoreLinea = 15;  // twips: one screen pixel
+constexpr double kSpessoreLinea = 15;  // twips: one screen pixel, the width of line width 0
 
 [[noreturn]] void erroreStampante(const QString &cosa) {
     throw ErroreBasic(errn::PrinterError, cosa);
@@ -70,6 +70,20 @@ QPainter &QtStampante::pittore() {
     return *pittore_;
 }
 
+QPainter &QtStampante::disegno() {
+    QPainter &p = pittore();
+    for (; pagineInAttesa_ > 0; --pagineInAttesa_) {
+        // A change of orientation applies from the new page on.
+        printer_.setPageOrientation(orientamento() == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+        if (!printer_.newPage()) {
+            pagineInAttesa_ = 0;
+            erroreStampante(QStringLiteral("Impossibile passare a una nuova pagina"));
+        }
+    }
+    return p;
+}
+
 QFont QtStampante::fontQt() const {
     QFont f(fontNome());
     f.setPixelSize(qMax(1, qRound(fontDimensione() * 20)));  // the painter's pixels are twips
@@ -82,7 +96,7 @@ QFont QtStampante::fontQt() const {
 }
 
 void QtStampante::disegnaTesto(double x, double y, const QString &riga) {
-    QPainter &p = pittore();
+    QPainter &p = disegno();
     const QFont f = fontQt();
     p.setFont(f);
     p.setPen(Qt::black);
@@ -90,8 +104,10 @@ void QtStampante::disegnaTesto(double x, double y, const QString &riga) {
 }
 
 void QtStampante::disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) {
-    QPainter &p = pittore();
-    p.setPen(QPen(Qt::black, kSpessoreLinea));
+    QPainter &p = disegno();
+    const double spessore =
+        spessoreLinea() > 0 ? spessoreLinea() * kTwipsPerPollice / printer_.resolution() : kSpessoreLinea;
+    p.setPen(QPen(Qt::black, spessore));
     p.setBrush(Qt::NoBrush);
     if (rettangolo)
         p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
@@ -100,14 +116,11 @@ void QtStampante::disegnaLinea(double x1, double y1, double x2, double y2, bool 
 }
 
 void QtStampante::paginaSuccessiva() {
-    pittore();
-    // A change of orientation applies from the new page on.
-    printer_.setPageOrientation(orientamento() == Orientamento::Orizzontale ? QPageLayout::Landscape
-                                                                            : QPageLayout::Portrait);
-    if (!printer_.newPage()) erroreStampante(QStringLiteral("Impossibile passare a una nuova pagina"));
+    ++pagineInAttesa_;
 }
 
 void QtStampante::chiudiDocumento() {
+    pagineInAttesa_ = 0;
     if (!pittore_ || !pittore_->isActive()) return;
     const bool fatto = pittore_->end();
     pittore_.reset();

@@ -3,6 +3,8 @@
 // twips of the whole sheet (full page, scaled by resolution / 1440); text is drawn with its top at CurrentY,
 // and widths and heights come from the font's real metrics. The job starts with the first output and
 // is sent by fineDocumento(); a printer that cannot start it, or take a page, fails with error 482.
+// A new page is started only when something is drawn on it, so a page break followed by the end of
+// the document puts out no empty page.
 #include <QFont>
 #include <QPrinter>
 #include <memory>
@@ -37,12 +39,14 @@ private:
     struct SuPdf {};
     QtStampante(SuPdf, const QString &percorso);
     QPainter &pittore();  // starts the job when none is open
+    QPainter &disegno();  // the same, on the page that the page breaks asked for
     void impostaPagina();
     QFont fontQt() const;
 
     QPrinter printer_;
     std::unique_ptr<QPainter> pittore_;
     bool suPdf_ = false;
+    int pagineInAttesa_ = 0;  // page breaks not yet put out
 };
 
 }  // namespace talmor

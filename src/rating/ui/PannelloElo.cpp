@@ -60,8 +60,6 @@ PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
 
 void PannelloElo::pulisciVideo() {
     fraItaliaFIDE_->hide();
-    // Still to come: the player chooser of the rating card.
-    nascondiPerNome({"cmbSelezioneCartellini"});
 }
 
 EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -28,6 +29,12 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
     msgTabellinoIndividuale_ = new FlexGrid(f.corpo());
     msgTabellinoIndividuale_->setObjectName(QStringLiteral("msgTabellinoIndividuale"));
     msgTabellinoIndividuale_->hide();
+    // A multi-line box in a fixed-pitch font, never shown.
+    txtTestoDaStampare_ = new QTextEdit(f.corpo());
+    txtTestoDaStampare_->setObjectName(QStringLiteral("txtTestoDaStampare"));
+    txtTestoDaStampare_->setLineWrapMode(QTextEdit::NoWrap);
+    txtTestoDaStampare_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtTestoDaStampare_->hide();
 
     comando(QStringLiteral("mnuStampeElencoGiocatori"), [this] { mnuStampeElencoGiocatori_Click(); });
     comando(QStringLiteral("mnuStampeElencoGiocatoriAlfabetico"),
@@ -41,6 +48,7 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
 
 void PannelloStampe::pulisciVideo() {
     msgTabellinoIndividuale_->hide();
+    txtTestoDaStampare_->hide();
 }
 
 void PannelloStampe::mnuStampeElencoGiocatori_Click() {
@@ -88,8 +96,10 @@ void PannelloStampe::subTabellinoIndividuale(std::int16_t Interessato) {
     report.subApriFinestraStampe(report.txtTesto()->toPlainText());
     FlexGrid *grid = msgTabellinoIndividuale_;
     grid->setGeometriaTwips(5700, 700, 4800, 4500);
-    riempiTabellinoIndividuale(app().installazione(), stato(), Interessato,
-                               frm().pannello<PannelloElo>().optEloItalia()->isChecked(), grid->dati());
+    const QString elo = riempiTabellinoIndividuale(app().installazione(), stato(), Interessato,
+                                                   frm().pannello<PannelloElo>().optEloItalia()->isChecked(),
+                                                   grid->dati());
+    txtTestoDaStampare_->setPlainText(QStringLiteral("Elo iniziale ") + elo);
     grid->show();
 }
 

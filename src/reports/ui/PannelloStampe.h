@@ -4,6 +4,8 @@
 
 #include "core/ui/PannelloTorneo.h"
 
+class QTextEdit;
+
 namespace talmor {
 
 class FlexGrid;
@@ -27,9 +29,11 @@ public:
 
     // The game table of player `Interessato` in msgTabellinoIndividuale, beside the report view,
     // which is opened again with the title that txtTesto holds on entry (a caller may set it
-    // first). The rating shown is EloCorrente unless the option "Elo FIDE" is chosen.
+    // first). The rating shown is EloCorrente unless the option "Elo FIDE" is chosen. The hidden
+    // box txtTestoDaStampare gets "Elo iniziale " and the player's EloCorrente as stored.
     void subTabellinoIndividuale(std::int16_t Interessato);
     FlexGrid *msgTabellinoIndividuale() const { return msgTabellinoIndividuale_; }
+    QTextEdit *txtTestoDaStampare() const { return txtTestoDaStampare_; }
 
     // The wall charts, the crosstable and the tournament site (PannelloStampeTabelloni.cpp); the
     // team, event and circuit areas run subTabelloneSorteggio, subFaiSitoTorneo and subCreaSito too.
@@ -52,6 +56,7 @@ public:
 private:
     void collegaTabelloniSito();
     FlexGrid *msgTabellinoIndividuale_ = nullptr;
+    QTextEdit *txtTestoDaStampare_ = nullptr;
 };
 
 }  // namespace talmor

@@ -1,5 +1,6 @@
 #include "standings/ui/PannelloRisultati.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -143,7 +144,31 @@ void PannelloRisultati::mnuClassifica_Click() {
     report.msgStampe()->show();
 }
 
+namespace {
+
+// The bytes of the records a scoring run may write: the player file and the tournament record.
+QByteArray byteDeiRecord(const Installazione &inst, const Stato &s) {
+    const FileDelTorneo porta = FileDelTorneo::corrente(inst, s);
+    QByteArray tutto;
+    for (const QString &percorso : {porta.giocatori(), porta.record()}) {
+        QFile f(percorso);
+        tutto += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        tutto += '\0';
+    }
+    return tutto;
+}
+
+}  // namespace
+
 void PannelloRisultati::subCalcolaParametriIndividuali() {
+    if (serie_ == Serie::Stabile) return;
+    const bool confronta = serie_ == Serie::Aperta && stato().TorneoCaricato;
+    const QByteArray prima = confronta ? byteDeiRecord(app().installazione(), stato()) : QByteArray();
+    calcolaParametriEdElo();
+    if (confronta && prima == byteDeiRecord(app().installazione(), stato())) serie_ = Serie::Stabile;
+}
+
+void PannelloRisultati::calcolaParametriEdElo() {
     calcolaParametriIndividuali(app().installazione(), stato());
     // Then the entry ratings of unrated players and the rating changes of every player.
     // Their report grids are not shown here: a scratch grid takes them, so the report window keeps

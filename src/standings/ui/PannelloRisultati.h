@@ -20,6 +20,23 @@ public:
 
     // Recomputes the standing values of every player of the current tournament (every reset runs it).
     void subCalcolaParametriIndividuali();
+
+    // A command that resets the window many times while nothing but the runs above writes the
+    // tournament's records (the rating cards of every player) opens a series for its length. Within
+    // it, once a run leaves the player file and the tournament record byte for byte as it found
+    // them, every later run would too (a run reads nothing else that changes meanwhile), so the
+    // later runs of the series are skipped. Runs that still move a record (the entry ratings of
+    // unrated players who met each other settle over several runs) are all made.
+    class SerieDiCalcoli {
+    public:
+        explicit SerieDiCalcoli(PannelloRisultati &p) : p_(p) { p_.serie_ = Serie::Aperta; }
+        ~SerieDiCalcoli() { p_.serie_ = Serie::Nessuna; }
+        SerieDiCalcoli(const SerieDiCalcoli &) = delete;
+        SerieDiCalcoli &operator=(const SerieDiCalcoli &) = delete;
+
+    private:
+        PannelloRisultati &p_;
+    };
     // The display text of a result code.
     QString funDecodificaRisultati(const QString &codice) const;
     // Stores one result code into a player's record.
@@ -43,11 +60,14 @@ public:
     QFrame *fraInserimentoRisultati() const { return fraInserimentoRisultati_; }
 
 private:
+    void calcolaParametriEdElo();
     void marca(int riga, bool attiva);
     void vaiA(int riga);
     FlexGrid *msgRisultati_ = nullptr;
     QFrame *fraInserimentoRisultati_ = nullptr;
     int tavoloCorrente_ = 1;  // the current board: the grid's row
+    enum class Serie { Nessuna, Aperta, Stabile };
+    Serie serie_ = Serie::Nessuna;
 };
 
 }  // namespace talmor

@@ -371,3 +371,28 @@ TEST(CaricamentoAnagrafiche, MissingArchiveIsReportedAndChangesNothing) {
     EXPECT_EQ(t.app().forms().trova<frmProgresso>(), nullptr);
     EXPECT_TRUE(f.pannello<PannelloIscrizioni>().caricamento().cmdCaricamentoAnagraficheCarica()->isHidden());
 }
+
+TEST(CaricamentoAnagrafiche, ThePassKeepsItsConnectionsFromStartToFinalLoadOrReset) {
+    AppTest t;
+    archivio(t.installazione);
+    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
+    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
+    frmTorneo &f = avvia(t);
+    PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
+    ASSERT_EQ(ConnessioniDelComando::trattenute(), 0);
+
+    // Between the steps of the pass, each its own command, the archive stays open.
+    f.azione("mnuCaricamentoAnagraficheComplete")->trigger();
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    p.cmdCaricamentoAnagraficheContinua()->click();
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    while (f.Interessato != 0) p.cmdCaricamentoAnagraficheContinua()->click();
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);  // the final load ended the pass
+
+    // An abandoned pass ends with the window's next reset.
+    f.azione("mnuSoloAnagrafe")->trigger();
+    ASSERT_NE(f.Interessato, 0);
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    f.subPulisciVideo();
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);
+}

@@ -29,20 +29,23 @@ unsigned char minuscola(unsigned char c) {
 }
 
 // Replaces SQLite's NOCASE. For plain ASCII it is SQLite's own order; otherwise both texts are
-// compared by Unicode case folding, which orders ASCII text the same way.
+// compared by Unicode case folding, which orders ASCII text the same way. So the ASCII bytes before
+// the first other one decide on their own where they differ (each is one UTF-16 unit folded to
+// lower case either way), and a text that ends within them, the other going on, comes first: only
+// texts equal up to a byte outside ASCII need the folding. Only the sign of the result counts.
 int collazioneNocase(void *, int n1, const void *a, int n2, const void *b) {
     const auto *x = static_cast<const unsigned char *>(a);
     const auto *y = static_cast<const unsigned char *>(b);
-    if (ascii(x, n1) && ascii(y, n2)) {
-        const int n = std::min(n1, n2);
-        for (int i = 0; i < n; ++i) {
-            const int d = int(minuscola(x[i])) - int(minuscola(y[i]));
-            if (d != 0) return d;
-        }
-        return n1 - n2;
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        if ((x[i] | y[i]) >= 0x80)
+            return QString::compare(QString::fromUtf8(reinterpret_cast<const char *>(x), n1),
+                                    QString::fromUtf8(reinterpret_cast<const char *>(y), n2),
+                                    Qt::CaseInsensitive);
+        const int d = int(minuscola(x[i])) - int(minuscola(y[i]));
+        if (d != 0) return d;
     }
-    return QString::compare(QString::fromUtf8(reinterpret_cast<const char *>(x), n1),
-                            QString::fromUtf8(reinterpret_cast<const char *>(y), n2), Qt::CaseInsensitive);
+    return n1 - n2;
 }
 
 // Pattern matching of LIKE with % and _ and an optional escape character, on texts whose case has

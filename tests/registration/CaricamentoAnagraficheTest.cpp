@@ -103,6 +103,15 @@ QStringList codici(const InstallazioneTemp &inst) {
 
 frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
+// The archive and the seven players of giocatoriProva() in a tournament with the local list "LOC",
+// the main window open on it.
+frmTorneo &avviaConIGiocatoriProva(AppTest &t) {
+    archivio(t.installazione);
+    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
+    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
+    return avvia(t);
+}
+
 }  // namespace
 
 TEST(CaricamentoAnagrafiche, AutomaticPassLinksExactNamesOnceEach) {
@@ -208,10 +217,7 @@ TEST(CaricamentoAnagrafiche, FinalLoadCopiesTheArchiveIntoEachField) {
 
 TEST(CaricamentoAnagrafiche, RunFromTheMenu) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
-    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
-    frmTorneo &f = avvia(t);
+    frmTorneo &f = avviaConIGiocatoriProva(t);
     PannelloIscrizioni &iscrizioni = f.pannello<PannelloIscrizioni>();
     PannelloCaricamentoAnagrafiche &p = iscrizioni.caricamento();
     const GridData &scheda = iscrizioni.msgAnagrafe()->dati();
@@ -374,10 +380,7 @@ TEST(CaricamentoAnagrafiche, MissingArchiveIsReportedAndChangesNothing) {
 
 TEST(CaricamentoAnagrafiche, ThePassKeepsItsConnectionsFromStartToFinalLoadOrReset) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
-    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
-    frmTorneo &f = avvia(t);
+    frmTorneo &f = avviaConIGiocatoriProva(t);
     PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
     ASSERT_EQ(ConnessioniDelComando::trattenute(), 0);
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <ctime>
 
 #include "core/Stato.h"
 #include "core/ui/Avvio.h"
@@ -42,6 +43,14 @@ QString sillabe(QRandomGenerator &g, int quante) {
 }
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The processor time of this thread so far, in milliseconds: on a busy machine it moves less than
+// the clock on the wall.
+double msProcessore() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -107,6 +116,7 @@ int main(int argc, char **argv) {
     frmTorneo &f = *t.app().forms().trova<frmTorneo>();
     PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
     QElapsedTimer tempo, parziale;
+    const double processoreAllAvvio = msProcessore();
     tempo.start();
     f.azione(QStringLiteral("mnuCaricamentoAnagraficheComplete"))->trigger();
     if (dipingi) QCoreApplication::processEvents();  // the window painted, as after a real click
@@ -121,9 +131,10 @@ int main(int argc, char **argv) {
         ++mostrati;
     }
     const double proposte = ms(parziale);
+    const double processore = msProcessore() - processoreAllAvvio;
     std::printf("%d proposals by \"Continua\":    %8.1f ms  (%.2f ms each)\n", mostrati - 1, proposte,
                 proposte / std::max(mostrati - 1, 1));
-    std::printf("semi-automatic pass in all:    %8.1f ms\n", avvio + proposte);
+    std::printf("semi-automatic pass in all:    %8.1f ms  (processor time %.1f ms)\n", avvio + proposte, processore);
     parziale.start();
     p.cmdCaricamentoAnagraficheContinua()->click();
     std::printf("last \"Continua\" and final load: %8.1f ms\n", ms(parziale));

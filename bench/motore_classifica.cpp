@@ -16,6 +16,7 @@
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
 #include "rating/EloIngresso.h"
+#include "rating/RicalcoloGiocatori.h"
 #include "rating/VariazioniElo.h"
 #include "standings/Classifica.h"
 #include "standings/Punteggio.h"
@@ -75,14 +76,21 @@ int main(int argc, char **argv) {
         double motore = 1e9, classifica = 1e9, nudo = 1e9;
         for (int k = 0; k < ripetizioni; ++k) {
             GridData g;
+            if (k == 0) {
+                // The three computations as their own menu commands run them, each with its grid.
+                auto ta = Cronometro::now();
+                calcolaParametriIndividuali(i, s);
+                auto tb = Cronometro::now();
+                subCalcolaPerformanceDiIngresso(i, s, g);
+                auto tc = Cronometro::now();
+                subCalcolaVariazioniElo(i, s, g);
+                std::printf("   (alone: scoring %.1f ms, entry %.1f ms, changes %.1f ms)\n", ms(ta, tb), ms(tb, tc),
+                            ms(tc, Cronometro::now()));
+            }
+            // The engine as every reset runs it: one reading of the player file.
             auto t0 = Cronometro::now();
-            calcolaParametriIndividuali(i, s);
-            auto ta = Cronometro::now();
-            subCalcolaPerformanceDiIngresso(i, s, g);
-            auto tb = Cronometro::now();
-            subCalcolaVariazioniElo(i, s, g);
+            ricalcolaGiocatori(i, s);
             auto t1 = Cronometro::now();
-            if (k == 0) std::printf("   (scoring %.1f ms, entry %.1f ms, changes %.1f ms)\n", ms(t0, ta), ms(ta, tb), ms(tb, t1));
             auto righe = calcolaClassifica(i, s);
             auto tm = Cronometro::now();
             riempiGrigliaClassifica(i, s, righe, g);

@@ -3,7 +3,7 @@
 # Idempotent: packages already present are left alone.
 set -euo pipefail
 PKGS=(g++ cmake ninja-build make pkg-config libgtest-dev libgmock-dev
-      qt6-base-dev libqt6opengl6-dev qt6-charts-dev libsqlite3-dev
+      qt6-base-dev libqt6opengl6-dev qt6-charts-dev libsqlite3-dev sqlite3
       fonts-dejavu-core xvfb xauth poppler-utils chromium faketime)
 missing=()
 for p in "${PKGS[@]}"; do

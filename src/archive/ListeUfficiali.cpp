@@ -272,6 +272,8 @@ void perOgniRigaSenzaVirgole(QIODevice &lista, QIODevice *copia, F f) {
 // rows are in: building an index over two million rows at once costs a fraction of keeping it in
 // order row by row. Used inside the load's transaction, so a rollback gives them back unchanged.
 class IndiciSospesi {
+    static constexpr int kThreadOrdinamento = 4;
+
 public:
     IndiciSospesi(Connessione &c, const QString &tabella) : c_(c) {
         {
@@ -287,8 +289,17 @@ public:
         for (const QString &n : std::as_const(nomi_))
             c.esegui(QStringLiteral("DROP INDEX ") + jet::identificatore(n));
     }
+    // SQLite sorts the keys of each index with helper threads of its own, joined before the
+    // statement returns; the connection goes back to sorting alone afterwards.
     void ricrea() {
-        for (const QString &d : std::as_const(definizioni_)) c_.esegui(d);
+        c_.esegui(QStringLiteral("PRAGMA threads = %1").arg(kThreadOrdinamento));
+        try {
+            for (const QString &d : std::as_const(definizioni_)) c_.esegui(d);
+        } catch (...) {
+            c_.esegui(QStringLiteral("PRAGMA threads = 0"));
+            throw;
+        }
+        c_.esegui(QStringLiteral("PRAGMA threads = 0"));
     }
 
 private:
@@ -426,30 +437,49 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
     Transazione t(db);
     db.esegui(QStringLiteral("DELETE FROM EloFIDE"));
     IndiciSospesi indici(db.connessione(), QStringLiteral("EloFIDE"));
-    Riga ins(db.connessione(),
-             QStringLiteral("INSERT INTO EloFIDE (ID_NUMBER, NAME, TITLE, COUNTRY, RO, GAMES, BIRTHDAY, Sex, "
-                            "ACTIVE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    CampiFide f;
-    qint64 righe = 0;
-    const auto aggiungi = [&](string_view riga) {
-        leggiFide(riga, f);
-        ins.testo(1, f.id.vista());
-        ins.testo(2, f.nome.vista());
-        ins.testo(3, f.titolo.vista());
-        ins.testo(4, f.nazione.vista());
-        ins.testo(5, f.ro.vista());
-        ins.testo(6, f.partite.vista());
+    // The rows go in kRighePerLotto at a time, through one statement of as many rows; the lines of a
+    // batch are kept until it is stored, since their texts are bound where they lie. The last
+    // lines, fewer than a batch, go one by one.
+    constexpr int kRighePerLotto = 64;
+    constexpr int kColonne = 9;
+    const QString colonne = QStringLiteral(
+        "INSERT INTO EloFIDE (ID_NUMBER, NAME, TITLE, COUNTRY, RO, GAMES, BIRTHDAY, Sex, ACTIVE) VALUES ");
+    const QString valori = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QStringList lotto;
+    for (int i = 0; i < kRighePerLotto; ++i) lotto << valori;
+    Riga insLotto(db.connessione(), colonne + lotto.join(QStringLiteral(", ")));
+    Riga ins(db.connessione(), colonne + valori);
+    std::vector<CampiFide> campi(kRighePerLotto);
+    const auto lega = [](Riga &r, int base, const CampiFide &f) {
+        r.testo(base + 1, f.id.vista());
+        r.testo(base + 2, f.nome.vista());
+        r.testo(base + 3, f.titolo.vista());
+        r.testo(base + 4, f.nazione.vista());
+        r.testo(base + 5, f.ro.vista());
+        r.testo(base + 6, f.partite.vista());
         if (f.conNascita)
-            ins.testo(7, f.nascita.vista());
+            r.testo(base + 7, f.nascita.vista());
         else
-            sqlite3_bind_null(ins.s(), 7);
-        ins.testo(8, string_view(&f.sesso, 1));
-        sqlite3_bind_int(ins.s(), 9, f.attivo ? -1 : 0);
-        ins.esegui();
+            sqlite3_bind_null(r.s(), base + 7);
+        r.testo(base + 8, string_view(&f.sesso, 1));
+        sqlite3_bind_int(r.s(), base + 9, f.attivo ? -1 : 0);
+    };
+    qint64 righe = 0;
+    int inLotto = 0;
+    const auto aggiungi = [&](string_view riga) {
+        leggiFide(riga, campi[size_t(inLotto)]);
         ++righe;
+        if (++inLotto < kRighePerLotto) return;
+        for (int i = 0; i < kRighePerLotto; ++i) lega(insLotto, i * kColonne, campi[size_t(i)]);
+        insLotto.esegui();
+        inLotto = 0;
     };
 
     perOgniRigaSenzaVirgole(lista, &copia, aggiungi);
+    for (int i = 0; i < inLotto; ++i) {
+        lega(ins, 0, campi[size_t(i)]);
+        ins.esegui();
+    }
     indici.ricrea();
     if (auto *file = qobject_cast<QFileDevice *>(&copia); file && !file->flush())
         throw ErroreBasic(errn::DeviceIO, copia.errorString());

@@ -37,23 +37,26 @@ QList<uint> piegato(const unsigned char *s, int n) {
 // Replaces SQLite's NOCASE. For plain ASCII it is SQLite's own order; otherwise both texts are
 // compared code point by code point after Unicode case folding, which orders ASCII text the same
 // way. Whole texts are compared (code 0 included), so the order is total and consistent, as the
-// indexes on these columns need.
+// indexes on these columns need. The ASCII bytes before the first other one decide on their own
+// where they differ (each folds to one lower-case code point either way), and a text that ends
+// within them, the other going on, comes first: only texts equal up to a byte outside ASCII need
+// the folding. Only the sign of the result counts.
 int collazioneNocase(void *, int n1, const void *a, int n2, const void *b) {
     const auto *x = static_cast<const unsigned char *>(a);
     const auto *y = static_cast<const unsigned char *>(b);
-    if (ascii(x, n1) && ascii(y, n2)) {
-        const int n = std::min(n1, n2);
-        for (int i = 0; i < n; ++i) {
-            const int d = int(minuscola(x[i])) - int(minuscola(y[i]));
-            if (d != 0) return d;
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        if ((x[i] | y[i]) >= 0x80) {
+            const QList<uint> px = piegato(x, n1), py = piegato(y, n2);
+            const qsizetype m = std::min(px.size(), py.size());
+            for (qsizetype k = 0; k < m; ++k)
+                if (px[k] != py[k]) return px[k] < py[k] ? -1 : 1;
+            return px.size() < py.size() ? -1 : px.size() > py.size() ? 1 : 0;
         }
-        return n1 - n2;
+        const int d = int(minuscola(x[i])) - int(minuscola(y[i]));
+        if (d != 0) return d;
     }
-    const QList<uint> px = piegato(x, n1), py = piegato(y, n2);
-    const qsizetype n = std::min(px.size(), py.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (px[i] != py[i]) return px[i] < py[i] ? -1 : 1;
-    return px.size() < py.size() ? -1 : px.size() > py.size() ? 1 : 0;
+    return n1 - n2;
 }
 
 // Pattern matching of LIKE with % and _ and an optional escape character, on texts whose case has

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/Errore.h"
 
@@ -85,6 +87,19 @@ int confrontaLetti(const QString &a, const Lettura &la, const QString &b, const 
     if (ka != kb) return ka < kb ? -1 : 1;
     if (ka == 1) return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
     return a.compare(b, Qt::CaseInsensitive);
+}
+
+// A text in lower case when it is all ASCII: comparing two of them byte by byte orders as
+// QString::compare without regard to case (whose folding maps only A-Z among ASCII characters, and
+// then puts the shorter text first), at a fraction of its cost. Nothing for other texts.
+std::optional<std::string> piegaAscii(const QString &t) {
+    std::string r(size_t(t.size()), '\0');
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t.at(i).unicode();
+        if (u >= 0x80) return std::nullopt;
+        r[size_t(i)] = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    return r;
 }
 
 int confrontaGenerico(const QString &a, const QString &b) {
@@ -489,22 +504,39 @@ void GridData::setSort(Ordinamento o) {
                         o == Ordinamento::NumericoCrescente || o == Ordinamento::NumericoDecrescente;
     const int quante = ultimaRiga - primaRiga + 1;
 
-    // Each cell is read as a number once, not at every comparison.
-    std::vector<Lettura> letture(numeri ? size_t(quante) * size_t(chiavi) : 0);
+    const bool generale = o == Ordinamento::GeneraleCrescente || o == Ordinamento::GeneraleDecrescente;
+    // Each cell is read once, not at every comparison: as a number, and in the generic order its
+    // kind (empty, number, text, as confrontaLetti ranks them) and, for a text all ASCII, its folded
+    // form, so that most comparisons touch only these keys.
+    struct Chiave {
+        Lettura lettura;
+        int genere = 0;
+        std::optional<std::string> piegata;
+    };
+    std::vector<Chiave> letture(numeri ? size_t(quante) * size_t(chiavi) : 0);
     if (numeri)
         for (int r = 0; r < quante; ++r)
-            for (int k = 0; k < chiavi; ++k)
-                letture[size_t(r) * size_t(chiavi) + size_t(k)] =
-                    leggiNumero(righe_[size_t(primaRiga + r)].celle[size_t(primaChiave + k)].testo);
+            for (int k = 0; k < chiavi; ++k) {
+                Chiave &c = letture[size_t(r) * size_t(chiavi) + size_t(k)];
+                const QString &t = righe_[size_t(primaRiga + r)].celle[size_t(primaChiave + k)].testo;
+                c.lettura = leggiNumero(t);
+                c.genere = t.isEmpty() ? 0 : c.lettura.tutto ? 1 : 2;
+                if (generale && c.genere == 2) c.piegata = piegaAscii(t);
+            }
+    const auto testo = [&](int r, int k) -> const QString & {
+        return righe_[size_t(primaRiga + r)].celle[size_t(primaChiave + k)].testo;
+    };
     const auto confrontaCelle = [&](int ra, int rb, int k) {
-        const QString &a = righe_[size_t(primaRiga + ra)].celle[size_t(primaChiave + k)].testo;
-        const QString &b = righe_[size_t(primaRiga + rb)].celle[size_t(primaChiave + k)].testo;
-        if (!numeri) return confronta(o, a, b);
-        const Lettura &la = letture[size_t(ra) * size_t(chiavi) + size_t(k)];
-        const Lettura &lb = letture[size_t(rb) * size_t(chiavi) + size_t(k)];
-        if (o == Ordinamento::NumericoCrescente || o == Ordinamento::NumericoDecrescente)
-            return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
-        return confrontaLetti(a, la, b, lb);
+        if (!numeri) return confronta(o, testo(ra, k), testo(rb, k));
+        const Chiave &ca = letture[size_t(ra) * size_t(chiavi) + size_t(k)];
+        const Chiave &cb = letture[size_t(rb) * size_t(chiavi) + size_t(k)];
+        const Lettura &la = ca.lettura, &lb = cb.lettura;
+        if (!generale) return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
+        if (ca.genere != cb.genere) return ca.genere < cb.genere ? -1 : 1;
+        if (ca.genere == 0) return 0;
+        if (ca.genere == 1) return la.valore < lb.valore ? -1 : la.valore > lb.valore ? 1 : 0;
+        if (ca.piegata && cb.piegata) return ca.piegata->compare(*cb.piegata);
+        return confrontaLetti(testo(ra, k), la, testo(rb, k), lb);
     };
 
     std::vector<int> ordine(static_cast<size_t>(quante));

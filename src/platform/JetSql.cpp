@@ -733,7 +733,41 @@ QString testoData(const QVariant &valore) {
     }
 }
 
+namespace {
+
+// The value of the digits testo[da, da + n), or -1 when one of them is no ASCII digit.
+int cifreAscii(const QString &testo, qsizetype da, int n) {
+    int v = 0;
+    for (qsizetype i = da; i < da + n; ++i) {
+        const char16_t c = testo.at(i).unicode();
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+}  // namespace
+
 QVariant dataDaTesto(const QString &testo) {
+    // The two forms the database stores, read without the expression below (which a list of many
+    // thousand dates would otherwise run for each): "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss".
+    if ((testo.size() == 10 || testo.size() == 19) && testo.at(4) == u'-' && testo.at(7) == u'-') {
+        const int a = cifreAscii(testo, 0, 4), m = cifreAscii(testo, 5, 2), g = cifreAscii(testo, 8, 2);
+        if (a >= 0 && m >= 0 && g >= 0) {
+            const QDate d(a, m, g);
+            if (testo.size() == 10) return d.isValid() ? QVariant(d) : QVariant();
+            if (testo.at(10) == u' ' && testo.at(13) == u':' && testo.at(16) == u':') {
+                const int h = cifreAscii(testo, 11, 2), mi = cifreAscii(testo, 14, 2), se = cifreAscii(testo, 17, 2);
+                if (h >= 0 && mi >= 0 && se >= 0) {
+                    if (!d.isValid()) return QVariant();
+                    const QTime t(h, mi, se);
+                    if (!t.isValid()) return QVariant();
+                    if (d == QDate(1899, 12, 30)) return t;
+                    return QDateTime(d, t);
+                }
+            }
+        }
+    }
     static const QRegularExpression re(
         QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?: (\d{2}):(\d{2}):(\d{2}))?$)"));
     const auto m = re.match(testo);

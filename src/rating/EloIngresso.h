@@ -8,8 +8,10 @@
 
 namespace talmor {
 
+class GiocatoriInMemoria;
 class GridData;
 class Installazione;
+class TabellaElo;
 struct Stato;
 
 // The column-format string of the entry-ratings grid.
@@ -45,5 +47,10 @@ struct EsitoEloIngresso {
 // while the tournament is not loaded. Errors: the table's (TabellaElo.h) and the player file's.
 EsitoEloIngresso subCalcolaPerformanceDiIngresso(const Installazione &inst, const Stato &stato,
                                                  GridData &griglia);
+// The same over records in memory, with the grid or none (then the result's height is 0): the
+// estimates are written into the records, which are marked changed; each record is read once,
+// opponents beyond NumeroGiocatori from the file (62 past its end).
+EsitoEloIngresso subCalcolaPerformanceDiIngresso(const TabellaElo &tabella, const Stato &stato,
+                                                 GiocatoriInMemoria &giocatori, GridData *griglia);
 
 }  // namespace talmor

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/FileDelTorneo.h"
+#include "core/GiocatoriInMemoria.h"
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
@@ -79,53 +80,57 @@ QString testoVariazione(long v) {
     return t;
 }
 
-GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato &stato, GridData &g) {
-    const int giocatori = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
-    std::shared_ptr<const TabellaElo> tabella;
-    if (stato.TorneoCaricato) tabella = TabellaElo::di(inst);
+namespace {
 
-    const GeometriaGriglia geometria{10500, altezzaTabella(giocatori)};
+// The grid of the table of rating changes, laid out for `giocatori` rows.
+GeometriaGriglia preparaGriglia(GridData &g, int giocatori) {
     g.Clear();
     g.setCols(16);
     g.setRows(giocatori + 1);
     g.setFixedRows(1);
     g.setFormatString(kFormatoVariazioniElo);
-    if (giocatori == 0) return geometria;
+    return GeometriaGriglia{10500, altezzaTabella(giocatori)};
+}
 
+}  // namespace
+
+void subCalcolaVariazioniElo(const TabellaElo &tabella, const Stato &stato, GiocatoriInMemoria &giocatori,
+                             GridData *g) {
+    const int n = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
+    if (n == 0) return;
     const bool tagliato = eloTagliato(stato.TipoTabellaElo);
-    FileCasuale file = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
-    // The current ratings, read once: this computation does not change them.
-    std::vector<long> correnti(giocatori + 1, 0);
-    for (int i = 1; i <= giocatori; ++i) correnti[i] = eloCorrente(file.leggiRecord(i, layoutRecordGiocatore()));
-    auto eloDi = [&](int n) {
-        return n <= giocatori ? correnti[n] : eloCorrente(file.leggiRecord(n, layoutRecordGiocatore()));
-    };
-    for (int i = 1; i <= giocatori; ++i) {
-        Record r = file.leggiRecord(i, layoutRecordGiocatore());
-        g.setTextMatrix(i, 0, CStr(i));
-        g.setTextMatrix(i, 1, CStr(i));
-        g.setTextMatrix(i, 2, r.get("CodiceIndividuale"));
-        g.setTextMatrix(i, 3, nomeCapitalizzato(r.get("CognomeNome")));
-        g.setTextMatrix(i, 4, r.get("Categoria"));
-        g.setTextMatrix(i, 5, r.get("EloCorrente"));
-        g.setTextMatrix(i, 6, r.get("KappaCorrente"));
+    // The current ratings: this computation does not change them.
+    std::vector<long> correnti(n + 1, 0);
+    for (int i = 1; i <= n; ++i) correnti[i] = eloCorrente(giocatori(i));
+    auto eloDi = [&](int a) { return a <= n ? correnti[a] : eloCorrente(giocatori(a)); };
+    for (int i = 1; i <= n; ++i) {
+        Record &r = giocatori(i);
+        if (g) {
+            g->setTextMatrix(i, 0, CStr(i));
+            g->setTextMatrix(i, 1, CStr(i));
+            g->setTextMatrix(i, 2, r.get("CodiceIndividuale"));
+            g->setTextMatrix(i, 3, nomeCapitalizzato(r.get("CognomeNome")));
+            g->setTextMatrix(i, 4, r.get("Categoria"));
+            g->setTextMatrix(i, 5, r.get("EloCorrente"));
+            g->setTextMatrix(i, 6, r.get("KappaCorrente"));
+        }
 
-        const long proprio = std::labs(eloCorrente(r));
+        const long proprio = std::labs(correnti[i]);
         const PartiteContate p = contaPartite(eloDi, r, stato.TurnoAttivo);
         double attesi = 0;
         for (long avversario : p.avversari) {
             const std::int16_t d = differenzaElo(static_cast<long long>(proprio) - avversario);
-            double e = tabella->probabilitaAttesa(d);
+            double e = tabella.probabilitaAttesa(d);
             if (tagliato) e = std::clamp(e, 0.11, 0.89);
             attesi += e;
         }
-        g.setTextMatrix(i, 7, CStr(p.giocate));
-        const double k = Val(r.get("KappaCorrente"));
+        if (g) g->setTextMatrix(i, 7, CStr(p.giocate));
         // Without a counted game the player keeps the figures of the last run that found one.
         if (p.giocate == 0) continue;
+        const double k = Val(r.get("KappaCorrente"));
 
         const long media = static_cast<long>(Int(p.sommaAvversari / p.giocate + 0.5));
-        long intera = performanceIntera(*tabella, p, media);
+        long intera = performanceIntera(tabella, p, media);
         long tagliata = media - 351;
         if (p.punti > 0) {
             const double q = Int(100 * p.punti / p.giocate + 0.5);
@@ -136,7 +141,7 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
         // Points above expectation to a tenth, a fraction from 0.49 of a tenth rounding up.
         double differenza = Int(10 * (p.punti - attesi) + 0.51) / 10;
         intera = std::max(intera, 1L);
-        if (eloCorrente(r) == 0) differenza = 0;
+        if (correnti[i] == 0) differenza = 0;
         long nuovo = static_cast<long>(Int(proprio + 0.5 + k * differenza));
         const long variazione = static_cast<long>(Int(k * differenza + 0.5));
         QString testo = testoVariazione(variazione);
@@ -147,14 +152,16 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
             nuovo = proprio;
         }
 
-        g.setTextMatrix(i, 8, CStr(p.punti));
-        g.setTextMatrix(i, 9, CStr(attesi));
-        g.setTextMatrix(i, 10, CStr(differenza));
-        g.setTextMatrix(i, 11, testo);
-        g.setTextMatrix(i, 12, CStr(media));
-        g.setTextMatrix(i, 13, CStr(intera));
-        g.setTextMatrix(i, 14, CStr(tagliata));
-        g.setTextMatrix(i, 15, CStr(nuovo));
+        if (g) {
+            g->setTextMatrix(i, 8, CStr(p.punti));
+            g->setTextMatrix(i, 9, CStr(attesi));
+            g->setTextMatrix(i, 10, CStr(differenza));
+            g->setTextMatrix(i, 11, testo);
+            g->setTextMatrix(i, 12, CStr(media));
+            g->setTextMatrix(i, 13, CStr(intera));
+            g->setTextMatrix(i, 14, CStr(tagliata));
+            g->setTextMatrix(i, 15, CStr(nuovo));
+        }
 
         r.setCifre("PerformanceRatingIntera", intera);
         r.setCifre("PerformanceRatingTagliata", tagliata);
@@ -162,8 +169,20 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
         r.set("VariazioneEloTagliata", testo);
         r.setCifre("NumeroPartiteVariazioneElo", p.giocate);
         r.setCifre("MediaEloAvversari", media);
-        file.scriviRecord(i, r);
+        giocatori.cambiato(i);
     }
+}
+
+GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato &stato, GridData &g) {
+    const int giocatori = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
+    std::shared_ptr<const TabellaElo> tabella;
+    if (stato.TorneoCaricato) tabella = TabellaElo::di(inst);
+    const GeometriaGriglia geometria = preparaGriglia(g, giocatori);
+    if (giocatori == 0) return geometria;
+
+    FileCasuale file = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
+    GiocatoriInMemoria memoria(file);
+    memoria.calcolaESalva([&] { subCalcolaVariazioniElo(*tabella, stato, memoria, &g); });
     file.chiudi();
     return geometria;
 }

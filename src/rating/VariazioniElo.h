@@ -10,6 +10,7 @@
 namespace talmor {
 
 class FileCasuale;
+class GiocatoriInMemoria;
 class GridData;
 class Installazione;
 class Record;
@@ -67,5 +68,10 @@ QString testoVariazione(long variazione);
 // Nothing is read or written while the tournament is not loaded. Errors: the table's (TabellaElo.h),
 // the player file's, and 6 for a rating difference outside 16 bits.
 GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato &stato, GridData &griglia);
+// The same over records in memory, the grid already laid out as above (16 columns, a row per player)
+// or none: the records it changes are marked changed. Each record is read once; an opponent beyond
+// NumeroGiocatori is taken from the file (62 past its end).
+void subCalcolaVariazioniElo(const TabellaElo &tabella, const Stato &stato, GiocatoriInMemoria &giocatori,
+                             GridData *griglia);
 
 }  // namespace talmor

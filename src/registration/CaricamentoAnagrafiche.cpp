@@ -1,6 +1,13 @@
 #include "registration/CaricamentoAnagrafiche.h"
 
+#include <QSignalBlocker>
+
+#include <array>
 #include <set>
+#include <string>
+#include <unordered_map>
+
+#include <sqlite3.h>
 
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
@@ -156,19 +163,49 @@ void caricaElencoArchivio(const Installazione &inst, GridData &g) {
     QStringList citati;
     for (const QString &nome : nomi) citati << QLatin1Char('"') + nome + QLatin1Char('"');
     Istruzione q(c, QStringLiteral("SELECT %1 FROM \"%2\"").arg(citati.join(QStringLiteral(", ")), t->nome));
-    std::vector<QStringList> righe;
+    // The cells of the columns whose values many players share (category, town, province, birth
+    // date) are kept by the bytes the database holds, so each distinct value is converted once and
+    // its text shared by the rows that hold it; names and codes are converted row by row.
+    constexpr bool condivisa[6] = {false, true, true, true, true, false};
+    std::vector<std::unordered_map<std::string, QString>> gia(6);
+    const auto converti = [&](int i) {
+        const TipoCampo tipo = tipi[size_t(i)];
+        // A text column's cell is its text as it stands (what testoCampo gives for it).
+        if (tipo == TipoCampo::Testo || tipo == TipoCampo::Memo)
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(q.s(), i)),
+                                     sqlite3_column_bytes(q.s(), i));
+        // A whole number's, its digits (as testoCampo writes the number leggiValore gives).
+        const bool intero = tipo == TipoCampo::Byte || tipo == TipoCampo::Intero || tipo == TipoCampo::Lungo ||
+                            tipo == TipoCampo::Contatore;
+        if (intero && sqlite3_column_type(q.s(), i) == SQLITE_INTEGER)
+            return QString::number(sqlite3_column_int64(q.s(), i));
+        return testoCampo(leggiValore(q.s(), i, tipo));
+    };
+    const auto cella = [&](int i) {
+        if (sqlite3_column_type(q.s(), i) == SQLITE_NULL) return QString();
+        if (!condivisa[i]) return converti(i);
+        const std::string chiave(reinterpret_cast<const char *>(sqlite3_column_text(q.s(), i)),
+                                 size_t(sqlite3_column_bytes(q.s(), i)));
+        auto [posto, nuovo] = gia[size_t(i)].try_emplace(chiave);
+        if (nuovo) posto->second = converti(i);
+        return posto->second;
+    };
+    std::vector<std::array<QString, 6>> righe;
     while (q.passo()) {
-        QStringList r;
-        r.reserve(7);
-        r << QString();
-        for (int i = 0; i < 6; ++i) r << testoCampo(leggiValore(q.s(), i, tipi[size_t(i)]));
+        std::array<QString, 6> r;
+        for (int i = 0; i < 6; ++i) r[size_t(i)] = cella(i);
         righe.push_back(std::move(r));
     }
-    g.setCols(7);
-    g.setRows(int(righe.size()) + 1);
-    for (int i = 0; i < 6; ++i) g.setTextMatrix(0, i + 1, nomi[i]);
-    for (size_t r = 0; r < righe.size(); ++r)
-        for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, righe[r][k]);
+    {
+        // One change signal for the whole list, not one a cell.
+        const QSignalBlocker silenzio(g);
+        g.setCols(7);
+        g.setRows(int(righe.size()) + 1);
+        for (int i = 0; i < 6; ++i) g.setTextMatrix(0, i + 1, nomi[i]);
+        for (size_t r = 0; r < righe.size(); ++r)
+            for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, righe[r][size_t(k - 1)]);
+    }
+    emit g.cambiato();
 }
 
 int rigaPiuVicina(const GridData &g, const QString &nome, bool ordinata) {

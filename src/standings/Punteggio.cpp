@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/FileDelTorneo.h"
+#include "core/GiocatoriInMemoria.h"
 #include "core/Stato.h"
 #include "core/TipiTorneo.h"
 #include "platform/Basic.h"
@@ -58,12 +61,19 @@ namespace {
 double puntiDi(const std::vector<double> &punti, int n) {
     return n >= 0 && n < int(punti.size()) ? punti[n] : 0.0;
 }
+
+// The opponents of rounds 1 to turnoInCorso as avversario() reads them, the field read once.
+std::vector<int> avversari(const Record &g, int turnoInCorso) {
+    const QString campo = g.get("SorteggioAvversario");
+    std::vector<int> a(size_t(std::max(turnoInCorso, 0)));
+    for (int k = 1; k <= turnoInCorso; ++k) a[size_t(k - 1)] = int(Val(campo.mid(3 * (k - 1), 3)));
+    return a;
+}
 }  // namespace
 
 std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
     std::optional<double> somma;
-    for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
+    for (int a : avversari(g, turnoInCorso)) {
         if (a > 0) somma = somma.value_or(0) + puntiDi(punti, a);
     }
     return somma;
@@ -71,8 +81,7 @@ std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const 
 
 double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
     double minimo = 30000;
-    for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
+    for (int a : avversari(g, turnoInCorso)) {
         if (a <= 0) minimo = 0;
         else if (puntiDi(punti, a) < minimo) minimo = puntiDi(punti, a);
     }
@@ -81,31 +90,25 @@ double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vect
 
 std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
     const QString risultati = g.get("Risultato");
+    const std::vector<int> a = avversari(g, turnoInCorso);
     std::optional<double> somma;
     for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
-        if (a <= 0) continue;
+        if (a[size_t(k - 1)] <= 0) continue;
         const CodiceRisultato *c = codiceRisultato(k <= risultati.size() ? risultati[k - 1] : QChar());
         const double quota = c ? c->quotaSonneborn : 0.0;
-        somma = somma.value_or(0) + quota * puntiDi(punti, a);
+        somma = somma.value_or(0) + quota * puntiDi(punti, a[size_t(k - 1)]);
     }
     return somma;
 }
 
-void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
+void calcolaParametriIndividuali(GiocatoriInMemoria &giocatori, Stato &stato) {
     stato.TipoAccoppiamento = Left(stato.TipoAccoppiamento, 1);
     if (!stato.TorneoCaricato || stato.NumeroGiocatori <= 0) return;
-    QString percorso = FileDelTorneo::corrente(inst, stato).giocatori();
-    FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
     const int n = stato.NumeroGiocatori;
-    // First pass: points and wins; the second pass reads the points of this same run. The records
-    // are read once and written once.
-    std::vector<Record> giocatori;
-    giocatori.reserve(n);
+    // First pass: points and wins; the second pass reads the points of this same run.
     std::vector<double> punti(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
-        giocatori.push_back(f.leggiRecord(i, layoutRecordGiocatore()));
-        Record &g = giocatori.back();
+        Record &g = giocatori(i);
         calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
         punti[i] = g.val("TotalePunti");
     }
@@ -113,15 +116,23 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     const bool buchholz = tipo == Spareggio::Buchholz;
     const bool sonneborn = tipo == Spareggio::SonnebornBerger;
     for (int i = 1; i <= n; ++i) {
-        Record &g = giocatori[i - 1];
+        Record &g = giocatori(i);
         double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)
                            : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti).value_or(0)
                                        : 0.0;
         double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti) : 0.0;
         g.set("Buholz", formaNumeroClassifica(spareggio, 6));
         g.set("Scarto", formaNumeroClassifica(scarto, 6));
-        f.scriviRecord(i, g);
+        giocatori.cambiato(i);
     }
+}
+
+void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
+    stato.TipoAccoppiamento = Left(stato.TipoAccoppiamento, 1);
+    if (!stato.TorneoCaricato || stato.NumeroGiocatori <= 0) return;
+    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512, FileCasuale::Apertura::SoloEsistente);
+    GiocatoriInMemoria giocatori(f);
+    giocatori.calcolaESalva([&] { calcolaParametriIndividuali(giocatori, stato); });
     f.chiudi();
 }
 

@@ -8,6 +8,7 @@
 
 namespace talmor {
 
+class GiocatoriInMemoria;
 class Installazione;
 struct Stato;
 class Record;
@@ -47,7 +48,10 @@ std::optional<double> funCalcolaSonneborg(const Record &giocatore, int turnoInCo
 // from 1 to NumeroGiocatori, then the tie-break values by tournament type (Buchholz and the lowest
 // opponent score for "S", "A", "E", "F"; Sonneborn-Berger for "I"; 0 for the others). Shortens
 // TipoAccoppiamento to its first character. Does nothing per player while the current tournament
-// could not be loaded.
+// could not be loaded. Each record is read once and written once. Errors: the player file's (53 when
+// it is missing, 62 when it holds fewer than NumeroGiocatori records; nothing is written then).
 void calcolaParametriIndividuali(const Installazione &inst, Stato &stato);
+// The same over records in memory: records 1 to NumeroGiocatori are changed and marked changed.
+void calcolaParametriIndividuali(GiocatoriInMemoria &giocatori, Stato &stato);
 
 }  // namespace talmor

@@ -316,6 +316,36 @@ TEST_F(ListeUfficiali, ABrokenListLeavesTheOldRowsWhole) {
     sqlite3_close(h);
 }
 
+TEST_F(ListeUfficiali, LongFideListsKeepEveryLineInOrder) {
+    // Lengths around the statements of many rows the import stores a list with (64 lines each):
+    // every line a row, in the list's order, texts outside ASCII and missing dates included.
+    for (int righe : {63, 64, 65, 131}) {
+        QByteArray lista;
+        QStringList attese;
+        for (int i = 1; i <= righe; ++i) {
+            const QByteArray id = QByteArray::number(2000000 + i);
+            const QByteArray nome = "GIOCATORE " + QByteArray::number(i) + (i % 3 ? "" : " NICOL\xD2");
+            const bool nato = i % 5 != 0;
+            lista += rigaFide({.id = id.constData(), .nome = nome.constData(), .nascita = nato ? "010290" : "",
+                               .flag = i % 2 ? "i" : "w"}) + "\r\n";
+            attese << QStringLiteral("%1|%2| ||0|0|%3|%4|%5")
+                          .arg(QString::fromLatin1(id), QString::fromLatin1(nome),
+                               nato ? QStringLiteral("01/02/1990") : QStringLiteral("<N>"),
+                               i % 2 ? QStringLiteral("m") : QStringLiteral("w"), i % 2 ? "-1" : "0");
+        }
+        SCOPED_TRACE(righe);
+        EXPECT_EQ(fide(lista), righe);
+        EXPECT_EQ(fideRighe(), attese);
+    }
+    // A value refused in the middle of a statement of many rows: nothing of the new list stays.
+    const QStringList prima = fideRighe();
+    QByteArray rotta;
+    for (int i = 1; i <= 100; ++i)
+        rotta += (i == 70 ? QByteArray("123456789 X") : rigaFide({.id = "2345678", .nome = "NUOVO"})) + "\r\n";
+    EXPECT_EQ(erroreDi([&] { fide(rotta); }), errn::FieldTooSmall);
+    EXPECT_EQ(fideRighe(), prima);
+}
+
 TEST_F(ListeUfficiali, FilesByPathAndTheCommaFreeCopy) {
     inst.scrivi("ondrel\\Elofi3.txt", rigaFide({.id = "1234567", .nome = "ROSSI,  MARIO"}));
     const QString lista = inst.percorso("ondrel\\Elofi3.txt");

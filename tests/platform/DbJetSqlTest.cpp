@@ -108,4 +108,11 @@ TEST(JetSql, FormaTestualeDelleDate) {
     EXPECT_EQ(jet::dataDaTesto("1899-12-30 22:30:00"), QVariant(QTime(22, 30)));
     EXPECT_FALSE(jet::dataDaTesto("05/01/2024").isValid());
     EXPECT_FALSE(jet::dataDaTesto("2024-02-30").isValid());
+    // Texts near the two stored forms: only those forms read as a date.
+    for (const char *t : {"2024-02-30 10:00:00", "2024-01-05 24:00:00", "2024-01-05T10:30:15", "2024-1-05",
+                          "2024-01-5 10:30:15", "2024-01-05 10:30", "2024-01-05 10:30:15 ", " 2024-01-05",
+                          "2024-0a-05", "2024-01-05 10:3x:15", "0000-01-01"})
+        EXPECT_FALSE(jet::dataDaTesto(QString::fromLatin1(t)).isValid()) << t;
+    EXPECT_EQ(jet::dataDaTesto("1899-12-30 00:00:00"), QVariant(QTime(0, 0)));
+    EXPECT_EQ(jet::dataDaTesto("0001-01-01"), QVariant(QDate(1, 1, 1)));
 }

@@ -108,6 +108,24 @@ TEST_F(DbTest, ConfrontiDiTestoSenzaRiguardoAlleMaiuscole) {
     EXPECT_EQ(erroreDi([&] { aggiungi("ROSSI"); }), errn::DuplicateKey);
 }
 
+TEST_F(DbTest, LOrdineSenzaMaiuscoleEQuelloDelConfrontoDeiTesti) {
+    // Texts that differ before, at and after a letter outside ASCII, prefixes of each other, and the
+    // characters between the two cases ("_", "^"): ordered by the database as by QString::compare
+    // without regard to case, ties kept in the order of insertion.
+    const QStringList testi = {"ROSSI_A", "rossia", "Rossi^", "ROSSI", "rossi", "rossiÈ", "ROSSIè",
+                               "ÈRCOLI", "èrcolia", "ercoli", "Ñandu", "nandu", "NANDÙ", "ab", "AB",
+                               "aB", "Zeta", "zetÀ", "~x", "@y", "niccolò", "NICCOLÒ Z", "niccolo"};
+    db->esegui("CREATE TABLE T (Ordine COUNTER, Nome TEXT(20))");
+    for (const QString &t : testi) db->esegui("INSERT INTO T (Nome) VALUES (?)", {t});
+    QStringList attesi = testi;
+    std::stable_sort(attesi.begin(), attesi.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(nomi("SELECT * FROM T ORDER BY Nome, Ordine"), attesi);
+    db->creaIndice("T", "Nome", {"Nome"}, false);
+    EXPECT_EQ(nomi("SELECT * FROM T WHERE Nome >= 'rossi' AND Nome < 'rossia' ORDER BY Nome, Ordine"),
+              (QStringList{"ROSSI", "rossi", "Rossi^", "ROSSI_A"}));
+}
+
 TEST_F(DbTest, LikeConIJollyDiJet) {
     for (const char *n : {"ROSSI", "ROSSINI", "RUSSO", "50%", "A_B", "AXB"}) aggiungi(n);
     const struct {

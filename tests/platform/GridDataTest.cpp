@@ -234,6 +234,24 @@ TEST(GridData, SortOrdersCompareAsTheirKindSays) {
     }
 }
 
+TEST(GridData, GeneralSortOfTextsOrdersAsTheCaseInsensitiveCompare) {
+    // ASCII and other texts mixed, with the characters that lie between the two cases ("_", "^")
+    // and names that differ only in case or length: each pair of texts keeps the order that
+    // QString::compare without regard to case gives it, equal texts their original order.
+    const QStringList celle = {"ROSSI_MARIO", "rossi mario", "Rossi^", "ROSSI", "rossi", "rossiA", "ÀLVARO", "alvaro",
+                               "Zeta", "zeta[", "ZETA{", "D'ANGELO", "d'angelo nicolò", "NICOLÒ", "nicolo",
+                               "Øre", "ss", "ß", "Ñandu", "nandu", "A", "a", "Ab", "aB", "~x", "@y"};
+    QStringList atteso = celle;
+    std::stable_sort(atteso.begin(), atteso.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    GridData g;
+    riempi(g, 1, celle);
+    g.setFixedCols(0);
+    g.setCol(0);
+    g.setSort(Ordinamento::GeneraleCrescente);
+    EXPECT_EQ(colonna(g, 0), atteso);
+}
+
 TEST(GridData, SortUsesColToColSelAsKeysAndRowToRowSelAsRange) {
     GridData g;
     riempi(g, 3, {"1\tB\t2", "2\tA\t9", "3\tB\t1", "4\tA\t3"});

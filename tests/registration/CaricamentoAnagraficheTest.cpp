@@ -103,6 +103,15 @@ QStringList codici(const InstallazioneTemp &inst) {
 
 frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
+// The archive and the seven players of giocatoriProva() in a tournament with the local list "LOC",
+// the main window open on it.
+frmTorneo &avviaConIGiocatoriProva(AppTest &t) {
+    archivio(t.installazione);
+    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
+    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
+    return avvia(t);
+}
+
 }  // namespace
 
 TEST(CaricamentoAnagrafiche, AutomaticPassLinksExactNamesOnceEach) {
@@ -208,10 +217,7 @@ TEST(CaricamentoAnagrafiche, FinalLoadCopiesTheArchiveIntoEachField) {
 
 TEST(CaricamentoAnagrafiche, RunFromTheMenu) {
     AppTest t;
-    archivio(t.installazione);
-    scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 7, .archivioElo = "LOC"});
-    scriviGiocatori(t.installazione, "Prova", giocatoriProva());
-    frmTorneo &f = avvia(t);
+    frmTorneo &f = avviaConIGiocatoriProva(t);
     PannelloIscrizioni &iscrizioni = f.pannello<PannelloIscrizioni>();
     PannelloCaricamentoAnagrafiche &p = iscrizioni.caricamento();
     const GridData &scheda = iscrizioni.msgAnagrafe()->dati();
@@ -370,4 +376,26 @@ TEST(CaricamentoAnagrafiche, MissingArchiveIsReportedAndChangesNothing) {
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), prima);
     EXPECT_EQ(t.app().forms().trova<frmProgresso>(), nullptr);
     EXPECT_TRUE(f.pannello<PannelloIscrizioni>().caricamento().cmdCaricamentoAnagraficheCarica()->isHidden());
+}
+
+TEST(CaricamentoAnagrafiche, ThePassKeepsItsConnectionsFromStartToFinalLoadOrReset) {
+    AppTest t;
+    frmTorneo &f = avviaConIGiocatoriProva(t);
+    PannelloCaricamentoAnagrafiche &p = f.pannello<PannelloIscrizioni>().caricamento();
+    ASSERT_EQ(ConnessioniDelComando::trattenute(), 0);
+
+    // Between the steps of the pass, each its own command, the archive stays open.
+    f.azione("mnuCaricamentoAnagraficheComplete")->trigger();
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    p.cmdCaricamentoAnagraficheContinua()->click();
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    while (f.Interessato != 0) p.cmdCaricamentoAnagraficheContinua()->click();
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);  // the final load ended the pass
+
+    // An abandoned pass ends with the window's next reset.
+    f.azione("mnuSoloAnagrafe")->trigger();
+    ASSERT_NE(f.Interessato, 0);
+    EXPECT_GE(ConnessioniDelComando::trattenute(), 1);
+    f.subPulisciVideo();
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);
 }

@@ -77,6 +77,7 @@ PannelloCaricamentoAnagrafiche::PannelloCaricamentoAnagrafiche(frmTorneo &f, Pan
 }
 
 void PannelloCaricamentoAnagrafiche::pulisciVideo() {
+    connessioniDellaPassata_.reset();
     cmdCarica_->hide();
     cmdContinua_->hide();
     lblEtichettaGenerica_->hide();
@@ -107,6 +108,7 @@ void PannelloCaricamentoAnagrafiche::avviaCaricamento() {
     f.msgScegliTorneo()->hide();
     iscrizioni_.subSchedaAnagraficaVuota();
     iscrizioni_.msgAnagrafe()->dati().setTextMatrix(0, 0, kPosizioneIniziale);
+    connessioniDellaPassata_.emplace();
 
     {
         Clessidra clessidra;

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include "core/ui/PannelloTorneo.h"
+#include "platform/Db.h"
 
 class QLabel;
 class QPushButton;
@@ -60,6 +62,10 @@ private:
     // The loaded list's names never decrease in character codes (upper-case names, as the archive
     // keeps them), so the nearest name is found by halving.
     bool elencoOrdinato_ = false;
+    // From the start of a pass to its final load or the window's next reset: the steps of the pass,
+    // each its own command, share the connections of the databases they read (the archive opened
+    // once, not at every "Continua"), each checked against its file before it is taken again.
+    std::optional<ConnessioniDelComando> connessioniDellaPassata_;
 };
 
 }  // namespace talmor

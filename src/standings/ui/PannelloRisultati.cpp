@@ -18,8 +18,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "core/ui/PannelloReport.h"
-#include "rating/EloIngresso.h"
-#include "rating/VariazioniElo.h"
+#include "rating/RicalcoloGiocatori.h"
 #include "rating/ui/PannelloElo.h"
 #include "standings/Classifica.h"
 #include "standings/CodiciRisultato.h"
@@ -169,14 +168,9 @@ void PannelloRisultati::subCalcolaParametriIndividuali() {
 }
 
 void PannelloRisultati::calcolaParametriEdElo() {
-    calcolaParametriIndividuali(app().installazione(), stato());
-    // Then the entry ratings of unrated players and the rating changes of every player.
-    // Their report grids are not shown here: a scratch grid takes them, so the report window keeps
-    // what it shows.
-    if (!stato().TorneoCaricato || stato().NumeroGiocatori <= 0) return;
-    GridData scarto;
-    talmor::subCalcolaPerformanceDiIngresso(app().installazione(), stato(), scarto);
-    talmor::subCalcolaVariazioniElo(app().installazione(), stato(), scarto);
+    // The scoring run, then the entry ratings of unrated players and the rating changes of every
+    // player; their report grids are not made here, so the report window keeps what it shows.
+    ricalcolaGiocatori(app().installazione(), stato());
 }
 
 QString PannelloRisultati::funDecodificaRisultati(const QString &codice) const {

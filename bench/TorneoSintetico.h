@@ -4,12 +4,20 @@
 // over gets the bye. Every player has an opponent, a colour and a result in every round.
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/Ambiente.h"
 #include "platform/Record.h"
 
 namespace talmor::bench {
+
+using Cronometro = std::chrono::steady_clock;
+
+// Milliseconds from a to b.
+inline double ms(Cronometro::time_point a, Cronometro::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 struct Turni {
     std::vector<QString> colori, risultati, avversari;  // 1-based, one character (three) a round

@@ -24,11 +24,8 @@ using namespace talmor::test;
 
 namespace {
 
-using Cronometro = std::chrono::steady_clock;
-
-double ms(Cronometro::time_point a, Cronometro::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Cronometro;
+using bench::ms;
 
 QString sigla(int c) {
     return QString(QChar('A' + c / 26)) + QChar('A' + c % 26);

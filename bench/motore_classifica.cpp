@@ -29,11 +29,8 @@ using namespace talmor::test;
 
 namespace {
 
-using Cronometro = std::chrono::steady_clock;
-
-double ms(Cronometro::time_point a, Cronometro::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Cronometro;
+using bench::ms;
 
 // n players, 11 rounds: round r pairs player i with the player (i + r) places down in a rotation,
 // the higher-rated one winning three games in four.

@@ -8,12 +8,15 @@
 #include "core/ui/frmTorneo.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "pairing/ui/PannelloAccoppiamenti.h"
+#include "rating/ui/PannelloCorrezioniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
 #include "reports/ui/PannelloModuli.h"
 #include "reports/ui/PannelloStampe.h"
 #include "standings/ui/PannelloClassificheGruppi.h"
+#include "standings/ui/PannelloClassificheSpeciali.h"
+#include "standings/ui/PannelloQualificati.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -25,7 +28,10 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloAccoppiamenti>();
     f.creaPannello<PannelloRisultati>();
     f.creaPannello<PannelloClassificheGruppi>();
+    f.creaPannello<PannelloClassificheSpeciali>();
+    f.creaPannello<PannelloQualificati>();
     f.creaPannello<PannelloElo>();
+    f.creaPannello<PannelloCorrezioniElo>();
     f.creaPannello<PannelloStampe>();
     f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();

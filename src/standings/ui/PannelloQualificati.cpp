@@ -13,18 +13,6 @@
 
 namespace talmor {
 
-namespace {
-
-// A control of the frame with its name and place in twips.
-template <class W>
-W *controllo(W *w, const char *nome, int sinistra, int alto, int larghezza, int altezza) {
-    w->setObjectName(QString::fromUtf8(nome));
-    posizionaTwips(w, sinistra, alto, larghezza, altezza);
-    return w;
-}
-
-}  // namespace
-
 PannelloQualificati::PannelloQualificati(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuSelezioneQualificati"), [this] { mnuSelezioneQualificati_Click(); });
 }
@@ -34,12 +22,12 @@ void PannelloQualificati::pulisciVideo() {
 }
 
 void PannelloQualificati::creaFrame() {
-    fraQualificati_ = controllo(new QGroupBox(QStringLiteral("Selezione qualificati"), frm().corpo()),
+    fraQualificati_ = controlloTwips(new QGroupBox(QStringLiteral("Selezione qualificati"), frm().corpo()),
                                 "fraQualificati", 3480, 1200, 4575, 6015);
-    lstQualificati_ = controllo(new ListaSpunte(fraQualificati_), "lstQualificati", 360, 720, 3975, 3435);
+    lstQualificati_ = controlloTwips(new ListaSpunte(fraQualificati_), "lstQualificati", 360, 720, 3975, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra,
                            void (PannelloQualificati::*gestore)()) {
-        QPushButton *b = controllo(new QPushButton(testo, fraQualificati_), nome, sinistra, 5160, 1095, 495);
+        QPushButton *b = controlloTwips(new QPushButton(testo, fraQualificati_), nome, sinistra, 5160, 1095, 495);
         connect(b, &QPushButton::clicked, this,
                 [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
     };

@@ -48,32 +48,32 @@ const std::vector<VoceCorrezioneElo> &vociCorrezioneElo() {
 
 bool correggiRecordElo(Record &r, CorrezioneElo correzione) {
     switch (correzione) {
-    case CorrezioneElo::AzzeramentoDatiElo:
-        r.setCifre("EloCorrente", 0);
-        r.setCifre("KappaCorrente", 0);
-        r.setCifre("CodiceIndividuale", 0);
-        return true;
-    case CorrezioneElo::AzzeramentoDatiFIDE:
-        r.set("EloFide", QString());
-        r.set("CodiceFIDE", QString());
-        return true;
-    case CorrezioneElo::InversioneSecondario:
-        scambia(r, "EloSecondario", "KappaSecondario");
-        return true;
-    case CorrezioneElo::InversioneItalia:
-        scambia(r, "EloItalia", "KappaEloItalia");
-        return true;
-    case CorrezioneElo::EloItaliaInCorrente:
-        r.set("EloCorrente", testoCopiato(r, "EloItalia"));
-        r.set("KappaCorrente", testoCopiato(r, "KappaEloItalia"));
-        return true;
-    case CorrezioneElo::CorreggiEloNegativo:
-        r.setCifre("EloCorrente", std::fabs(r.val("EloCorrente")));
-        return true;
-    case CorrezioneElo::EloFIDEInCorrente:
-        if (r.val("EloCorrente") != 0) return false;
-        r.set("EloCorrente", testoCopiato(r, "EloFide"));
-        return true;
+        case CorrezioneElo::AzzeramentoDatiElo:
+            r.setCifre("EloCorrente", 0);
+            r.setCifre("KappaCorrente", 0);
+            r.setCifre("CodiceIndividuale", 0);
+            return true;
+        case CorrezioneElo::AzzeramentoDatiFIDE:
+            r.set("EloFide", QString());
+            r.set("CodiceFIDE", QString());
+            return true;
+        case CorrezioneElo::InversioneSecondario:
+            scambia(r, "EloSecondario", "KappaSecondario");
+            return true;
+        case CorrezioneElo::InversioneItalia:
+            scambia(r, "EloItalia", "KappaEloItalia");
+            return true;
+        case CorrezioneElo::EloItaliaInCorrente:
+            r.set("EloCorrente", testoCopiato(r, "EloItalia"));
+            r.set("KappaCorrente", testoCopiato(r, "KappaEloItalia"));
+            return true;
+        case CorrezioneElo::CorreggiEloNegativo:
+            r.setCifre("EloCorrente", std::fabs(r.val("EloCorrente")));
+            return true;
+        case CorrezioneElo::EloFIDEInCorrente:
+            if (r.val("EloCorrente") != 0) return false;
+            r.set("EloCorrente", testoCopiato(r, "EloFide"));
+            return true;
     }
     return false;
 }

@@ -9,7 +9,6 @@
 // "1700 " in EloCorrente). Number text is a field read leniently as a number and written without a
 // leading blank ("-25", "0"; an empty field gives "0").
 #include <QString>
-
 #include <vector>
 
 #include "platform/Record.h"
@@ -19,13 +18,13 @@ namespace talmor {
 class Installazione;
 
 enum class CorrezioneElo {
-    AzzeramentoDatiElo,      // EloCorrente, KappaCorrente, CodiceIndividuale := "0"
-    AzzeramentoDatiFIDE,     // EloFide, CodiceFIDE := blanks (NazioneFIDE kept)
-    InversioneSecondario,    // (EloCorrente, KappaCorrente) <-> (EloSecondario, KappaSecondario)
-    InversioneItalia,        // (EloCorrente, KappaCorrente) <-> (EloItalia, KappaEloItalia)
-    EloItaliaInCorrente,     // EloCorrente, KappaCorrente := copied EloItalia, KappaEloItalia
-    CorreggiEloNegativo,     // EloCorrente := its absolute value
-    EloFIDEInCorrente,       // only where EloCorrente reads 0: EloCorrente := copied EloFide
+    AzzeramentoDatiElo,    // EloCorrente, KappaCorrente, CodiceIndividuale := "0"
+    AzzeramentoDatiFIDE,   // EloFide, CodiceFIDE := blanks (NazioneFIDE kept)
+    InversioneSecondario,  // (EloCorrente, KappaCorrente) <-> (EloSecondario, KappaSecondario)
+    InversioneItalia,      // (EloCorrente, KappaCorrente) <-> (EloItalia, KappaEloItalia)
+    EloItaliaInCorrente,   // EloCorrente, KappaCorrente := copied EloItalia, KappaEloItalia
+    CorreggiEloNegativo,   // EloCorrente := its absolute value
+    EloFIDEInCorrente,     // only where EloCorrente reads 0: EloCorrente := copied EloFide
 };
 
 // One command: its menu entry and whether it ends with the end-of-operation message "FATTO!".

@@ -26,8 +26,9 @@ QString cellaColonnaClassifica(const Installazione &inst, const Record &g, Colon
 void riempiColonnaClassifica(const Installazione &inst, const QString &nomeFile, ColonnaClassifica colonna,
                              GridData &griglia) {
     FileGiocatori file(inst, nomeFile);
-    griglia.setTextMatrix(0, kColonna,
-                          colonna == ColonnaClassifica::Regione ? QStringLiteral("Regione") : QStringLiteral("Scuola"));
+    griglia.setTextMatrix(
+        0, kColonna,
+        colonna == ColonnaClassifica::Regione ? QStringLiteral("Regione") : QStringLiteral("Scuola"));
     for (int riga = 1; riga < griglia.Rows(); ++riga) {
         const int numero = int(Val(griglia.TextMatrix(riga, 1)));
         griglia.setTextMatrix(riga, kColonna, cellaColonnaClassifica(inst, file.leggi(numero), colonna));

@@ -61,7 +61,8 @@ void FileGruppiClassifica::scrivi(int n, const GruppoClassifica &g) {
     file_.scriviRecord(n, r);
 }
 
-void scriviDescrizioneConfigurazione(const Installazione &inst, const QString &nome, const QString &descrizione) {
+void scriviDescrizioneConfigurazione(const Installazione &inst, const QString &nome,
+                                     const QString &descrizione) {
     FileTestoScrittura f(percorsoConfigurazione(inst, nome, ".txt"));
     f.scriviRiga(descrizione);
     f.chiudi();

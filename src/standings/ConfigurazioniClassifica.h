@@ -4,7 +4,6 @@
 // n-th group entered) and Gruppi_Classifica\<name>.txt (the description, one line). The folder is
 // part of the installation: nothing here creates it.
 #include <QString>
-
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,7 +45,8 @@ private:
 };
 
 // Gruppi_Classifica\<nome>.txt replaced by the description and CR LF. 76 when the folder is missing.
-void scriviDescrizioneConfigurazione(const Installazione &inst, const QString &nome, const QString &descrizione);
+void scriviDescrizioneConfigurazione(const Installazione &inst, const QString &nome,
+                                     const QString &descrizione);
 
 // Each description file Gruppi_Classifica\*.txt (name matched without regard to case), in the order
 // Installazione::dir gives them: the file name with its extension and its whole first line (empty for

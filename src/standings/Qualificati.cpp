@@ -18,7 +18,8 @@ std::vector<VoceQualificato> leggiQualificati(const Installazione &inst, const Q
     return voci;
 }
 
-void memorizzaQualificati(const Installazione &inst, const QString &nomeFile, const std::vector<bool> &spunte) {
+void memorizzaQualificati(const Installazione &inst, const QString &nomeFile,
+                          const std::vector<bool> &spunte) {
     FileGiocatori file(inst, nomeFile);
     const int n = std::min<int>(file.numeroGiocatori(), int(spunte.size()));
     for (int i = 1; i <= n; ++i) {

@@ -3,7 +3,6 @@
 // never written reads as not qualified). Both calls count the records of tornei\<nomeFile>.plr as its
 // length / 512, whole records only; the bytes after the last whole record are never touched.
 #include <QString>
-
 #include <vector>
 
 namespace talmor {
@@ -11,8 +10,8 @@ namespace talmor {
 class Installazione;
 
 struct VoceQualificato {
-    QString nome;       // CognomeNome, the 25 characters as stored
-    bool qualificato;   // Qualificato is "S"
+    QString nome;      // CognomeNome, the 25 characters as stored
+    bool qualificato;  // Qualificato is "S"
 };
 
 // One item per record, in record order (item k is record k + 1). 53 when the file is missing.
@@ -21,6 +20,7 @@ std::vector<VoceQualificato> leggiQualificati(const Installazione &inst, const Q
 // Writes "S" into record k + 1 when spunte[k] is set, "N" otherwise, each record read and written back
 // whole. Records beyond the marks (added after the list was filled) keep their stored mark; marks
 // beyond the file's records write nothing. 53 when the file is missing.
-void memorizzaQualificati(const Installazione &inst, const QString &nomeFile, const std::vector<bool> &spunte);
+void memorizzaQualificati(const Installazione &inst, const QString &nomeFile,
+                          const std::vector<bool> &spunte);
 
 }  // namespace talmor

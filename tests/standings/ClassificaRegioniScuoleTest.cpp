@@ -67,8 +67,8 @@ const std::vector<Provenienza> kOtto = {{"MI", "ITA", "12"}, {"XX", "ITA", "99"}
 
 void scuole(const InstallazioneTemp &inst) {
     Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
-    const QString scuola =
-        QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, ?)");
+    const QString scuola = QStringLiteral(
+        "INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, ?)");
     db.esegui(scuola, {12, "ITIS", "Galilei", "PISA", "PI"});
     db.esegui(scuola, {7, "LS", "Dante", "ROMA", "RM"});
 }
@@ -95,9 +95,11 @@ TEST(ClassificaRegioniScuole, ColumnTenIsReplacedAndTheRestIsTheGeneralStandings
         const char *voce, *intestazione;
         std::vector<QString> celle;  // by pairing number
     } viste[] = {
-        {"mnuClassificaConRegioni", "Regione",
+        {"mnuClassificaConRegioni",
+         "Regione",
          {"Lombardia", "Nome Inesistente", "Germania", "", "Piemonte", "Lombardia", "Lazio", "Germania"}},
-        {"mnuClassificaConScuole", "Scuola",
+        {"mnuClassificaConScuole",
+         "Scuola",
          {"ITIS Galilei", " ", " ", "LS Dante", "ITIS Galilei", "LS Dante", " ", "ITIS Galilei"}},
     };
     for (const auto &v : viste) {
@@ -117,8 +119,15 @@ TEST(ClassificaRegioniScuole, ColumnTenIsReplacedAndTheRestIsTheGeneralStandings
 
 TEST(ClassificaRegioniScuole, APlayedTournamentThroughTheScenarioRunner) {
     InstallazioneTemp inst;
-    torneoGiocato(inst, {{"MI", "ITA", ""}, {"TO", "ITA", ""}, {"RM", "ITA", ""}, {"", "GER", ""},
-                         {"MI", "ITA", ""}, {"TO", "ITA", ""}, {"NA", "ITA", ""}, {"VE", "ITA", ""}},
+    torneoGiocato(inst,
+                  {{"MI", "ITA", ""},
+                   {"TO", "ITA", ""},
+                   {"RM", "ITA", ""},
+                   {"", "GER", ""},
+                   {"MI", "ITA", ""},
+                   {"TO", "ITA", ""},
+                   {"NA", "ITA", ""},
+                   {"VE", "ITA", ""}},
                   3);
     EsitoScenario e = eseguiScenario(QStringLiteral("click mnuClassificaConRegioni\n"
                                                     "dump msgStampe\n"
@@ -150,7 +159,8 @@ TEST(ClassificaRegioniScuole, APlayedTournamentThroughTheScenarioRunner) {
     for (const QString &r : righe) {
         const QStringList celle = r.split('\t');
         if (celle.size() <= 10) continue;
-        if (QStringList({"Lombardia", "Piemonte", "Lazio", "Campania", "Veneto"}).contains(celle[10])) ++regioni;
+        if (QStringList({"Lombardia", "Piemonte", "Lazio", "Campania", "Veneto"}).contains(celle[10]))
+            ++regioni;
         if (celle[10] == "Germania") ++germania;
     }
     EXPECT_EQ(regioni, 7) << e.uscita.toStdString();

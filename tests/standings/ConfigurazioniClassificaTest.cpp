@@ -30,7 +30,8 @@ void rispondiConfigurazione(ScriptedUi &ui, const QString &nome, const std::vect
                             const QString &descrizione) {
     ui.rispondiInput(nome);
     for (size_t i = 0; i < gruppi.size(); ++i) {
-        for (const QString &v : {gruppi[i].id, gruppi[i].nome, gruppi[i].luogo, gruppi[i].a1, gruppi[i].a2, gruppi[i].a3})
+        for (const QString &v :
+             {gruppi[i].id, gruppi[i].nome, gruppi[i].luogo, gruppi[i].a1, gruppi[i].a2, gruppi[i].a3})
             ui.rispondiInput(v);
         ui.rispondi(i + 1 < gruppi.size() ? Risposta::Yes : Risposta::No);
     }
@@ -78,15 +79,16 @@ TEST(ConfigurazioniClassifica, TheGroupsGoIntoTheirRecordsAndTheGridShowsThemWho
     // The grid as the last group is being asked for, before the reset clears it.
     QStringList righe;
     a.t.ui().osservatore = [&](const Prompt &p) {
-        if (p.testo == "Inserisco un'altra classe?") righe << a.griglia().TextMatrix(a.griglia().Rows() - 1, 1);
+        if (p.testo == "Inserisco un'altra classe?")
+            righe << a.griglia().TextMatrix(a.griglia().Rows() - 1, 1);
     };
     eseguiVoce(*a.f, "mnuNuovoGruppoClassifica");
     EXPECT_EQ(righe, QStringList({"ABCDEFG", "U16"}));
 
     const QByteArray grp = a.t.installazione.leggi("Gruppi_Classifica\\Giovani.grp");
     ASSERT_EQ(grp.size(), 1024);
-    const QByteArray atteso1 = campo("ABCDE", 5) + campo("Under 12", 40) + campo("Milano", 30) + campo("A1", 15) +
-                               campo("A2", 15) + campo("A3", 15) + QByteArray(392, '\0');
+    const QByteArray atteso1 = campo("ABCDE", 5) + campo("Under 12", 40) + campo("Milano", 30) +
+                               campo("A1", 15) + campo("A2", 15) + campo("A3", 15) + QByteArray(392, '\0');
     EXPECT_EQ(grp.left(512), atteso1);
     EXPECT_EQ(grp.mid(512, 5), "U16  ");
     EXPECT_EQ(grp.mid(512 + 105, 15), campo("B3", 15));
@@ -163,7 +165,8 @@ TEST(ConfigurazioniClassifica, WithoutTheFolderTheErrorMessageAndNothingWritten)
     a.t.ui().rispondiInput("Soci");
     a.t.ui().rispondi(Risposta::OK);
     eseguiVoce(*a.f, "mnuNuovoGruppoClassifica");
-    EXPECT_TRUE(a.t.ui().ultimoMessaggio().startsWith("Attenzione - Errore n.  76")) << a.t.ui().ultimoMessaggio().toStdString();
+    EXPECT_TRUE(a.t.ui().ultimoMessaggio().startsWith("Attenzione - Errore n.  76"))
+        << a.t.ui().ultimoMessaggio().toStdString();
     EXPECT_FALSE(a.t.installazione.esiste("Gruppi_Classifica"));
     EXPECT_EQ(a.t.ui().rispostePendenti(), 0u);
 }

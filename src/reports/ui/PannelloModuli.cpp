@@ -34,7 +34,7 @@ void PannelloModuli::pulisciVideo() {
 void PannelloModuli::creaCartelliniTavolo() {
     QWidget *corpo = frm().corpo();
     fraCartelliniTavolo_ = controlloTwips(new QGroupBox(QStringLiteral("Stampa moduli da tavolo."), corpo),
-                                     "fraCartelliniTavolo", 4320, 840, 4575, 6015);
+                                          "fraCartelliniTavolo", 4320, 840, 4575, 6015);
     lstModuliTavolo_ =
         controlloTwips(new ListaSpunte(fraCartelliniTavolo_), "lstModuliTavolo", 360, 720, 3975, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra,
@@ -55,8 +55,9 @@ void PannelloModuli::creaCartelliniTavolo() {
 void PannelloModuli::creaQuestionario() {
     QWidget *corpo = frm().corpo();
     fraQuestionario_ = controlloTwips(new QGroupBox(QStringLiteral("Scegli i giocatori da stampare."), corpo),
-                                 "fraQuestionario", 3000, 960, 6135, 6015);
-    lstQuestionario_ = controlloTwips(new ListaSpunte(fraQuestionario_), "lstQuestionario", 360, 240, 5415, 3435);
+                                      "fraQuestionario", 3000, 960, 6135, 6015);
+    lstQuestionario_ =
+        controlloTwips(new ListaSpunte(fraQuestionario_), "lstQuestionario", 360, 240, 5415, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra, int larghezza,
                            void (PannelloModuli::*gestore)()) {
         QPushButton *b =

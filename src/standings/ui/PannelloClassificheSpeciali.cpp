@@ -16,7 +16,8 @@ namespace talmor {
 
 namespace {
 
-const QString kTitoloInserimento = QStringLiteral("Inserimento nuovo gruppo di profili per classifiche speciali");
+const QString kTitoloInserimento =
+    QStringLiteral("Inserimento nuovo gruppo di profili per classifiche speciali");
 // Where the boxes of the groups and of the description stand.
 constexpr PosizioneTwips kPosizioneDomande{5000, 5000};
 
@@ -53,16 +54,16 @@ void PannelloClassificheSpeciali::mnuNuovoGruppoClassifica_Click() {
     report.subApriFinestraStampe(QStringLiteral("Inserimento configurazione di classifica"));
     std::optional<QString> nome;
     while (!nome) {
-        const QString digitato = ui.inputBox(QStringLiteral("Inserisci il nome del nuovo raggruppamento."),
-                                             kTitoloInserimento);
+        const QString digitato =
+            ui.inputBox(QStringLiteral("Inserisci il nome del nuovo raggruppamento."), kTitoloInserimento);
         if (nomeConfigurazioneVuoto(digitato)) {
             frm().subPulisciVideo();
             return;
         }
         nome = nomeConfigurazione(digitato);
         if (!nome)
-            ui.msgBox(QStringLiteral("Nome del raggruppamento non valido."), Pulsanti::OK, Icona::Esclamazione,
-                      kTitoloInserimento);
+            ui.msgBox(QStringLiteral("Nome del raggruppamento non valido."), Pulsanti::OK,
+                      Icona::Esclamazione, kTitoloInserimento);
     }
 
     frm().pctSfondo()->hide();
@@ -76,13 +77,18 @@ void PannelloClassificheSpeciali::mnuNuovoGruppoClassifica_Click() {
     g->show();
 
     FileGruppiClassifica file(app().installazione(), *nome);
-    const char *const domande[] = {"Chiave identificativa (Max 5 caratteri)", "Denominazione gruppo",
-                                   "Luogo riferimento", "Attributo 1", "Attributo 2", "Attributo 3"};
+    const char *const domande[] = {"Chiave identificativa (Max 5 caratteri)",
+                                   "Denominazione gruppo",
+                                   "Luogo riferimento",
+                                   "Attributo 1",
+                                   "Attributo 2",
+                                   "Attributo 3"};
     for (int n = 1;; ++n) {
         d.setRows(n + 1);
         QString risposte[6];
         for (int c = 0; c < 6; ++c) {
-            risposte[c] = ui.inputBox(QString::fromUtf8(domande[c]), kTitoloInserimento, {}, kPosizioneDomande);
+            risposte[c] =
+                ui.inputBox(QString::fromUtf8(domande[c]), kTitoloInserimento, {}, kPosizioneDomande);
             d.setTextMatrix(n, c + 1, risposte[c]);
         }
         file.scrivi(n, {risposte[0], risposte[1], risposte[2], risposte[3], risposte[4], risposte[5]});
@@ -91,8 +97,8 @@ void PannelloClassificheSpeciali::mnuNuovoGruppoClassifica_Click() {
             break;
     }
     file.chiudi();
-    const QString descrizione =
-        ui.inputBox(QStringLiteral("Inserisci descrizione gruppo"), kTitoloInserimento, {}, kPosizioneDomande);
+    const QString descrizione = ui.inputBox(QStringLiteral("Inserisci descrizione gruppo"),
+                                            kTitoloInserimento, {}, kPosizioneDomande);
     scriviDescrizioneConfigurazione(app().installazione(), *nome, descrizione);
     frm().subPulisciVideo();
 }

@@ -23,11 +23,13 @@ void PannelloQualificati::pulisciVideo() {
 
 void PannelloQualificati::creaFrame() {
     fraQualificati_ = controlloTwips(new QGroupBox(QStringLiteral("Selezione qualificati"), frm().corpo()),
-                                "fraQualificati", 3480, 1200, 4575, 6015);
-    lstQualificati_ = controlloTwips(new ListaSpunte(fraQualificati_), "lstQualificati", 360, 720, 3975, 3435);
+                                     "fraQualificati", 3480, 1200, 4575, 6015);
+    lstQualificati_ =
+        controlloTwips(new ListaSpunte(fraQualificati_), "lstQualificati", 360, 720, 3975, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra,
                            void (PannelloQualificati::*gestore)()) {
-        QPushButton *b = controlloTwips(new QPushButton(testo, fraQualificati_), nome, sinistra, 5160, 1095, 495);
+        QPushButton *b =
+            controlloTwips(new QPushButton(testo, fraQualificati_), nome, sinistra, 5160, 1095, 495);
         connect(b, &QPushButton::clicked, this,
                 [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
     };

@@ -185,7 +185,7 @@ TEST(frmTorneo, EntriesWithoutACommandAreDisabled) {
     scriviTorneo(t.installazione, {.turni = 1});
     frmTorneo &f = avvia(t);
     EXPECT_TRUE(f.azione("mnuScegliFileTorneo")->isEnabled());
-    EXPECT_FALSE(f.azione("mnuNuovoGruppoClassifica")->isEnabled());
+    EXPECT_FALSE(f.azione("mnuConvertiDaTango")->isEnabled());
     EXPECT_FALSE(f.findChild<QToolButton *>("cmdTorneo")->isEnabled());
     EXPECT_EQ(f.findChild<QToolButton *>("cmdEsci")->toolTip(), QStringLiteral("Esci dal programma"));
     EXPECT_EQ(f.azione("mnuScegliFileTorneo")->text(), QStringLiteral("Scegli  &Torneo"));

@@ -10,12 +10,15 @@
 #include "pairing/ui/PannelloAccoppiamenti.h"
 #include "rating/ui/PannelloArchivioElo.h"
 #include "rating/ui/PannelloCartelliniElo.h"
+#include "rating/ui/PannelloCorrezioniElo.h"
 #include "rating/ui/PannelloElo.h"
 #include "registration/ui/PannelloIscrizioni.h"
 #include "registration/ui/PannelloManutenzione.h"
 #include "reports/ui/PannelloModuli.h"
 #include "reports/ui/PannelloStampe.h"
 #include "standings/ui/PannelloClassificheGruppi.h"
+#include "standings/ui/PannelloClassificheSpeciali.h"
+#include "standings/ui/PannelloQualificati.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -27,8 +30,11 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloAccoppiamenti>();
     f.creaPannello<PannelloRisultati>();
     f.creaPannello<PannelloClassificheGruppi>();
+    f.creaPannello<PannelloClassificheSpeciali>();
+    f.creaPannello<PannelloQualificati>();
     f.creaPannello<PannelloElo>();
     f.creaPannello<PannelloArchivioElo>();
+    f.creaPannello<PannelloCorrezioniElo>();
     f.creaPannello<PannelloStampe>();
     f.creaPannello<PannelloCartelliniElo>();
     f.creaPannello<PannelloModuli>();

@@ -13,4 +13,13 @@ inline void posizionaTwips(QWidget *w, int sinistra, int alto, int larghezza, in
     w->setGeometry(pixel(sinistra), pixel(alto), pixel(larghezza), pixel(altezza));
 }
 
+// A control given its object name and its place in twips together, so that none is left without
+// the name that tests and scenarios drive it by.
+template <class W>
+W *controlloTwips(W *w, const char *nome, int sinistra, int alto, int larghezza, int altezza) {
+    w->setObjectName(QString::fromUtf8(nome));
+    posizionaTwips(w, sinistra, alto, larghezza, altezza);
+    return w;
+}
+
 }  // namespace talmor

@@ -19,14 +19,6 @@ namespace {
 const QString kSeleziona = QStringLiteral("Seleziona");
 const QString kDeseleziona = QStringLiteral("Deseleziona");
 
-// A control of a frame with its name and place in twips.
-template <class W>
-W *controllo(W *w, const char *nome, int sinistra, int alto, int larghezza, int altezza) {
-    w->setObjectName(QString::fromUtf8(nome));
-    posizionaTwips(w, sinistra, alto, larghezza, altezza);
-    return w;
-}
-
 }  // namespace
 
 PannelloModuli::PannelloModuli(frmTorneo &f) : PannelloTorneo(f) {
@@ -41,14 +33,14 @@ void PannelloModuli::pulisciVideo() {
 
 void PannelloModuli::creaCartelliniTavolo() {
     QWidget *corpo = frm().corpo();
-    fraCartelliniTavolo_ = controllo(new QGroupBox(QStringLiteral("Stampa moduli da tavolo."), corpo),
-                                     "fraCartelliniTavolo", 4320, 840, 4575, 6015);
+    fraCartelliniTavolo_ = controlloTwips(new QGroupBox(QStringLiteral("Stampa moduli da tavolo."), corpo),
+                                          "fraCartelliniTavolo", 4320, 840, 4575, 6015);
     lstModuliTavolo_ =
-        controllo(new ListaSpunte(fraCartelliniTavolo_), "lstModuliTavolo", 360, 720, 3975, 3435);
+        controlloTwips(new ListaSpunte(fraCartelliniTavolo_), "lstModuliTavolo", 360, 720, 3975, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra,
                            void (PannelloModuli::*gestore)()) {
         QPushButton *b =
-            controllo(new QPushButton(testo, fraCartelliniTavolo_), nome, sinistra, 5280, 1095, 495);
+            controlloTwips(new QPushButton(testo, fraCartelliniTavolo_), nome, sinistra, 5280, 1095, 495);
         connect(b, &QPushButton::clicked, this,
                 [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
         return b;
@@ -62,13 +54,14 @@ void PannelloModuli::creaCartelliniTavolo() {
 
 void PannelloModuli::creaQuestionario() {
     QWidget *corpo = frm().corpo();
-    fraQuestionario_ = controllo(new QGroupBox(QStringLiteral("Scegli i giocatori da stampare."), corpo),
-                                 "fraQuestionario", 3000, 960, 6135, 6015);
-    lstQuestionario_ = controllo(new ListaSpunte(fraQuestionario_), "lstQuestionario", 360, 240, 5415, 3435);
+    fraQuestionario_ = controlloTwips(new QGroupBox(QStringLiteral("Scegli i giocatori da stampare."), corpo),
+                                      "fraQuestionario", 3000, 960, 6135, 6015);
+    lstQuestionario_ =
+        controlloTwips(new ListaSpunte(fraQuestionario_), "lstQuestionario", 360, 240, 5415, 3435);
     auto pulsante = [this](const QString &testo, const char *nome, int sinistra, int larghezza,
                            void (PannelloModuli::*gestore)()) {
         QPushButton *b =
-            controllo(new QPushButton(testo, fraQuestionario_), nome, sinistra, 4440, larghezza, 495);
+            controlloTwips(new QPushButton(testo, fraQuestionario_), nome, sinistra, 4440, larghezza, 495);
         connect(b, &QPushButton::clicked, this,
                 [this, gestore] { frm().esegui([this, gestore] { (this->*gestore)(); }); });
     };

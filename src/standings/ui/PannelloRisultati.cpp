@@ -120,7 +120,6 @@ PannelloRisultati::PannelloRisultati(frmTorneo &f) : PannelloTorneo(f) {
 void PannelloRisultati::pulisciVideo() {
     fraInserimentoRisultati_->hide();
     msgRisultati_->hide();
-    nascondiPerNome({"fraQualificati"});  // still to come: the selection of qualified players
 }
 
 void PannelloRisultati::subCalcoloClassifica() {

@@ -24,12 +24,6 @@ using namespace talmor::test;
 
 namespace {
 
-QByteArray golden(const char *nome) {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-    return f.readAll();
-}
-
 // The tournament record's base data that the file's header reads.
 void datiDiBase(const InstallazioneTemp &inst) {
     const QString percorso = QStringLiteral("tornei\\Prova.dt3");

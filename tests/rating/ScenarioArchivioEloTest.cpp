@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QFile>
 
 #include "core/RecordTorneo.h"
 #include "platform/Db.h"
@@ -18,12 +17,6 @@ using namespace talmor;
 using namespace talmor::test;
 
 namespace {
-
-QByteArray golden(const char *nome) {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-    return f.readAll();
-}
 
 const QDateTime kIstante(QDate(2024, 6, 15), QTime(18, 30));
 

@@ -1,6 +1,10 @@
 #pragma once
 // Small tournaments for the rating tests: players with a rating, a K factor and their games, written
-// through the real player record layout.
+// through the real player record layout; and the golden copies beside the tests.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -50,6 +54,13 @@ inline Stato statoTorneo(const QString &nome, int giocatori, int turnoAttivo, co
     s.TipoTabellaElo = modo;
     s.TorneoCaricato = true;
     return s;
+}
+
+// A golden copy of the rating tests, tests/rating/dati/<nome>, as bytes.
+inline QByteArray golden(const char *nome) {
+    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/rating/dati/") + QString::fromLatin1(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return f.readAll();
 }
 
 }  // namespace talmor::test

@@ -157,7 +157,9 @@ TEST(TabelleElo, HeaderTextsFontsAndLineWidth) {
         EXPECT_EQ(ops[4].testo, QString::fromUtf8(c.pagina));
         EXPECT_EQ(ops[4].dimensione, 8);
         for (const Op &o : ops) {
-            if (o.tipo == Tipo::Linea || o.tipo == Tipo::Rettangolo) EXPECT_EQ(o.spessore, 6);
+            if (o.tipo == Tipo::Linea || o.tipo == Tipo::Rettangolo) {
+                EXPECT_EQ(o.spessore, 6);
+            }
             if (o.tipo == Tipo::Testo && &o - &ops[0] >= 4) {
                 EXPECT_EQ(o.font, c.t == TabellaEloStampata::FSI ? "Times New Roman" : "Arial");
                 EXPECT_EQ(o.dimensione, 8);

@@ -126,6 +126,16 @@ TEST(FlexGrid, MouseClicksGoThroughTheSameRoute) {
     EXPECT_EQ(eventi, QStringList({"Click 3,2", "Click 2,1", "DblClick"}));
 }
 
+TEST(FlexGrid, NeverWrittenCharactersAreNotShown) {
+    FlexGrid v;
+    v.dati().setRows(2);
+    v.dati().setCols(2);
+    v.dati().setTextMatrix(1, 1, QStringLiteral("12") + QString(4, QChar(0)));
+    v.aggiorna();
+    EXPECT_EQ(dato(v, 1, 1, Qt::DisplayRole).toString(), QStringLiteral("12"));
+    EXPECT_EQ(v.dati().TextMatrix(1, 1).size(), 6);
+}
+
 TEST(FlexGrid, GeometryInTwipsReadsBackAsSet) {
     QWidget finestra;
     FlexGrid *v = new FlexGrid(&finestra);
@@ -155,4 +165,41 @@ TEST(FlexGrid, TopRowScrollsTheViewAndScrollingSetsIt) {
     g.setTopRow(30);
     v.aggiorna();
     EXPECT_EQ(v.rowAt(0), 30);
+}
+
+TEST(FlexGrid, FixedRowsAndColumnsStayWhileTheRestScrolls) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(101);
+    g.setCols(12);
+    g.setTextMatrix(0, 1, QStringLiteral("Giocatore"));
+    g.setTextMatrix(100, 0, QStringLiteral("100"));
+    v.resize(300, 160);
+    v.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.rowAt(0), 1);  // opens on its first row
+    v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum());
+    v.horizontalScrollBar()->setValue(v.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(v.rowAt(0), 90);
+    EXPECT_GT(v.columnAt(0), 5);
+    auto *righe = v.findChild<QTableView *>(QStringLiteral("righeFisse"));
+    auto *colonne = v.findChild<QTableView *>(QStringLiteral("colonneFisse"));
+    ASSERT_TRUE(righe && colonne);
+    EXPECT_TRUE(righe->isVisible());
+    EXPECT_TRUE(colonne->isVisible());
+    // The heading row lies over the top of the grid, the fixed column down its left.
+    EXPECT_EQ(righe->rowAt(0), 0);
+    EXPECT_EQ(righe->height(), v.rowHeight(0));
+    EXPECT_EQ(righe->geometry().top(), v.viewport()->geometry().top() - v.rowHeight(0));
+    EXPECT_EQ(colonne->columnAt(0), 0);
+    EXPECT_EQ(colonne->rowAt(0), v.rowAt(0));
+    EXPECT_EQ(righe->columnAt(0), v.columnAt(0));
+    // A click on the heading row is a click on a fixed cell of its column.
+    int cliccate = 0;
+    QObject::connect(&v, &FlexGrid::Click, [&] { ++cliccate; });
+    QTest::mouseClick(righe->viewport(), Qt::LeftButton, {}, righe->visualRect(righe->model()->index(0, v.columnAt(0))).center());
+    EXPECT_EQ(cliccate, 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.RowSel(), 100);
 }

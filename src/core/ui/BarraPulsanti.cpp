@@ -1,6 +1,7 @@
 #include "core/ui/BarraPulsanti.h"
 
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/ui/Applicazione.h"
@@ -44,6 +45,20 @@ QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsant
     }
     fra->setFixedSize(x, lato);
     return fra;
+}
+
+QWidget *creaCorpoSottoBarra(Finestra &f, const std::vector<PulsanteBarra> &pulsanti) {
+    auto *centrale = new QWidget(&f);
+    centrale->setObjectName(QStringLiteral("centrale"));
+    auto *colonna = new QVBoxLayout(centrale);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(creaBarraPulsanti(f, pulsanti, centrale), 0, Qt::AlignLeft);
+    auto *corpo = new QWidget(centrale);
+    corpo->setObjectName(QStringLiteral("corpo"));
+    colonna->addWidget(corpo, 1);
+    f.setCentralWidget(centrale);
+    return corpo;
 }
 
 namespace {

@@ -6,6 +6,10 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <utility>
+
+#include "platform/Testo.h"
+
 namespace talmor {
 
 namespace {
@@ -63,7 +67,7 @@ public:
         const bool fissa = r < g_.FixedRows() || c < g_.FixedCols();
         switch (role) {
             case Qt::DisplayRole:
-                return g_.TextMatrix(r, c);
+                return senzaNul(g_.TextMatrix(r, c));
             case Qt::TextAlignmentRole: {
                 Allineamento a = g_.cellAlignment(r, c);
                 if (a == Allineamento::Generale) a = g_.ColAlignment(c);
@@ -110,6 +114,37 @@ private:
     int righe_ = 0, colonne_ = 0;
 };
 
+namespace {
+
+// A view of the fixed part of a grid: the same cells, no scroll bars of its own, no focus.
+QTableView *vistaFissa(FlexGrid *griglia, QAbstractItemModel *modello, const QString &nome) {
+    auto *v = new QTableView(griglia);
+    v->setObjectName(nome);
+    v->setModel(modello);
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(0);
+    v->verticalHeader()->setMinimumSectionSize(0);
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setAutoScroll(false);
+    v->verticalHeader()->setDefaultSectionSize(griglia->verticalHeader()->defaultSectionSize());
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->hide();
+    QObject::connect(v, &QTableView::clicked, griglia, [griglia](const QModelIndex &i) { griglia->clicca(i.row(), i.column()); });
+    QObject::connect(v, &QTableView::doubleClicked, griglia, [griglia](const QModelIndex &) { emit griglia->DblClick(); });
+    return v;
+}
+
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGriglia(dati_, this)) {
     setModel(modello_);
     horizontalHeader()->hide();
@@ -130,11 +165,18 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGr
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { clicca(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::topRowDaScorrimento);
+    righeFisse_ = vistaFissa(this, modello_, QStringLiteral("righeFisse"));
+    colonneFisse_ = vistaFissa(this, modello_, QStringLiteral("colonneFisse"));
+    angoloFisso_ = vistaFissa(this, modello_, QStringLiteral("angoloFisso"));
+    // The fixed rows follow the columns' scrolling, the fixed columns the rows'.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, righeFisse_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, colonneFisse_->verticalScrollBar(), &QScrollBar::setValue);
     aggiorna();
 }
 
 FlexGrid::~FlexGrid() {
     disconnect(&dati_, nullptr, this, nullptr);
+    for (QTableView *v : {righeFisse_, colonneFisse_, angoloFisso_}) v->setModel(nullptr);
     setModel(nullptr);
 }
 
@@ -159,6 +201,20 @@ void FlexGrid::aggiorna() {
         const int px = inPixel(dati_.RowHeight(r));
         if (rowHeight(r) != px) setRowHeight(r, px);
     }
+    // The fixed views take the sizes they show: every column and the fixed rows above, every row
+    // and the fixed columns on the left.
+    const int righeFisse = std::min(dati_.FixedRows(), dati_.Rows());
+    const int colonneFisse = std::min(dati_.FixedCols(), dati_.Cols());
+    for (QTableView *v : {righeFisse_, colonneFisse_, angoloFisso_}) {
+        if (v->font() != f) v->setFont(f);
+        const int colonne = v == righeFisse_ ? dati_.Cols() : colonneFisse;
+        const int righe = v == colonneFisse_ ? dati_.Rows() : righeFisse;
+        for (int c = 0; c < colonne; ++c)
+            if (v->columnWidth(c) != columnWidth(c)) v->setColumnWidth(c, columnWidth(c));
+        for (int r = 0; r < righe; ++r)
+            if (v->rowHeight(r) != rowHeight(r)) v->setRowHeight(r, rowHeight(r));
+    }
+    updateGeometries();
     if (dati_.Rows() > 0 && dati_.Cols() > 0) {
         const QModelIndex corrente = modello_->index(dati_.Row(), dati_.Col());
         if (currentIndex() != corrente)
@@ -182,6 +238,36 @@ void FlexGrid::topRowDaScorrimento() {
     if (primaVisibile < 0) return;
     topRowApplicata_ = std::max(primaVisibile, std::min(dati_.FixedRows(), dati_.Rows() - 1));
     if (topRowApplicata_ != dati_.TopRow()) dati_.setTopRow(topRowApplicata_);
+}
+
+void FlexGrid::updateGeometries() {
+    // Moving the scroll bars into a new range is layout, not a person's scrolling: TopRow stays.
+    const bool applicando = std::exchange(applicandoTopRow_, true);
+    QTableView::updateGeometries();
+    if (angoloFisso_) aggiornaParteFissa();  // once made
+    applicandoTopRow_ = applicando;
+}
+
+// The scrolling part starts after the fixed rows and columns, which the three views draw in its
+// margins, above and to the left.
+void FlexGrid::aggiornaParteFissa() {
+    const int righe = std::min(dati_.FixedRows(), model()->rowCount());
+    const int colonne = std::min(dati_.FixedCols(), model()->columnCount());
+    int alto = 0, sinistra = 0;
+    for (int r = 0; r < righe; ++r) alto += rowHeight(r);
+    for (int c = 0; c < colonne; ++c) sinistra += columnWidth(c);
+    if (viewportMargins() != QMargins(sinistra, alto, 0, 0)) setViewportMargins(sinistra, alto, 0, 0);
+    if (righe > 0) verticalScrollBar()->setMinimum(righe);
+    if (colonne > 0) horizontalScrollBar()->setMinimum(colonne);
+    const QRect area = viewport()->geometry();  // in the grid's own coordinates, inside its frame
+    righeFisse_->setGeometry(area.x(), area.y() - alto, area.width(), alto);
+    colonneFisse_->setGeometry(area.x() - sinistra, area.y(), sinistra, area.height());
+    angoloFisso_->setGeometry(area.x() - sinistra, area.y() - alto, sinistra, alto);
+    righeFisse_->setVisible(alto > 0);
+    colonneFisse_->setVisible(sinistra > 0);
+    angoloFisso_->setVisible(alto > 0 && sinistra > 0);
+    righeFisse_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    colonneFisse_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void FlexGrid::showEvent(QShowEvent *e) {

@@ -1,5 +1,6 @@
 #include "core/ui/BarraPulsanti.h"
 
+#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,7 +31,7 @@ const std::vector<PulsanteBarra> &pulsantiBarraTorneo() {
     return p;
 }
 
-QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
+QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
     auto *fra = new QWidget(genitore);
     fra->setObjectName(QStringLiteral("fraBarraPulsanti"));
     const int lato = 495 / 15;
@@ -41,6 +42,10 @@ QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsant
         b->setToolTip(QString::fromUtf8(p.suggerimento));
         b->setAccessibleName(QString::fromUtf8(p.suggerimento));
         b->setGeometry(x, 0, lato, lato);
+        // The picture of the button, ICONE\<name>.png of the installation folder.
+        b->setIcon(QIcon(f.app().installazione().percorso(QStringLiteral("ICONE\\") + b->objectName() +
+                                                           QStringLiteral(".png"))));
+        b->setIconSize(QSize(lato - 8, lato - 8));
         x += lato;
     }
     fra->setFixedSize(x, lato);

@@ -20,7 +20,8 @@ struct PulsanteBarra {
 // The buttons of the main window, left to right.
 const std::vector<PulsanteBarra> &pulsantiBarraTorneo();
 
-// Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry.
+// Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry,
+// its picture ICONE\<button name>.png of the installation folder.
 QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore);
 
 // Makes the window's central widget: the frame fraBarraPulsanti with `pulsanti` along the top and,

@@ -327,6 +327,16 @@ private:
         } else if (c == QLatin1String("wait-window")) {
             Finestra *f = app_->forms().trova(arg(1));
             if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+        } else if (c == QLatin1String("screenshot")) {
+            Finestra *f = app_->forms().trova(arg(1));
+            if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+            // Without a window manager (Xvfb) a maximised window keeps its first size: it is given the
+            // screen's free area, as a window manager would.
+            if ((f->windowState() & Qt::WindowMaximized) && f->screen()) {
+                f->setGeometry(f->screen()->availableGeometry());
+                processa();
+            }
+            if (!f->grab().save(arg(2), "PNG")) throw ErroreScenario{QStringLiteral("cannot write ") + w[2]};
         } else {
             throw ErroreScenario{QStringLiteral("unknown command ") + c};
         }

@@ -169,8 +169,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGr
     colonneFisse_ = vistaFissa(this, modello_, QStringLiteral("colonneFisse"));
     angoloFisso_ = vistaFissa(this, modello_, QStringLiteral("angoloFisso"));
     // The fixed rows follow the columns' scrolling, the fixed columns the rows'.
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, righeFisse_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, colonneFisse_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
     aggiorna();
 }
 
@@ -214,6 +214,12 @@ void FlexGrid::aggiorna() {
         for (int r = 0; r < righe; ++r)
             if (v->rowHeight(r) != rowHeight(r)) v->setRowHeight(r, rowHeight(r));
     }
+    // The view of the fixed columns scrolls over the other rows only, that of the fixed rows over
+    // the other columns only.
+    for (int r = 0; r < dati_.Rows(); ++r)
+        if (colonneFisse_->isRowHidden(r) != (r < righeFisse)) colonneFisse_->setRowHidden(r, r < righeFisse);
+    for (int c = 0; c < dati_.Cols(); ++c)
+        if (righeFisse_->isColumnHidden(c) != (c < colonneFisse)) righeFisse_->setColumnHidden(c, c < colonneFisse);
     updateGeometries();
     if (dati_.Rows() > 0 && dati_.Cols() > 0) {
         const QModelIndex corrente = modello_->index(dati_.Row(), dati_.Col());
@@ -266,8 +272,8 @@ void FlexGrid::aggiornaParteFissa() {
     righeFisse_->setVisible(alto > 0);
     colonneFisse_->setVisible(sinistra > 0);
     angoloFisso_->setVisible(alto > 0 && sinistra > 0);
-    righeFisse_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    colonneFisse_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    righeFisse_->horizontalScrollBar()->setValue(horizontalScrollBar()->value() - colonne);
+    colonneFisse_->verticalScrollBar()->setValue(verticalScrollBar()->value() - righe);
 }
 
 void FlexGrid::showEvent(QShowEvent *e) {

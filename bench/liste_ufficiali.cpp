@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <cstdio>
 
@@ -131,6 +132,48 @@ int main(int argc, char **argv) {
                     (QByteArray(caso) + ':').constData(), s, double(righe) / s, s / lettura, cpu() - c);
     }
     std::printf("peak memory so far: %ld MB\n", piccoMB());
+
+    // The same rows through the sqlite3 command-line tool: its .import of a CSV file into an empty
+    // copy of the database, side by side with the import above.
+    {
+        const QString csv = t.installazione.percorso("ondrel\\righe.csv");
+        test::InstallazioneTemp vuota;
+        const QString vuotoDb = vuota.percorso(kEloUfficiali);
+        const auto sqlite3 = [](const QStringList &argomenti, const QString &uscita) {
+            QProcess p;
+            if (!uscita.isEmpty()) p.setStandardOutputFile(uscita);
+            p.start(QStringLiteral("sqlite3"), argomenti);
+            return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        if (!sqlite3({"-csv", archivio,
+                      "SELECT ID_NUMBER, NAME, TITLE, COUNTRY, RO, GAMES, BIRTHDAY, Sex, ACTIVE FROM EloFIDE"},
+                     csv)) {
+            std::printf("sqlite3 .import: the sqlite3 tool is not there (Debian package sqlite3)\n");
+        } else {
+            // Into the program's own table (STRICT, widths checked, the index kept row by row), and
+            // into a plain table of the same columns without index or checks.
+            tempo.start();
+            const bool ok = sqlite3({vuotoDb, ".mode csv", ".import " + csv + " EloFIDE"}, {});
+            const double s = secondi(tempo);
+            const QString semplice = vuota.percorso("archivi\\semplice.db");
+            sqlite3({semplice, "CREATE TABLE EloFIDE (ID_NUMBER TEXT, NAME TEXT, TITLE TEXT, COUNTRY TEXT, RO "
+                               "TEXT, GAMES TEXT, BIRTHDAY TEXT, Sex TEXT, ACTIVE INT)"},
+                    {});
+            tempo.start();
+            const bool ok2 = sqlite3({semplice, ".mode csv", ".import " + csv + " EloFIDE"}, {});
+            const double s2 = secondi(tempo);
+            double noi = 1e9;
+            for (int k = 0; k < 2; ++k) {
+                tempo.start();
+                importaEloFIDE(db, lista, *copia);
+                noi = std::min(noi, secondi(tempo));
+            }
+            std::printf("sqlite3 .import, same table:   %6.2f s%s;  import / .import = %.2f\n", s,
+                        ok ? "" : " (failed)", noi / s);
+            std::printf("sqlite3 .import, plain table:  %6.2f s%s;  import / .import = %.2f\n", s2,
+                        ok2 ? "" : " (failed)", noi / s2);
+        }
+    }
 
     // Rapid list merged into the national list: nine in ten codes found, one in ten added.
     const int nazionali = 30000;

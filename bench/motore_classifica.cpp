@@ -21,6 +21,7 @@
 #include "standings/Punteggio.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -39,36 +40,17 @@ void preparaTorneo(const InstallazioneTemp &inst, int n, Casuale &caso) {
     const int turni = 11;
     scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turni, .turnoAttivo = turni, .tipo = "A",
                         .modoElo = "1 "});
-    std::vector<QString> colori(n + 1), risultati(n + 1), avversari(n + 1);
     std::vector<int> elo(n + 1);
     for (int i = 1; i <= n; ++i) elo[i] = 1400 + caso.intero(1000);
-    for (int r = 1; r <= turni; ++r) {
-        std::vector<bool> usato(n + 1, false);
-        for (int i = 1; i <= n; ++i) {
-            if (usato[i]) continue;
-            int j = i;
-            for (int k = 1; k < n && (j == i || usato[j]); ++k) j = (i + r + k - 2) % n + 1;
-            if (j == i || usato[j]) {
-                colori[i] += 'x', risultati[i] += 'A', avversari[i] += "000";
-                usato[i] = true;
-                continue;
-            }
-            usato[i] = usato[j] = true;
-            bool vinceI = (elo[i] > elo[j]) == (caso.intero(4) != 0);
-            colori[i] += 'b', colori[j] += 'n';
-            risultati[i] += vinceI ? '1' : '0', risultati[j] += vinceI ? '0' : '1';
-            avversari[i] += QStringLiteral("%1").arg(j, 3, 10, QChar('0'));
-            avversari[j] += QStringLiteral("%1").arg(i, 3, 10, QChar('0'));
-        }
-    }
+    const bench::Turni t = bench::giocaTurni(n, turni, elo, caso);
     std::vector<Record> g;
     for (int i = 1; i <= n; ++i)
         g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [&](Record &rec) {
             rec.set("EloCorrente", QString::number(elo[i]));
             rec.set("KappaCorrente", "20");
-            rec.set("Colore", colori[i]);
-            rec.set("Risultato", risultati[i] + QString(30 - turni, '.'));
-            rec.set("SorteggioAvversario", avversari[i] + QString(90 - 3 * turni, '0'));
+            rec.set("Colore", t.colori[i]);
+            rec.set("Risultato", t.risultati[i] + QString(30 - turni, '.'));
+            rec.set("SorteggioAvversario", t.avversari[i] + QString(90 - 3 * turni, '0'));
         }));
     scriviGiocatori(inst, "Prova", g);
 }

@@ -490,6 +490,34 @@ qint64 importaEloFIDE(Database &db, const QString &lista, const QString &copia) 
     return n;
 }
 
+bool contieneListaEloFIDE(const QString &lista) {
+    QFile f(lista);
+    apriLista(f);
+    bool trovata = false;
+    perOgniRigaSenzaVirgole(f, nullptr, [&](string_view riga) {
+        if (trovata) return;
+        // Blanks, digits, then a blank or the end of the ten characters.
+        const string_view dieci = riga.substr(0, 10);
+        size_t i = 0;
+        while (i < dieci.size() && dieci[i] == ' ') ++i;
+        const size_t inizio = i;
+        long long valore = 0;
+        while (i < dieci.size() && dieci[i] >= '0' && dieci[i] <= '9') valore = valore * 10 + (dieci[i++] - '0');
+        trovata = i > inizio && valore > 0 && (i == dieci.size() || dieci[i] == ' ');
+    });
+    return trovata;
+}
+
+bool contieneListaEloFsi(const QString &lista) {
+    QFile f(lista);
+    apriLista(f);
+    bool trovata = false;
+    perOgniRecord(f, [&](const QByteArray &r) {
+        if (!trovata) trovata = !leggiRecordEloFsi(r).CognomeNome.trimmed().isEmpty();
+    });
+    return trovata;
+}
+
 std::optional<QString> percorsoCopiaSenzaVirgole(const QString &lista) {
     const QString scritto = basic::Left(lista, std::max(0, basic::Len(lista) - 3)) + QStringLiteral("BAK");
     const QFileInfo fi(scritto);

@@ -29,6 +29,7 @@ constexpr Voce kVoci[] = {
     {FileDelTorneo::Tipo::Database, nullptr, ".mdb"},      // tornei\<nome>.mdb
     {FileDelTorneo::Tipo::Squadre, nullptr, ".sqd"},       // tornei\<nome>.sqd
     {FileDelTorneo::Tipo::DocumentoTesto, "txt", ".txt"},  // txt\<nome>.txt
+    {FileDelTorneo::Tipo::TrasmissioneFSI, "txt", ".csv"},  // txt\<nome>.csv
 };
 
 const Voce &voce(FileDelTorneo::Tipo tipo) {

@@ -6,7 +6,8 @@
 //   round file r          tornei\<nome>.<r>   (r in digits without blanks)
 //   the database          tornei\<nome>.mdb
 //   the team file         tornei\<nome>.sqd
-// plus the text document of its reports, txt\<nome>.txt. Each is given as the program spells it
+// plus the text document of its reports, txt\<nome>.txt, and the federation's results file,
+// txt\<nome>.csv. Each is given as the program spells it
 // (`scritto`, relative to the installation, for Installazione::dir and ::kill and for tests) and
 // as the real path (`percorso`, through Installazione::percorso). A new kind of file is one more
 // value of Tipo and one row of the table in FileDelTorneo.cpp.
@@ -33,6 +34,7 @@ public:
         Database,        // .mdb
         Squadre,         // .sqd
         DocumentoTesto,  // txt\<nome>.txt
+        TrasmissioneFSI,  // txt\<nome>.csv, the federation's results file
     };
 
     // The folder of the tournaments' files as the program spells it: "tornei".

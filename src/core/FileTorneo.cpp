@@ -43,7 +43,7 @@ bool caricaFileDT2(const Installazione &inst, Stato &stato) {
 }
 
 void salvaDatiDt2(const Installazione &inst, const Stato &stato) {
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).record(), 512);
+    FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Record, 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.set("NomeFile", stato.NomeFile);
     r.set("Titolo1", stato.Titolo1);

@@ -1,5 +1,7 @@
 #include "core/RecordGiocatore.h"
 
+#include "platform/Basic.h"
+
 namespace talmor {
 
 const LayoutRecord &layoutRecordGiocatore() {
@@ -63,6 +65,17 @@ const LayoutRecord &layoutRecordGiocatore() {
                                      },
                                      512);
     return layout;
+}
+
+QString nomeCapitalizzato(const QString &cognomeNome) {
+    QString r;
+    r.reserve(cognomeNome.size());
+    bool inizioParola = true;
+    for (const QChar c : cognomeNome) {
+        r += inizioParola ? basic::UCase(QString(c)) : basic::LCase(QString(c));
+        inizioParola = c == QLatin1Char(' ') || c == QLatin1Char('\'') || c == QLatin1Char('-');
+    }
+    return r;
 }
 
 }  // namespace talmor

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
@@ -126,30 +128,38 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     for (const Scacchiera &s : t.scacchiere)
         accoppiato[std::size_t(s.bianco)] = accoppiato[std::size_t(s.nero)] = true;
 
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512,
-                  FileCasuale::Apertura::SoloEsistente);
+    // Both files are read before anything is written: a missing record file (53) or a player file
+    // shorter than the field (62) stops the store with no record changed.
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggi(1);
+    FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     const LayoutRecord &layout = layoutRecordGiocatore();
+    std::vector<Record> giocatori;
+    for (int g = 1; g <= n; ++g) giocatori.push_back(f.leggiRecord(g, layout));
+    auto scrivi = [&](int g, const std::function<void(Record &)> &cambia) {
+        Record &rec = giocatori[std::size_t(g - 1)];
+        cambia(rec);
+        f.scriviRecord(g, rec);
+    };
     for (int g = 1; g <= n; ++g) {
         if (accoppiato[std::size_t(g)]) continue;
-        Record rec = f.leggiRecord(g, layout);
-        impostaCarattere(rec, "Risultato", r, 'b');
-        impostaCarattere(rec, "Colore", r, 'x');
-        impostaAvversario(rec, r, 0);
-        f.scriviRecord(g, rec);
+        scrivi(g, [&](Record &rec) {
+            impostaCarattere(rec, "Risultato", r, 'b');
+            impostaCarattere(rec, "Colore", r, 'x');
+            impostaAvversario(rec, r, 0);
+        });
     }
     for (const Scacchiera &s : t.scacchiere) {
-        if (s.bianco > 0) {
-            Record rec = f.leggiRecord(s.bianco, layout);
-            impostaCarattere(rec, "Colore", r, s.nero == 0 ? 'x' : 'b');
-            impostaAvversario(rec, r, s.nero);
-            f.scriviRecord(s.bianco, rec);
-        }
-        if (s.nero > 0) {
-            Record rec = f.leggiRecord(s.nero, layout);
-            impostaCarattere(rec, "Colore", r, s.bianco == 0 ? 'x' : 'n');
-            impostaAvversario(rec, r, s.bianco);
-            f.scriviRecord(s.nero, rec);
-        }
+        if (s.bianco > 0)
+            scrivi(s.bianco, [&](Record &rec) {
+                impostaCarattere(rec, "Colore", r, s.nero == 0 ? 'x' : 'b');
+                impostaAvversario(rec, r, s.nero);
+            });
+        if (s.nero > 0)
+            scrivi(s.nero, [&](Record &rec) {
+                impostaCarattere(rec, "Colore", r, s.bianco == 0 ? 'x' : 'n');
+                impostaAvversario(rec, r, s.bianco);
+            });
     }
     f.chiudi();
 

@@ -9,6 +9,7 @@
 #include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "pairing/RicercaCompleta.h"
+#include "pairing/Sorteggi.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
@@ -238,17 +239,19 @@ AccoppiamentoItaloSvizzero accoppiaItaloSvizzero(const std::vector<GiocatoreItal
     AccoppiamentoItaloSvizzero esito;
     const int n = int(giocatori.size());
     const int tavoli = n / 2;
-    if (turnoInCorso == 0) {
-        for (int i = 1; i <= tavoli; ++i) esito.scacchiere.push_back({2 * i - 1, 2 * i});
-        return esito;
-    }
+    // An odd field with nobody withdrawn would leave a player with neither game nor bye, from the
+    // first round on.
     const int attivi = int(std::count_if(giocatori.begin(), giocatori.end(),
                                          [](const GiocatoreItaloSvizzero &g) { return !g.ritirato; }));
     if (attivi % 2 == 1 && attivi == n) {
         const QString motivo = QStringLiteral(
             "%1 giocatori in gara (numero dispari) e nessun ritirato, "
-            "impossibile accoppiare");
-        esito.errore = intestazione(turnoInCorso + 1) + motivo.arg(attivi);
+            "impossibile accoppiare\n");
+        esito.errore = intestazione(turnoInCorso + 1) + motivo.arg(attivi) + kUscitaCampoDispari;
+        return esito;
+    }
+    if (turnoInCorso == 0) {
+        for (int i = 1; i <= tavoli; ++i) esito.scacchiere.push_back({2 * i - 1, 2 * i});
         return esito;
     }
     std::vector<std::pair<int, int>> coppie;

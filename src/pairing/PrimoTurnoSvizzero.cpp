@@ -2,6 +2,7 @@
 
 #include "core/Stato.h"
 #include "pairing/TurnoItaliana.h"
+#include "pairing/Sorteggi.h"
 #include "platform/Basic.h"
 #include "registration/FileGiocatori.h"
 
@@ -63,9 +64,10 @@ std::optional<Messaggio> funControlloNumeroGiocatori(int giocatori) {
     if (giocatori < 2)
         testo = QStringLiteral("Accoppiamento impossibile: servono almeno due giocatori.");
     else if (giocatori % 2 != 0)
-        testo = QStringLiteral(
-            "Accoppiamento impossibile: il numero dei giocatori è dispari.\n"
-            "Aggiungere un giocatore fittizio per pareggiarlo.");
+        return Messaggio{QStringLiteral("Accoppiamento impossibile: il numero dei giocatori è dispari.\n"
+                                        "Non si può proseguire\n") +
+                             kUscitaCampoDispari,
+                         Pulsanti::OK, Icona::Critica, 1, QStringLiteral("Elaborazione automatica turni")};
     else
         return std::nullopt;
     return Messaggio{testo + QStringLiteral("\nNon si può proseguire"), Pulsanti::OK, Icona::Critica, 1,

@@ -24,6 +24,10 @@ enum class ChiaveSorteggio { EloPrincipale, EloPrincipaleESecondario };
 // rating gives province ".." and no category. Every other field is never written.
 Record recordForfaitSorteggio(ChiaveSorteggio chiave);
 
+// The last line of every refusal of an odd field: the way out, a draw that adds that dummy.
+inline const QString kUscitaCampoDispari =
+    QStringLiteral("Eseguire un sorteggio (Sorteggi), che aggiunge il giocatore fittizio \"ZZ - FORFAIT\".");
+
 // A player's sort key: the value of EloCorrente (a negative, estimated rating sorts below 0), or
 // the higher of it and EloFide. Empty and never-written fields count as 0.
 double chiaveSorteggio(const Record &giocatore, ChiaveSorteggio chiave);

@@ -104,6 +104,27 @@ private:
     friend class Recordset;
 };
 
+// One command's use of the databases. While one lives (they nest; the outermost counts), every
+// connection opened stays open after its last Database goes, with its prepared statements and the
+// schema it read, and the next Database on the same file takes it again: a command that looks up a
+// club for each of a thousand players opens the archive once. When the last one ends, every kept
+// connection is closed, so no file stays open between commands and the next command reads the files
+// afresh. A kept connection holds no lock (no statement stays active, see above). Before one is taken
+// again, the file is compared with what it was when last handed out: a file replaced or copied over
+// meanwhile, or changed (size, time of last change) while the connection itself wrote nothing, is
+// opened anew.
+// The command handlers of the windows make one (Finestra::esegui); code without one opens and closes
+// each file with its Database, as before.
+class ConnessioniDelComando {
+public:
+    ConnessioniDelComando();
+    ~ConnessioniDelComando();
+    ConnessioniDelComando(const ConnessioniDelComando &) = delete;
+    ConnessioniDelComando &operator=(const ConnessioniDelComando &) = delete;
+    // The number of connections kept now (for tests).
+    static int trattenute();
+};
+
 // A transaction that is rolled back unless confermata() is called before it goes out of scope.
 class Transazione {
 public:

@@ -1,10 +1,14 @@
 #include "platform/DbConnessione.h"
 
+#include "platform/Db.h"
+
 #include <QFileInfo>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "platform/Errore.h"
 
@@ -150,6 +154,51 @@ std::recursive_mutex registroMutex;
 std::map<QString, std::weak_ptr<Connessione>> &registro() {
     static std::map<QString, std::weak_ptr<Connessione>> r;
     return r;
+}
+
+// What tells whether a file changed since a kept connection last handed it out.
+struct Impronta {
+    bool valida = false;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t dimensione = 0;
+    qint64 modificaNs = 0;
+    bool operator==(const Impronta &) const = default;
+};
+
+Impronta impronta(const QString &percorso) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size,
+            qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+}
+
+// The connections kept by the commands in progress (ConnessioniDelComando), by canonical path, with
+// the file and the connection's count of changed rows when last handed out.
+struct Trattenuta {
+    std::shared_ptr<Connessione> c;
+    Impronta impronta;
+    qint64 modifiche = 0;
+
+    // The same file (a kept connection holds it open, so no new file can have its inode), unchanged
+    // or changed by this connection's own writes.
+    bool valida(const Impronta &ora) const {
+        if (!impronta.valida || !ora.valida || impronta.dispositivo != ora.dispositivo ||
+            impronta.inode != ora.inode)
+            return false;
+        return impronta == ora || sqlite3_total_changes64(c->db()) != modifiche;
+    }
+};
+int livelloComando = 0;
+std::map<QString, Trattenuta> &registroTrattenute() {
+    static std::map<QString, Trattenuta> t;
+    return t;
+}
+
+// Keeps the connection for the command in progress, if one is, with the file as it is now.
+void trattieni(const std::shared_ptr<Connessione> &c) {
+    if (livelloComando > 0)
+        registroTrattenute()[c->percorso()] = {c, impronta(c->percorso()), sqlite3_total_changes64(c->db())};
 }
 
 TipoCampo tipoMetadati(const QString &nome) {
@@ -359,9 +408,22 @@ std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuo
     if (!nuovo && !fi.isFile()) throw ErroreBasic(errn::DatabaseNotFound, percorso);
     std::lock_guard<std::recursive_mutex> g(registroMutex);
     if (!nuovo) {
-        auto it = registro().find(fi.canonicalFilePath());
+        const QString canonico = fi.canonicalFilePath();
+        auto it = registro().find(canonico);
         if (it != registro().end())
-            if (auto c = it->second.lock()) return c;
+            if (auto c = it->second.lock()) {
+                auto t = registroTrattenute().find(canonico);
+                // Kept only by the command (the registry's pointer is weak, c is this one) and the file
+                // changed behind it: that connection is closed and the file opened again below.
+                const bool superata = t != registroTrattenute().end() && t->second.c == c &&
+                                      c.use_count() == 2 && !t->second.valida(impronta(canonico));
+                if (!superata) {
+                    trattieni(c);
+                    return c;
+                }
+                registroTrattenute().erase(t);
+                c.reset();
+            }
     }
     sqlite3 *db = nullptr;
     const int flag = SQLITE_OPEN_READWRITE | (nuovo ? SQLITE_OPEN_CREATE : 0);
@@ -392,7 +454,28 @@ std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuo
                                  "PRIMARY KEY (tabella, campo)) STRICT")
                       .arg(QLatin1String(tabellaMetadati)));
     registro()[c->percorso_] = c;
+    trattieni(c);
     return c;
+}
+
+ConnessioniDelComando::ConnessioniDelComando() {
+    std::lock_guard<std::recursive_mutex> g(registroMutex);
+    ++livelloComando;
+}
+
+ConnessioniDelComando::~ConnessioniDelComando() {
+    std::map<QString, Trattenuta> chiuse;
+    {
+        std::lock_guard<std::recursive_mutex> g(registroMutex);
+        if (--livelloComando > 0) return;
+        chiuse.swap(registroTrattenute());
+    }
+    // Closed here, outside the lock that each connection's destructor takes again.
+}
+
+int ConnessioniDelComando::trattenute() {
+    std::lock_guard<std::recursive_mutex> g(registroMutex);
+    return int(registroTrattenute().size());
 }
 
 void Connessione::esegui(const QString &sql) {

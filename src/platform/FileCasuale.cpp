@@ -19,7 +19,10 @@ using erroriFile::richiediCartella;
 }  // namespace
 
 FileCasuale::FileCasuale(const QString &percorso, int lunghezzaRecord, Apertura apertura)
-    : percorso_(percorso), lunghezzaRecord_(lunghezzaRecord), file_(std::make_unique<QFile>(percorso)) {
+    : percorso_(percorso),
+      lunghezzaRecord_(lunghezzaRecord),
+      soloEsistente_(apertura == Apertura::SoloEsistente),
+      file_(std::make_unique<QFile>(percorso)) {
     if (lunghezzaRecord < 1) throw std::logic_error("FileCasuale: lunghezza di record non valida");
     richiediCartella(percorso);
     const QFileInfo info(percorso);
@@ -59,7 +62,10 @@ QByteArray FileCasuale::leggi(int n) {
     QFile &f = file();
     QByteArray r(lunghezzaRecord_, '\0');
     const qint64 pos = qint64(n - 1) * lunghezzaRecord_;
-    if (pos >= f.size()) return r;
+    if (pos >= f.size()) {
+        if (soloEsistente_) errore(errn::InputPastEnd, "Input oltre la fine del file", percorso_);
+        return r;
+    }
     if (!f.seek(pos)) errore(errn::DeviceIO, "Errore di I/O", percorso_);
     qint64 letti = 0;
     while (letti < lunghezzaRecord_) {
@@ -157,7 +163,7 @@ void riscriviTramiteKillFile(const QString &percorso, const QString &killFile, i
     QFile::remove(killFile);  // step 1: a missing KillFile is not an error
     try {
         {
-            FileCasuale sorgente(percorso, lunghezzaRecord);
+            FileCasuale sorgente(percorso, lunghezzaRecord, FileCasuale::Apertura::SoloEsistente);
             FileCasuale kill(killFile, lunghezzaRecord);
             kill.tronca(0);  // in case a leftover could not be deleted
             copia(sorgente, kill);

@@ -5,7 +5,8 @@
 //
 // Paths here are real paths (Installazione::percorso maps the program's spelling). Errors are
 // ErroreBasic with Basic's numbers: 76 path not found (the folder does not exist), 53 file not found
-// (opening an existing file only, or copying from a missing one), 75 path/file access (cannot open,
+// (opening an existing file only, or copying from a missing one), 62 input past end (reading past the
+// end of a file opened as existing only), 75 path/file access (cannot open,
 // a folder in the way, writing a file opened read-only), 57 device I/O (a read or write that fails),
 // 63 bad record number (below 1), 59 bad record length (Put of more bytes than a record).
 #include <QByteArray>
@@ -24,7 +25,9 @@ class FileCasuale {
 public:
     enum class Apertura {
         CreaSeManca,    // as Basic: a missing file is created empty
-        SoloEsistente,  // a missing file is error 53 and nothing is created
+        SoloEsistente,  // a missing file is error 53 and nothing is created; reading a record that
+                        // lies wholly past the end is error 62, so a short file is never taken for
+                        // one of empty records
     };
 
     // Opens for reading and writing (read-only when the file allows nothing else; a write is then 75).
@@ -40,7 +43,7 @@ public:
     bool aperto() const;
 
     // Record n from 1: exactly lunghezzaRecord() bytes; what lies past the end of the file reads as NUL
-    // bytes (a record wholly past the end is all NULs).
+    // bytes. A record wholly past the end is all NULs, or error 62 in a file opened SoloEsistente.
     QByteArray leggi(int n);
     // Writes at the place of record n. Writing past the end extends the file, any gap filled with NUL
     // bytes. Fewer bytes than a record write only those bytes (the rest of the record stays as it was,
@@ -64,6 +67,7 @@ private:
     QString percorso_;
     int lunghezzaRecord_;
     bool soloLettura_ = false;
+    bool soloEsistente_ = false;
     std::unique_ptr<QFile> file_;
 };
 
@@ -76,8 +80,8 @@ void sostituisciFile(const QString &sorgente, const QString &destinazione);
 
 // The KillFile protocol for a random file of lunghezzaRecord-byte records at `percorso`:
 // 1. delete any killFile left over (a missing one is not an error);
-// 2. open the source file and killFile (both random, lunghezzaRecord; the source is created when
-//    missing, as Basic's Open does) and call copia(source, kill), which writes into kill, from
+// 2. open the source file and killFile (both random, lunghezzaRecord; the source must exist: a
+//    missing one is error 53 and nothing is made) and call copia(source, kill), which writes into kill, from
 //    record 1 upwards, the records that are to become the rewritten file;
 // 3. close both; replace the source file with killFile through sostituisciFile (atomic: the source
 //    is never missing); delete killFile.

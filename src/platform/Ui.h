@@ -39,6 +39,13 @@ struct SceltaFont {
     bool corsivo = false;
 };
 
+// Where a box stands: its top left corner in twips from the top left of the screen.
+struct PosizioneTwips {
+    int sinistra = 0;
+    int alto = 0;
+    bool operator==(const PosizioneTwips &) const = default;
+};
+
 struct SceltaStampante {
     int copie = 1;
     QString stampante;  // empty: the system's current printer
@@ -48,8 +55,9 @@ class Ui {
 public:
     virtual ~Ui() = default;
     virtual Risposta msgBox(const Messaggio &m) = 0;
-    // Cancel returns the empty text, as in Basic.
-    virtual QString inputBox(const QString &prompt, const QString &titolo = {}, const QString &predefinito = {}) = 0;
+    // Cancel returns the empty text, as in Basic. Without a position the box is centred.
+    virtual QString inputBox(const QString &prompt, const QString &titolo = {}, const QString &predefinito = {},
+                             std::optional<PosizioneTwips> posizione = std::nullopt) = 0;
     // A chosen file as a path (Qt dialogs give "/" separators); nullopt on Cancel.
     virtual std::optional<QString> fileApri(const RichiestaFile &r) = 0;
     virtual std::optional<QString> fileSalva(const RichiestaFile &r) = 0;

@@ -39,12 +39,12 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
         "|<Perf.Rating|<Part.Tranche|<Punti Tranche|<Valore|<Valida"));
     for (int r = 1; r <= n; ++r)
         for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
-    if (n <= 0) {
-        if (interessato == kNessunGiocatoreFIDE) interessato = 0;
+    if (n <= 0) {  // no player, so none with a FIDE rating
+        interessato = kNessunGiocatoreFIDE;
         return;
     }
     std::shared_ptr<const TabellaElo> tabella;
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
+    FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     std::vector<double> eloFide(n + 1, 0);
     int conFide = 0;
     for (int i = 1; i <= n; ++i) {

@@ -15,7 +15,8 @@ inline constexpr std::int16_t kNessunGiocatoreFIDE = 999;
 
 // Fills the 15-column grid (one row per player in pairing order) and rewrites DifferenzaFIDE of
 // every FIDE-rated player with a counted game. `interessato` is the main window's Interessato: it
-// becomes 999 when no player has a FIDE rating, and 999 becomes 0 when some player has one.
+// becomes 999 when no player has a FIDE rating (a tournament without players included), and 999
+// becomes 0 when some player has one.
 void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &griglia, std::int16_t &interessato);
 
 }  // namespace talmor

@@ -64,7 +64,7 @@ EsitoEloIngresso subCalcolaPerformanceDiIngresso(const Installazione &inst, cons
         grigliaVuota(g);
         somma = 0;
         if (giocatori == 0) continue;
-        FileCasuale file(percorso, 512);
+        FileCasuale file(percorso, 512, FileCasuale::Apertura::SoloEsistente);
         for (int i = 1; i <= giocatori; ++i) {
             Record r = file.leggiRecord(i, layoutRecordGiocatore());
             const long precedente = eloCorrente(r);

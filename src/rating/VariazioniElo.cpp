@@ -79,17 +79,6 @@ QString testoVariazione(long v) {
     return t;
 }
 
-QString nomeCapitalizzato(const QString &cognomeNome) {
-    QString r;
-    r.reserve(cognomeNome.size());
-    bool inizioParola = true;
-    for (const QChar c : cognomeNome) {
-        r += inizioParola ? UCase(QString(c)) : LCase(QString(c));
-        inizioParola = c == QLatin1Char(' ');
-    }
-    return r;
-}
-
 GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato &stato, GridData &g) {
     const int giocatori = stato.TorneoCaricato ? std::max<int>(stato.NumeroGiocatori, 0) : 0;
     std::shared_ptr<const TabellaElo> tabella;
@@ -104,7 +93,7 @@ GeometriaGriglia subCalcolaVariazioniElo(const Installazione &inst, const Stato 
     if (giocatori == 0) return geometria;
 
     const bool tagliato = eloTagliato(stato.TipoTabellaElo);
-    FileCasuale file(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
+    FileCasuale file = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     // The current ratings, read once: this computation does not change them.
     std::vector<long> correnti(giocatori + 1, 0);
     for (int i = 1; i <= giocatori; ++i) correnti[i] = eloCorrente(file.leggiRecord(i, layoutRecordGiocatore()));

@@ -59,10 +59,6 @@ bool eloTagliato(const QString &tipoTabellaElo);
 // The change text of a rating change: "+12", " 0", "-5".
 QString testoVariazione(long variazione);
 
-// A name as the table shows it: the first letter of each blank-separated word upper case, the rest
-// lower case, trailing blanks kept.
-QString nomeCapitalizzato(const QString &cognomeNome);
-
 // For every player 1 to NumeroGiocatori, the figures of his counted games;
 // a player with a counted game gets PerformanceRatingIntera, PerformanceRatingTagliata,
 // VariazioneEloIntera, VariazioneEloTagliata, NumeroPartiteVariazioneElo and MediaEloAvversari

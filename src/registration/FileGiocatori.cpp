@@ -24,8 +24,8 @@ QString percorsoValidato(const Installazione &inst, const QString &nomeFile) {
 
 }  // namespace
 
-FileGiocatori::FileGiocatori(const Installazione &inst, const QString &nomeFile)
-    : file_(percorsoValidato(inst, nomeFile), kLunghezzaRecord) {}
+FileGiocatori::FileGiocatori(const Installazione &inst, const QString &nomeFile, FileCasuale::Apertura apertura)
+    : file_(percorsoValidato(inst, nomeFile), kLunghezzaRecord, apertura) {}
 
 Record FileGiocatori::leggi(int n) {
     return file_.leggiRecord(n, layoutRecordGiocatore());
@@ -40,7 +40,8 @@ int aggiungiGiocatore(const Installazione &inst, Stato &stato, const Record &gio
         throw ErroreBasic(errn::Overflow, QStringLiteral("Overflow"));
     const int n = stato.NumeroGiocatori + 1;
     {
-        FileGiocatori file(inst, stato.NomeFile);
+        // The first player's registration makes the file.
+        FileGiocatori file(inst, stato.NomeFile, FileCasuale::Apertura::CreaSeManca);
         file.scrivi(n, giocatore);
         file.chiudi();
     }

@@ -18,11 +18,14 @@ struct Stato;
 
 class FileGiocatori {
 public:
-    // Opens the player file of the tournament `nomeFile` (blanks around it removed), creating it
-    // empty when it is missing. A name that is not a valid file stem is error 52.
-    FileGiocatori(const Installazione &inst, const QString &nomeFile);
+    // Opens the player file of the tournament `nomeFile` (blanks around it removed). A name that is
+    // not a valid file stem is error 52. By default the file must exist (error 53, nothing created);
+    // only the registration of a player opens it with CreaSeManca.
+    FileGiocatori(const Installazione &inst, const QString &nomeFile,
+                  FileCasuale::Apertura apertura = FileCasuale::Apertura::SoloEsistente);
 
-    // Player n from 1; past the end of the file a record of zero bytes.
+    // Player n from 1; past the end of the file error 62 (a record of zero bytes when the file was
+    // opened with CreaSeManca).
     Record leggi(int n);
     void scrivi(int n, const Record &giocatore);
     // The number of players as the file's length gives it: whole 512-byte records.

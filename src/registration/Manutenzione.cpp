@@ -36,7 +36,7 @@ QString nomeNormalizzato(const QString &cognomeNome) {
 }
 
 void subNormalizzaNomi(const Installazione &inst, const Stato &stato) {
-    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
     const int n = f.numeroRecord();
     for (int i = 1; i <= n; ++i) {
         Record r = f.leggiRecord(i, layoutRecordGiocatore());
@@ -55,7 +55,7 @@ void subCompattamentoFiles(const Installazione &inst, const Stato &stato) {
 }
 
 bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n) {
-    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
     if (n < 1 || n > f.numeroRecord()) return false;
     const QString colori = f.leggiRecord(n, layoutRecordGiocatore()).get("Colore");
     for (int r = 1; r <= stato.TurnoInCorso && r <= colori.size(); ++r) {
@@ -68,7 +68,7 @@ bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, 
 void eliminaGiocatore(const Installazione &inst, Stato &stato, int n) {
     if (n < 1 || n > stato.NumeroGiocatori) return;
     {
-        FileCasuale f(percorsoGiocatori(inst, stato), 512);
+        FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
         for (int i = n; i < stato.NumeroGiocatori; ++i) f.scrivi(i, f.leggi(i + 1));
         f.chiudi();
     }
@@ -88,7 +88,7 @@ bool rigaBloccata(int riga) {
 }
 
 void applicaForzamento(const Installazione &inst, const Stato &stato, const QStringList &valori) {
-    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
     const int n = f.numeroRecord();
     for (int i = 1; i <= n; ++i) {
         Record r = f.leggiRecord(i, layoutRecordGiocatore());
@@ -103,7 +103,7 @@ void applicaForzamento(const Installazione &inst, const Stato &stato, const QStr
 }
 
 void forzaGruppoClassifica(const Installazione &inst, const Stato &stato, Raggruppamento tipo) {
-    FileCasuale f(percorsoGiocatori(inst, stato), 512);
+    FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
     const int n = f.numeroRecord();
     for (int i = 1; i <= n; ++i) {
         Record r = f.leggiRecord(i, layoutRecordGiocatore());

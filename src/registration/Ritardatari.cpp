@@ -88,7 +88,7 @@ Record fittizioSvizzero() {
 Record fittizioItaloSvizzero() { return fittizioBase(); }
 
 void scriviNumeroGiocatori(const Installazione &inst, const Stato &stato) {
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).record(), 512);
+    FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Record, 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.setCifre("NumeroGiocatori", stato.NumeroGiocatori);
     f.scriviRecord(1, r);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/FileDelTorneo.h"
+#include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
@@ -20,7 +21,7 @@ namespace talmor {
 
 using namespace basic;
 
-QString nomeGiocatoreElenco(const QString &cognomeNome) { return StrConvProperCase(cognomeNome); }
+QString nomeGiocatoreElenco(const QString &cognomeNome) { return nomeCapitalizzato(cognomeNome); }
 
 QString dataNascitaElenco(const QString &d) {
     return Mid(d, 1, 2) + QStringLiteral("/") + Mid(d, 3, 2) + QStringLiteral("/") + Mid(d, 5, 2);

@@ -42,8 +42,7 @@ void riempiElencoAnagrafico(const Installazione &inst, const Stato &stato, GridD
 // (numbers by value, other texts alphabetically), stably. A grid of the header alone stays as it is.
 void ordinaRighePerColonna(GridData &griglia, int colonna);
 
-// A player's name as the lists show it: the first letter of each blank-separated word upper-case,
-// the others lower-case, trailing blanks kept.
+// A player's name as the lists show it: nomeCapitalizzato (core/RecordGiocatore.h).
 QString nomeGiocatoreElenco(const QString &cognomeNome);
 // A stored birth date (six digits day, month, year) with slashes: "010290" -> "01/02/90".
 QString dataNascitaElenco(const QString &dataNascita);

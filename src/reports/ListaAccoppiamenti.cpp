@@ -68,41 +68,24 @@ QString testoRisultatoScacchiera(QChar bianco, QChar nero) {
     return c ? c->testoScacchiera : QString();
 }
 
-bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &g) {
-    g.setCols(kColonne);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFormatString(kFormatoAccoppiamenti);
-
-    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
-    const int turno = stato.TurnoInCorso;
-    std::optional<FileTestoLettura> fileTurno;
-    try {
-        fileTurno.emplace(file.turno(turno));
-    } catch (const ErroreBasic &e) {
-        if (e.numero() == errn::FileNotFound) return false;
-        throw;
-    }
-    FileCasuale giocatori(file.giocatori(), layoutRecordGiocatore().lunghezza(),
-                          FileCasuale::Apertura::SoloEsistente);
-
-    const int scacchiere = std::max<int>(stato.NumeroGiocatori, 0) / 2;
-    g.setRows(scacchiere + 1);
+void scriviScacchiereTurno(GridData &g, int primaRiga, int turno, int scacchiere, FileTestoLettura &fileTurno,
+                           FileCasuale &giocatori) {
     for (int k = 1; k <= scacchiere; ++k) {
-        const int w = leggiNumero(*fileTurno);
-        const int n = leggiNumero(*fileTurno);
-        g.setTextMatrix(k, kScacchiera, QString::number(k));
-        g.setTextMatrix(k, kSortBianco, QString::number(w));
-        g.setTextMatrix(k, kSortNero, QString::number(n));
+        const int riga = primaRiga + k - 1;
+        const int w = leggiNumero(fileTurno);
+        const int n = leggiNumero(fileTurno);
+        g.setTextMatrix(riga, kScacchiera, QString::number(k));
+        g.setTextMatrix(riga, kSortBianco, QString::number(w));
+        g.setTextMatrix(riga, kSortNero, QString::number(n));
 
         std::optional<Record> bianco, nero;
         if (w > 0) {
             bianco = giocatori.leggiRecord(w, layoutRecordGiocatore());
-            scriviGiocatore(g, k, kNomeBianco, *bianco);
+            scriviGiocatore(g, riga, kNomeBianco, *bianco);
         }
         if (n > 0) {
             nero = giocatori.leggiRecord(n, layoutRecordGiocatore());
-            scriviGiocatore(g, k, kNomeNero, *nero);
+            scriviGiocatore(g, riga, kNomeNero, *nero);
         }
 
         QString testo;
@@ -129,8 +112,35 @@ bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData
             else
                 testo = QStringLiteral("____ - ____");
         }
-        g.setTextMatrix(k, kRisultato, testo);
+        g.setTextMatrix(riga, kRisultato, testo);
     }
+}
+
+void dichiaraGrigliaAccoppiamenti(GridData &g) {
+    g.setCols(kColonne);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFormatString(kFormatoAccoppiamenti);
+}
+
+bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &g) {
+    dichiaraGrigliaAccoppiamenti(g);
+
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    const int turno = stato.TurnoInCorso;
+    std::optional<FileTestoLettura> fileTurno;
+    try {
+        fileTurno.emplace(file.turno(turno));
+    } catch (const ErroreBasic &e) {
+        if (e.numero() == errn::FileNotFound) return false;
+        throw;
+    }
+    FileCasuale giocatori(file.giocatori(), layoutRecordGiocatore().lunghezza(),
+                          FileCasuale::Apertura::SoloEsistente);
+
+    const int scacchiere = std::max<int>(stato.NumeroGiocatori, 0) / 2;
+    g.setRows(scacchiere + 1);
+    scriviScacchiereTurno(g, 1, turno, scacchiere, *fileTurno, giocatori);
     fileTurno->chiudi();
     giocatori.chiudi();
     return true;

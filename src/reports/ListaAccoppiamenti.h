@@ -6,6 +6,8 @@
 
 namespace talmor {
 
+class FileCasuale;
+class FileTestoLettura;
 class GridData;
 class Installazione;
 struct Stato;
@@ -21,6 +23,20 @@ QString titoloAccoppiamenti(int turno);
 // "1 - 0 Forfait", "0 - 1 Forfait" ("0 - 0 Forfait" when Black's code is "b" too), "½ - ½ Aggiorn.";
 // empty for a game not played yet. Black's code counts only for the double forfeit.
 QString testoRisultatoScacchiera(QChar codiceBianco, QChar codiceNero);
+
+// Declares the grid of the pairing lists: 15 columns, the heading row only, kFormatoAccoppiamenti.
+void dichiaraGrigliaAccoppiamenti(GridData &griglia);
+
+// Reads `scacchiere` boards of round `turno` from its round file, White's then Black's pairing number
+// each, and writes board k into grid row primaRiga + k - 1 (rows that the grid already has): board
+// number, White's pairing number, name, category, rating and points, the same of Black, the result
+// text from the players' codes at position `turno` of Risultato (testoRisultatoScacchiera). A side
+// without a player (0) has its number only; a board with a missing side shows the forfeit ("0 - 0",
+// "0 - 1" or "1 - 0 Forfait"); a board still without a result shows "____ - ____", or
+// " 0f  -  1f ", " 1f  -  0f ", " 0f  -  0f " for the withdrawn side(s). A round file that ends too
+// soon is error 62; the records are read from `giocatori`.
+void scriviScacchiereTurno(GridData &griglia, int primaRiga, int turno, int scacchiere,
+                           FileTestoLettura &fileTurno, FileCasuale &giocatori);
 
 // Fills the grid with the heading row and one row for each of the first NumeroGiocatori / 2 boards
 // (rounded down) of round TurnoInCorso, in board order: board number, White's pairing number, name,

@@ -45,13 +45,19 @@ QString nomePaginaHtml(const QString &prefisso, const QString &titolo) {
     return nome + QStringLiteral(".html");
 }
 
-QStringList righePaginaHtml(const TitoliPagina &titoli, const QString &titolo, const GridData &g) {
-    QStringList r{
+QStringList aperturaPaginaHtml() {
+    return {
         QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Frameset//EN">)"),
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD>"),
         QStringLiteral("</HEAD>"),
         QStringLiteral(R"(<BODY background="grafiche\sfondo.jpg">)"),
+    };
+}
+
+QStringList righePaginaHtml(const TitoliPagina &titoli, const QString &titolo, const GridData &g) {
+    QStringList r = aperturaPaginaHtml();
+    r << QStringList{
         QStringLiteral("<B>"),
         QStringLiteral("<table width=100% border=0 cellspacing=0><tr>"),
         QStringLiteral(

@@ -31,6 +31,10 @@ QString testoHtml(const QString &testo);
 // lands inside the folder html.
 QString nomePaginaHtml(const QString &prefisso, const QString &titolo);
 
+// The five opening lines of every page of the site (the document type, the head, the body on the
+// background picture grafiche\sfondo.jpg).
+QStringList aperturaPaginaHtml();
+
 // The page's lines, without their line ends: the heading band of the three lines trimmed, the band of
 // `titolo` (as given, blanks kept), then every cell of the grid, rows from 0 (the heading row, in bold
 // italics) to the last, every column of each row.

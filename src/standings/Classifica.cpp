@@ -92,8 +92,11 @@ std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const S
     const QString tipo = Left(stato.TipoAccoppiamento, 1);
     std::vector<RigaClassifica> righe;
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    // The record is opened first: without it nothing is written, not even the positions.
+    FileCasuale t = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
+    Record rt = t.leggiRecord(1, layoutRecordTorneo());
     if (n > 0) {
-        FileCasuale f(file.giocatori(), 512);
+        FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
         for (int i = 1; i <= n; ++i) {
             Record g = f.leggiRecord(i, layoutRecordGiocatore());
             RigaClassifica r;
@@ -138,15 +141,11 @@ std::vector<RigaClassifica> calcolaClassifica(const Installazione &inst, const S
             }
         }
         f.chiudi();
-        FileCasuale t(file.record(), 512);
-        Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", vincitore);
         if (somma != 0) rt.set("MediaElo", QString::number(static_cast<long long>(Int(somma / conteggio + 0.5))));
         t.scriviRecord(1, rt);
         t.chiudi();
     } else {
-        FileCasuale t(file.record(), 512);
-        Record rt = t.leggiRecord(1, layoutRecordTorneo());
         rt.set("Vincitore", QString());
         t.scriviRecord(1, rt);
         t.chiudi();
@@ -169,7 +168,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     g.setRows(int(righe.size()) + 1);
     if (righe.empty()) return;
     const QString modo = Left(stato.TipoTabellaElo, 1);
-    FileCasuale f(FileDelTorneo::corrente(inst, stato).giocatori(), 512);
+    FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     // Club names looked up once per club in this run.
     std::map<QString, QString> circoli;
     auto nomeCircolo = [&](const QString &codice) {
@@ -193,7 +192,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
         QStringList celle = {
             QString::number(riga),
             QString::number(rc.sorteggio),
-            StrConvProperCase(r.get("CognomeNome")),
+            nomeCapitalizzato(r.get("CognomeNome")),
             r.get("Categoria"),
             elo,
             r.get("Sesso"),

@@ -96,7 +96,7 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     stato.TipoAccoppiamento = Left(stato.TipoAccoppiamento, 1);
     if (!stato.TorneoCaricato || stato.NumeroGiocatori <= 0) return;
     QString percorso = FileDelTorneo::corrente(inst, stato).giocatori();
-    FileCasuale f(percorso, 512);
+    FileCasuale f(percorso, 512, FileCasuale::Apertura::SoloEsistente);
     const int n = stato.NumeroGiocatori;
     // First pass: points and wins; the second pass reads the points of this same run. The records
     // are read once and written once.

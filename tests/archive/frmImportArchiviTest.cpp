@@ -220,3 +220,43 @@ TEST_F(ImportArchivi, TheOpenViewerDoesNotHoldBackTheImport) {
     viewer.txtSelezione()->setText("NUO");
     EXPECT_EQ(viewer.findChild<QLineEdit *>("txtNAME")->text(), "NUOVO 1000");
 }
+
+TEST_F(ImportArchivi, AFileWithoutAListIsRefusedAndTheOldListStays) {
+    Database d = db();
+    t.installazione.scrivi("ondrel\\Elofsi.elo", recordFsi({.nome = "VECCHIO", .codice = "1"}));
+    t.installazione.scrivi("ondrel\\Elofi3.txt", rigaFide({.id = "1234567", .nome = "VECCHIO"}));
+    importaEloItalia(d, t.installazione.percorso("ondrel\\Elofsi.elo"));
+    importaEloFIDE(d, t.installazione.percorso("ondrel\\Elofi3.txt"), t.installazione.percorso("ondrel\\Elofi3.BAK"));
+    const QStringList primaFsi = nomi("Elofsi", "CognomeNome"), primaFide = nomi("EloFIDE", "NAME");
+    struct Caso {
+        const char *nome;
+        const char *pulsante;
+        const char *file;
+        QByteArray contenuto;
+        QString titolo, testo;
+    } casi[] = {
+        {"FIDE: two lines of text", "cmdImportaEloFIDE", "ondrel\\Elofi3.txt", "Lista giocatori\r\n0000000000 X\r\n",
+         "Importa Elo FIDE", "Il file scelto non contiene una lista Elo FIDE."},
+        {"national: shorter than a record", "cmdImportaEloItalia", "ondrel\\Elofsi.elo", QByteArray(99, 'A'),
+         "Importa Elo Italia", "Il file scelto non contiene una lista Elo Italia."},
+        {"national: records without a name", "cmdImportaEloItalia", "ondrel\\Elofsi.elo", QByteArray(200, ' '),
+         "Importa Elo Italia", "Il file scelto non contiene una lista Elo Italia."},
+        {"rapid: records without a name", "cmdImportaEloRapid", "ondrel\\Elofsi.elo", QByteArray(100, ' '),
+         "Importa Elo Rapid", "Il file scelto non contiene una lista Elo Rapid."},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.installazione.scrivi(c.file, c.contenuto);
+        t.ui().azzera();
+        if (QByteArray(c.pulsante) == "cmdImportaEloRapid") t.ui().rispondi(Risposta::Yes);
+        t.ui().rispondiFile(t.installazione.percorso(c.file));
+        t.ui().rispondi(Risposta::OK);
+        clicca(c.pulsante);
+        const Prompt &p = t.ui().prompts().back();
+        EXPECT_EQ(p.testo, c.testo);
+        EXPECT_EQ(p.titolo, c.titolo);
+        EXPECT_EQ(p.icona, Icona::Critica);
+        EXPECT_EQ(nomi("Elofsi", "CognomeNome"), primaFsi);
+        EXPECT_EQ(nomi("EloFIDE", "NAME"), primaFide);
+    }
+}

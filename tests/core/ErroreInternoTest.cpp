@@ -65,6 +65,7 @@ TEST(ErroreInterno, CommandErrorsShowTheirNumber) {
         SCOPED_TRACE(c.nome);
         AppTest t;
         scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2});
+    scriviGiocatori(t.installazione, "Prova", {giocatore("ROSSI MARIO"), giocatore("BIANCHI LUCA")});
         frmTorneo &f = avviaFinestraTorneo(t);
         const size_t prima = t.ui().prompts().size();
         AvvisiRegistrati avvisi;
@@ -85,6 +86,7 @@ TEST(ErroreInterno, CommandErrorsShowTheirNumber) {
 TEST(ErroreInterno, CommandOnAnUnknownControlIsRefused) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2});
+    scriviGiocatori(t.installazione, "Prova", {giocatore("ROSSI MARIO"), giocatore("BIANCHI LUCA")});
     frmTorneo &f = avviaFinestraTorneo(t);
     try {
         PannelloProva p(f, QStringLiteral("mnuAccopiamenti"));

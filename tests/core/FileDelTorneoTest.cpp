@@ -76,6 +76,7 @@ TEST(FileDelTorneo, EachKindOfFileAsTheProgramSpellsIt) {
     EXPECT_EQ(f.scritto(Tipo::Database), QStringLiteral("tornei\\Prova.mdb"));
     EXPECT_EQ(f.scritto(Tipo::Squadre), QStringLiteral("tornei\\Prova.sqd"));
     EXPECT_EQ(f.scritto(Tipo::DocumentoTesto), QStringLiteral("txt\\Prova.txt"));
+    EXPECT_EQ(f.scritto(Tipo::TrasmissioneFSI), QStringLiteral("txt\\Prova.csv"));
     EXPECT_EQ(f.modello(), QStringLiteral("tornei\\Prova.*"));
     EXPECT_EQ(FileDelTorneo::cartella(), QStringLiteral("tornei"));
     EXPECT_EQ(FileDelTorneo::scrittoInCartella(QStringLiteral("master.mdb")),

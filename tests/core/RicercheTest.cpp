@@ -447,8 +447,8 @@ TEST(RisultatoTurno, UnTurnoFuoriCampoENessunCarattereOErrore5) {
     scriviGiocatori(f.temp, stato.NomeFile, {giocatore(QStringLiteral("ROSSI MARIO"))});
     EXPECT_EQ(funRisultatoTurno(f.inst, stato, 31, 1), QString());
     EXPECT_EQ(erroreDi([&] { funRisultatoTurno(f.inst, stato, 0, 1); }), errn::InvalidProcedureCall);
-    // A record past the end of the file reads as a field never written.
-    EXPECT_EQ(funRisultatoTurno(f.inst, stato, 1, 2), QString(QChar(u'\0')));
+    // The file is only read: a record past its end is error 62.
+    EXPECT_EQ(erroreDi([&] { funRisultatoTurno(f.inst, stato, 1, 2); }), errn::InputPastEnd);
 }
 
 TEST(RisultatoTurno, IlCampoEQuelloDelRecordGiocatore) {

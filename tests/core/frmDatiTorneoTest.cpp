@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "core/RecordTorneo.h"
 #include "core/ui/Avvio.h"
 #include "core/ui/frmDatiTorneo.h"
@@ -313,4 +315,32 @@ TEST(frmDatiTorneo, NewTournamentAsAScenario) {
                                      inst.cartella());
     EXPECT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.endsWith(QStringLiteral(" |    |  | Turno n.  0 di  0 | Prova\n"))) << e.uscita.toStdString();
+}
+
+TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Prova", .turni = 9, .tipo = "A"});
+    frmTorneo &f = avvia(t);
+    f.azione("mnuCorrezioneDatiTorneo")->trigger();
+    frmDatiTorneo *w = t.app().forms().trova<frmDatiTorneo>();
+    ASSERT_NE(w, nullptr);
+    struct Caso {
+        QLineEdit *casella;
+        const char *campo;
+        int larghezza;
+    } casi[] = {{w->txtCircoloOrganizzatore, "CircoloOrganizzatore", 2}, {w->txtProvincia, "Provincia", 2},
+                {w->txtTitoloTorneo1, "Titolo1", 30},     {w->txtLuogo, "Localita", 20},
+                {w->txtArbitro, "Arbitro", 20},           {w->txtQualificaArbitro, "QualificaArbitro", 3},
+                {w->txtNumeroTurni, "NumeroTurni", 2},     {w->txtTitoloPerStampe, "Denominazione", 20}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(layoutRecordTorneo().larghezza(c.campo), c.larghezza);
+        c.casella->clear();
+        c.casella->insert(QString::fromUtf8("CS Forlì e dintorni della Romagna"));  // as typed
+        EXPECT_EQ(c.casella->text(), QString::fromUtf8("CS Forlì e dintorni della Romagna").left(c.larghezza));
+    }
+    // A date is typed whole: it is read as a date before the record takes it.
+    w->txtDataInizio->clear();
+    w->txtDataInizio->insert("21/12/2026");
+    EXPECT_EQ(w->txtDataInizio->text(), QStringLiteral("21/12/2026"));
 }

@@ -247,7 +247,7 @@ TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
     // Without an event the strip of its tournaments stays hidden too.
     EXPECT_EQ(visti[0], attesi[0]);
     EXPECT_EQ(visti[1], attesi[1]);
-    EXPECT_EQ(attesi[0].size(), 22);
+    EXPECT_EQ(attesi[0].size(), 23);
     EXPECT_EQ(attesi[1].size(), 7);
 }
 

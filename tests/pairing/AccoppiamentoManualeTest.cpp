@@ -107,6 +107,7 @@ TEST(ManualPairing, ARoundTypedBoardByBoardThenStored) {
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(p[i].testo, QStringLiteral("Giocatore ") + QString::fromLatin1(domande[i])) << i;
         EXPECT_EQ(p[i].titolo, QStringLiteral("Scrittura manuale turno n.  1"));
+        EXPECT_EQ(p[i].posizione, (PosizioneTwips{6500, 2000}));
     }
     EXPECT_EQ(p[7].testo, QStringLiteral("Fine accoppiamento manuale - eseguo salvataggio?"));
     EXPECT_EQ(p[7].titolo, QStringLiteral("Elaborazione manuale turni."));
@@ -207,6 +208,7 @@ TEST(RoundCorrection, TheLastRoundTypedAgainAndStoredAgain) {
     ASSERT_EQ(p.size(), 7u);
     EXPECT_EQ(p[0].testo, QStringLiteral("Giocatore Bianco Scacchiera n.  1"));
     EXPECT_EQ(p[0].titolo, QStringLiteral("Correzione manuale turno n.  1"));
+    EXPECT_EQ(p[0].posizione, (PosizioneTwips{6500, 2000}));
     EXPECT_EQ(p[3].testo, QStringLiteral("Giocatore Bianco Scacchiera n.  2"));
     EXPECT_EQ(p[5].testo, QStringLiteral("Fine correzione manuale - memorizzo modifica?"));
     EXPECT_EQ(p[5].titolo, QStringLiteral("Correzione manuale turni."));

@@ -87,7 +87,8 @@ TEST(ItaloSvizzero, WorkedCases) {
     const Turno biancoVinceOtto = {{1, 2, '1'}, {3, 4, '1'}, {5, 6, '1'}, {7, 8, '1'}};
     const Caso casi[] = {
         {"round 1, 8 players", 8, {}, {}, "1-2 3-4 5-6 7-8"},
-        {"round 1, 7 players: 7 on no board", 7, {}, {}, "1-2 3-4 5-6"},
+        // (7 players with nobody withdrawn are refused: NoPairingIsReportedAndAnOddFieldIsRefused.)
+        {"round 1, 7 players, 7 withdrawn: 7 on no board", 7, {7}, {}, "1-2 3-4 5-6"},
         // The scan starts at 7 (the seventh number of round 1): 7 meets 1, then 3-5, 6-8, 2-4.
         {"round 2, White won every game", 8, {}, {biancoVinceOtto}, "1-7 3-5 8-6 4-2"},
         {"round 2, 8 the withdrawn dummy", 8, {8}, {biancoVinceOtto}, "1-7 3-5 6-2 4-8"},
@@ -210,12 +211,19 @@ TEST(ItaloSvizzero, NoPairingIsReportedAndAnOddFieldIsRefused) {
          5,
          {},
          {{{1, 2, '1'}, {3, 4, '1'}}},
-         "Turno n. 2: 5 giocatori in gara (numero dispari) e nessun ritirato, impossibile accoppiare"},
+         "Turno n. 2: 5 giocatori in gara (numero dispari) e nessun ritirato, impossibile accoppiare\n"
+         "Eseguire un sorteggio (Sorteggi), che aggiunge il giocatore fittizio \"ZZ - FORFAIT\"."},
+        {"odd first round, nobody withdrawn",
+         5,
+         {},
+         {},
+         "Turno n. 1: 5 giocatori in gara (numero dispari) e nessun ritirato, impossibile accoppiare\n"
+         "Eseguire un sorteggio (Sorteggi), che aggiunge il giocatore fittizio \"ZZ - FORFAIT\"."},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         const auto a = accoppiaItaloSvizzero(dopoTurni(c.giocatori, c.ritirati, c.turni), int(c.turni.size()),
-                                             inizioDa(c.turni.back(), c.giocatori));
+                                             c.turni.empty() ? 0 : inizioDa(c.turni.back(), c.giocatori));
         EXPECT_EQ(a.errore, QString::fromUtf8(c.messaggio));
         EXPECT_TRUE(a.scacchiere.empty());
     }

@@ -105,8 +105,8 @@ TEST(PrimoTurnoSvizzero, WritesTheRoundFileInPlainDigits) {
 
 TEST(PrimoTurnoSvizzero, AFieldThatCannotBePairedIsRefused) {
     const QString dispari = QStringLiteral(
-        "Accoppiamento impossibile: il numero dei giocatori è dispari.\n"
-        "Aggiungere un giocatore fittizio per pareggiarlo.\nNon si può proseguire");
+        "Accoppiamento impossibile: il numero dei giocatori è dispari.\nNon si può proseguire\n"
+        "Eseguire un sorteggio (Sorteggi), che aggiunge il giocatore fittizio \"ZZ - FORFAIT\".");
     const QString pochi =
         QStringLiteral("Accoppiamento impossibile: servono almeno due giocatori.\nNon si può proseguire");
     struct Caso {

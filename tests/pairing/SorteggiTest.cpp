@@ -157,7 +157,7 @@ TEST(InitialDraws, EachCommandListsTheNewOrderAndEndsWithFatto) {
         ASSERT_EQ(g.Rows(), attesi + 1);
         const std::vector<Record> dopo = leggiGiocatori(t.installazione, "Prova");
         for (int i = 0; i < attesi; ++i)
-            EXPECT_EQ(g.TextMatrix(i + 1, 1), basic::StrConvProperCase(dopo[i].get("CognomeNome")));
+            EXPECT_EQ(g.TextMatrix(i + 1, 1), nomeCapitalizzato(dopo[i].get("CognomeNome")));
         if (!casuale) {
             EXPECT_EQ(g.TextMatrix(1, 1).trimmed(), "B");
         }

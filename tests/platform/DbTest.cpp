@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -429,4 +430,56 @@ TEST_F(DbTest, TabelleEIndiciConIlLoroTipo) {
     db->eliminaTabella("prova");
     EXPECT_FALSE(db->esisteTabella("Prova"));
     EXPECT_EQ(conta("SELECT * FROM talmor_campi WHERE tabella = 'Prova'"), 0);
+}
+
+// A command keeps each connection from its first use to its end; a file replaced meanwhile is read anew.
+TEST_F(DbTest, UnComandoTieneLaConnessioneFinoAllaFine) {
+    db.reset();
+    const auto righe = [&](Database &d) { return d.apriRecordset("Giocatori").RecordCount(); };
+    {
+        const ConnessioniDelComando comando;
+        Connessione *prima = nullptr;
+        {
+            Database d(percorso());
+            prima = &d.connessione();
+            d.esegui("INSERT INTO Giocatori (Nome) VALUES ('A')");
+        }
+        EXPECT_EQ(ConnessioniDelComando::trattenute(), 1);
+        {
+            const ConnessioniDelComando annidato;
+        }
+        EXPECT_EQ(ConnessioniDelComando::trattenute(), 1);  // only the outermost closes
+        {
+            Database d(percorso());
+            EXPECT_EQ(&d.connessione(), prima);
+            EXPECT_EQ(righe(d), 1);
+        }
+        // Kept but idle: another program may write meanwhile.
+        sqlite3 *altro = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(percorso()).constData(), &altro), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(altro);
+
+        // Another database copied over the file: the next open reads the new one.
+        const QString copia = dir.filePath("copia.mdb");
+        {
+            Database c = Database::crea(copia);
+            c.esegui("CREATE TABLE Giocatori (Id COUNTER, Nome TEXT(10))");
+            c.esegui("INSERT INTO Giocatori (Nome) VALUES ('X')");
+            c.esegui("INSERT INTO Giocatori (Nome) VALUES ('Y')");
+        }
+        ASSERT_TRUE(QFile::remove(percorso()));
+        ASSERT_TRUE(QFile::copy(copia, percorso()));
+        {
+            Database d(percorso());
+            EXPECT_EQ(righe(d), 2);
+        }
+        ASSERT_TRUE(QFile::remove(percorso()));
+        EXPECT_THROW(Database{percorso()}, ErroreBasic);
+        ASSERT_TRUE(QFile::copy(copia, percorso()));
+    }
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);
+    Database d(percorso());
+    EXPECT_EQ(ConnessioniDelComando::trattenute(), 0);  // no command: nothing kept
+    EXPECT_EQ(righe(d), 2);
 }

@@ -107,6 +107,18 @@ TEST(FileCasuale, Errors) {
     EXPECT_EQ(numeroErrore([&] { FileCasuale(d.path(), 8); }), errn::PathFileAccess);
 }
 
+TEST(FileCasuale, AnExistingFileOnlyHasNoRecordsPastItsEnd) {
+    QTemporaryDir d;
+    const QString p = d.filePath("z.plr");
+    scriviFile(p, QByteArray(8, 'a') + QByteArray(4, 'b'));
+    FileCasuale f(p, 8, FileCasuale::Apertura::SoloEsistente);
+    EXPECT_EQ(f.leggi(1), QByteArray(8, 'a'));
+    EXPECT_EQ(f.leggi(2), QByteArray(4, 'b') + QByteArray(4, '\0'));  // a partial record is read
+    EXPECT_EQ(numeroErrore([&] { f.leggi(3); }), errn::InputPastEnd);
+    f.chiudi();
+    EXPECT_EQ(contenuto(p), QByteArray(8, 'a') + QByteArray(4, 'b'));
+}
+
 TEST(FileCasuale, ReplaceFileAtomically) {
     QTemporaryDir d;
     const QString a = d.filePath("a"), b = d.filePath("b");

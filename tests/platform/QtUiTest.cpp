@@ -159,6 +159,17 @@ TEST(QtUi, InputBoxGivesTheTextOrEmptyOnCancel) {
     EXPECT_EQ(ui.inputBox("Turni?", "Nuovo torneo", "3"), "");
 }
 
+TEST(QtUi, InputBoxStandsWhereAsked) {
+    QtUi ui;
+    QPoint dove;
+    quandoAperto<QInputDialog>([&](QInputDialog *d) {
+        dove = d->pos();
+        d->reject();
+    });
+    ui.inputBox("Correzione dato: ", "Correzione dati Anagrafici", "", PosizioneTwips{5800, 1900});
+    EXPECT_EQ(dove, QPoint(5800 / 15, 1900 / 15));
+}
+
 TEST(QtUi, FileDialogStartsWhereAskedAndGivesThePath) {
     QTemporaryDir cartella;
     QFile(cartella.filePath("a.txt")).open(QIODevice::WriteOnly);

@@ -82,24 +82,34 @@ TEST(EloFIDE, UnratedPlayerTranche) {
         // p = 50: the average
         {{"1800", "1901", "2000"}, {"1", M, "0"}, {"1900", "1900", "3", "1,5", "1900", "si"}},
         // above 50: the unrounded average plus 12.5 a half point
-        {{"1800", "1800", "1800", "1803"}, {"1", "1", M, "0"}, {"1801", "", "4", "2,5", "1813", "si"}},
+        {{"1800", "1800", "1800", "1803"}, {"1", "1", M, "0"}, {"1801", "1896", "4", "2,5", "1813", "si"}},
         // no points: performance 0, shown blank, the value "0"
         {{"1800", "1800", "1800"}, {"0", "0", "0"}, {"1800", "", "3", "0", "0", "no/si"}},
         // fewer than three games: no value
-        {{"1800", "1800"}, {"1", "1"}, {"1800", "", "2", "2", "", "no"}},
+        {{"1800", "1800"}, {"1", "1"}, {"1800", "2600", "2", "2", "", "no"}},
     };
     for (const Caso &c : casi) {
         auto e = calcola({"", c.avversari, c.risultati});
         QStringList r = e.righe[1];
         SCOPED_TRACE(c.colonne9a14.join(' ').toStdString());
         EXPECT_EQ(r.mid(5, 4), (QStringList{"", "", "", ""}));
-        EXPECT_EQ(r[9], c.colonne9a14[0]);
-        EXPECT_EQ(r.mid(11, 4), c.colonne9a14.mid(2, 4));
+        EXPECT_EQ(r.mid(9, 6), c.colonne9a14);
         EXPECT_TRUE(e.giocatori[0].maiScritto("DifferenzaFIDE"));
     }
 }
 
 TEST(EloFIDE, TheNoFideMarkAndUncountedGames) {
+    // A tournament without players has no FIDE-rated player either.
+    {
+        InstallazioneTemp inst;
+        scriviGiocatori(inst, "Prova", {});
+        Stato s;
+        s.NomeFile = "Prova";
+        GridData griglia;
+        std::int16_t interessato = 7;
+        subCalcoliEloFIDE(Installazione(inst.cartella()), s, griglia, interessato);
+        EXPECT_EQ(interessato, 999);
+    }
     auto nessuno = calcola({"", {"", ""}, {"1", "a"}}, 7);
     EXPECT_EQ(nessuno.interessato, 999);
     EXPECT_EQ(nessuno.righe[1].mid(0, 3), (QStringList{"1", "1", "PRIMO" + QString(20, ' ')}));
@@ -109,4 +119,17 @@ TEST(EloFIDE, TheNoFideMarkAndUncountedGames) {
     EXPECT_EQ(dopo.interessato, 0);
     EXPECT_EQ(dopo.righe[1][5], QString());
     EXPECT_TRUE(dopo.giocatori[0].maiScritto("DifferenzaFIDE"));
+}
+
+TEST(EloFIDE, ATournamentWithoutPlayersHasNoFidePlayer) {
+    InstallazioneTemp inst;
+    Stato s;
+    s.NomeFile = "Prova";
+    GridData griglia;
+    for (std::int16_t prima : {0, 5, 999}) {
+        std::int16_t interessato = prima;
+        subCalcoliEloFIDE(Installazione(inst.cartella()), s, griglia, interessato);
+        EXPECT_EQ(interessato, 999) << prima;
+        EXPECT_EQ(griglia.Rows(), 1);
+    }
 }

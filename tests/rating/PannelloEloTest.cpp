@@ -36,19 +36,13 @@ void torneoTre(const InstallazioneTemp &inst) {
 
 frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
 
-void esegui(frmTorneo &f, const char *voce) {
-    QAction *a = f.azione(QString::fromUtf8(voce));
-    ASSERT_TRUE(a && a->isEnabled()) << voce;
-    a->trigger();
-}
-
 }  // namespace
 
 TEST(PannelloElo, EloDiIngressoShowsTheEntryRatings) {
     AppTest t;
     torneoTre(t.installazione);
     frmTorneo &f = avvia(t);
-    esegui(f, "mnuCalcoloIngresso");
+    eseguiVoce(f, "mnuCalcoloIngresso");
 
     EXPECT_TRUE(t.ui().prompts().empty());
     PannelloReport &r = f.pannello<PannelloReport>();
@@ -71,7 +65,7 @@ TEST(PannelloElo, EloDiIngressoSaysWhenThePassesWereStopped) {
                     {giocatoreElo("VINCITORE", "-1500", "30", {{2, "1"}}),
                      giocatoreElo("PERDENTE", "0", "30", {{1, "0"}})});
     frmTorneo &f = avvia(t);
-    esegui(f, "mnuCalcoloIngresso");
+    eseguiVoce(f, "mnuCalcoloIngresso");
     EXPECT_EQ(
         f.pannello<PannelloReport>().txtTesto()->toPlainText(),
         QStringLiteral("Calcolo Elo di ingresso\n"
@@ -83,7 +77,7 @@ TEST(PannelloElo, VariazioniEloByNameAfterTheEntryRatings) {
     AppTest t;
     torneoTre(t.installazione);
     frmTorneo &f = avvia(t);
-    esegui(f, "mnuStampaVariazioniElo");
+    eseguiVoce(f, "mnuStampaVariazioniElo");
 
     EXPECT_TRUE(t.ui().prompts().empty());
     PannelloReport &r = f.pannello<PannelloReport>();
@@ -128,7 +122,7 @@ TEST(PannelloElo, AMissingTableStopsTheCommandWithAnError) {
     for (const char *voce : {"mnuCalcoloIngresso", "mnuStampaVariazioniElo"}) {
         t.ui().azzera();
         t.ui().rispondi(Risposta::OK);
-        esegui(f, voce);
+        eseguiVoce(f, voce);
         ASSERT_EQ(t.ui().prompts().size(), 1u) << voce;
         EXPECT_EQ(t.ui().prompts()[0].testo, testoErroreStandard(errn::FileNotFound));
         EXPECT_EQ(t.ui().prompts()[0].icona, Icona::Critica);

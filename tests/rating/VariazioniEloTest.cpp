@@ -251,7 +251,7 @@ TEST(VariazioniElo, IdentityColumnsAsStored) {
     subCalcolaVariazioniElo(Installazione(temp.cartella()), statoTorneo("Elo", kGiocatori, 9), g);
     EXPECT_EQ(g.riga(1).mid(0, 7),
               (QStringList{"1", "1", QStringLiteral("7     "),
-                           QStringLiteral("D'angelo  M.").leftJustified(25), "1N", "1600 ", "30"}));
+                           QStringLiteral("D'Angelo  M.").leftJustified(25), "1N", "1600 ", "30"}));
     EXPECT_EQ(g.TextMatrix(11, 5), QStringLiteral("-1600"));
     EXPECT_EQ(g.TextMatrix(16, 6), QStringLiteral("20"));
 }

@@ -178,6 +178,7 @@ TEST_F(Correzioni, EveryCardRowIsStoredIntoItsField) {
         SCOPED_TRACE(k.risposta);
         correggiRiga(k.riga, QString::fromUtf8(k.risposta));
         EXPECT_EQ(t.ui().prompts().back().titolo, QStringLiteral("Correzione dati Anagrafici"));
+        EXPECT_EQ(t.ui().prompts().back().posizione, (PosizioneTwips{5800, 1900}));
         EXPECT_EQ(campo(2, k.campo), k.atteso);
         EXPECT_EQ(scheda().TextMatrix(0, 0), QStringLiteral("Sorteggio n.  2"));
         if (k.mostrato) {
@@ -267,6 +268,7 @@ TEST_F(Correzioni, ASingleGameIsCorrectedOnTheShownPlayerOnly) {
         t.ui().prompts().back().testo,
         QStringLiteral("Turno 1\r\n Avversario BIANCHI LUCA             \r\nCorrezione dato avversario"));
     EXPECT_EQ(t.ui().prompts().back().titolo, QStringLiteral("Correzione dati Turni-Risultati"));
+    EXPECT_EQ(t.ui().prompts().back().posizione, (PosizioneTwips{10, 3900}));
     EXPECT_EQ(campo(1, "SorteggioAvversario").left(3), QByteArray("007"));
     EXPECT_EQ(tabellino().TextMatrix(1, 4), QStringLiteral("007"));
     correggiPartita(2, 5, QStringLiteral("n"));

@@ -52,6 +52,7 @@ TEST(Forzamento, TypedValuesGoIntoEveryRecord) {
     ASSERT_EQ(t.ui().prompts().size(), 1u);
     EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Correzione dato: Sigla provincia"));
     EXPECT_EQ(t.ui().prompts()[0].titolo, QStringLiteral("Correzione dati Anagrafici"));
+    EXPECT_EQ(t.ui().prompts()[0].posizione, (PosizioneTwips{5800, 1900}));
     t.ui().rispondiInput("Castelnuovo del Garda");
     m.msgForzamentiAnagrafici()->clicca(9, 1);
     t.ui().rispondiInput("1N");

@@ -176,6 +176,7 @@ TEST(Ritardatari, RinunciaDropsTheLateRegistrations) {
 TEST(Ritardatari, RefusedAfterTheSecondRound) {
     AppTest t;
     scriviTorneo(t.installazione, {.giocatori = 4, .turni = 5, .turnoInCorso = 2, .turnoAttivo = 1});
+    scriviGiocatori(t.installazione, "Prova", {giocatore("A"), giocatore("B"), giocatore("C"), giocatore("D")});
     ASSERT_TRUE(avviaProgramma(t.app()));
     t.ui().rispondi(Risposta::OK);
     t.app().forms().trova<frmTorneo>()->azione("mnuInserimentoRitardatari")->trigger();

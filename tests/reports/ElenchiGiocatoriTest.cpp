@@ -67,7 +67,11 @@ TEST(ElenchiGiocatori, NamesAndDatesAsTheListsShowThem) {
         const char *memorizzato, *mostrato;
     } nomi[] = {{"ROSSI FILIPPO            ", "Rossi Filippo            "},
                 {"de griffi  anna", "De Griffi  Anna"},
-                {"D'ANGELO M.", "D'angelo M."},
+                {"D'ANGELO M.", "D'Angelo M."},
+                // after an apostrophe or a hyphen a new word begins
+                {"D'ANGELO NICOLÒ", "D'Angelo Nicolò"},
+                {"DELL'ORTO", "Dell'Orto"},
+                {"ROSSI-BIANCHI  L.", "Rossi-Bianchi  L."},
                 {"", ""}};
     for (const Caso &c : nomi)
         EXPECT_EQ(nomeGiocatoreElenco(QString::fromUtf8(c.memorizzato)), QString::fromUtf8(c.mostrato));

@@ -1,6 +1,7 @@
 // A player's game table: its cells round by round, its layout, and its place beside the report view.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -10,6 +11,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
+#include "rating/ui/PannelloElo.h"
 #include "reports/TabellinoIndividuale.h"
 #include "reports/ui/PannelloStampe.h"
 #include "support/InstallazioneTemp.h"
@@ -107,15 +109,20 @@ TEST(TabellinoIndividuale, BesideTheReportViewWithTheCallersTitle) {
     EXPECT_EQ(grid->dati().TextMatrix(1, 3), "-1650");
 
     // With the option "Elo FIDE" chosen the opponents' FIDE ratings show.
-    auto *italia = new QRadioButton(f.corpo());
-    italia->setObjectName(QStringLiteral("optEloItalia"));
-    auto *fide = new QRadioButton(f.corpo());
-    fide->setObjectName(QStringLiteral("optEloFIDE"));
-    italia->setChecked(true);
-    fide->setChecked(true);
+    PannelloElo &elo = f.pannello<PannelloElo>();
+    EXPECT_TRUE(elo.optEloItalia()->isChecked());
+    EXPECT_EQ(elo.optEloItalia()->text(), QStringLiteral("Elo Italia"));
+    EXPECT_EQ(elo.optEloFIDE()->text(), QStringLiteral("Elo FIDE"));
+    EXPECT_EQ(elo.optEloFIDE()->objectName(), QStringLiteral("optEloFIDE"));
+    EXPECT_EQ(elo.optEloItalia()->parentWidget(), elo.fraItaliaFIDE());
+    EXPECT_TRUE(elo.fraItaliaFIDE()->isHidden());
+    elo.optEloFIDE()->setChecked(true);
+    EXPECT_FALSE(elo.optEloItalia()->isChecked());
     f.pannello<PannelloStampe>().subTabellinoIndividuale(1);
     EXPECT_EQ(grid->dati().TextMatrix(1, 3), "1700");
-    // The reset hides it.
+    // The reset hides it, and the option frame.
+    elo.fraItaliaFIDE()->show();
     f.subPulisciVideo();
     EXPECT_TRUE(grid->isHidden());
+    EXPECT_TRUE(elo.fraItaliaFIDE()->isHidden());
 }

@@ -164,6 +164,18 @@ TEST(InserimentoRisultati, BoardsWithMissingPlayers) {
     EXPECT_EQ(risultato(t, 1), QChar('.'));
     premi(p, "cmdInserimento0_1Forfait");  // Black alone gets his code
     EXPECT_EQ(risultato(t, 4), QChar('a'));
+
+    // White alone: the text of his code (none yet), Black's cells empty, and only White is stored.
+    AppTest u;
+    torneo(u, 1, "3\r\n0\r\n1\r\n2\r\n");
+    PannelloRisultati &q = apri(u);
+    GridData &h = q.msgRisultati()->dati();
+    EXPECT_EQ(h.riga(1).mid(2, 11), (QStringList{"3", QStringLiteral("TRE").leftJustified(25), "NC", "1440 ", "", "0",
+                                                 "", "", "", "", ""}));
+    premi(q, "cmdInserimento1_0Forfait");
+    EXPECT_EQ(risultato(u, 3), QChar('a'));
+    EXPECT_EQ(h.TextMatrix(1, 12), QStringLiteral("1 - 0 Forfait"));
+    for (int g : {1, 2, 4, 5}) EXPECT_EQ(risultato(u, g), QChar('.')) << g;
 }
 
 TEST(InserimentoRisultati, MissingOrShortRoundFileGivesTheErrorBox) {

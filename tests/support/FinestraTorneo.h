@@ -2,6 +2,8 @@
 // Starting the program in a test: the start-up runs and the main window it leaves is returned.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <stdexcept>
 
 #include "core/ui/Avvio.h"
@@ -15,6 +17,14 @@ inline frmTorneo &avviaFinestraTorneo(AppTest &t) {
     frmTorneo *f = t.app().forms().trova<frmTorneo>();
     if (!f) throw std::runtime_error("the program left no main window");
     return *f;
+}
+
+// Triggers the main window's menu entry `voce` as a person would: the test fails when the entry is
+// missing or disabled.
+inline void eseguiVoce(frmTorneo &f, const char *voce) {
+    QAction *a = f.azione(QString::fromUtf8(voce));
+    ASSERT_TRUE(a && a->isEnabled()) << voce;
+    a->trigger();
 }
 
 }  // namespace talmor::test

@@ -85,8 +85,11 @@ Risposta ScriptedUi::msgBox(const Messaggio &m) {
     return r->bottone;
 }
 
-QString ScriptedUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) {
-    Prompt &p = registra(Prompt(QStringLiteral("input"), titolo.isEmpty() ? kTitoloApplicazione : titolo, prompt));
+QString ScriptedUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito,
+                             std::optional<PosizioneTwips> posizione) {
+    Prompt q(QStringLiteral("input"), titolo.isEmpty() ? kTitoloApplicazione : titolo, prompt);
+    q.posizione = posizione;
+    Prompt &p = registra(q);
     p.risposta = predefinito;
     auto r = prendi(QStringLiteral("input"), p);
     if (!r) return {};

@@ -25,6 +25,7 @@ struct Prompt {
     int indiceFiltro = 0;
     QString cartella;
     QString risposta;  // what the script answered
+    std::optional<PosizioneTwips> posizione;  // where an input box was asked to stand
 
     Prompt() = default;
     Prompt(QString t, QString ti, QString te) : tipo(std::move(t)), titolo(std::move(ti)), testo(std::move(te)) {}
@@ -58,7 +59,8 @@ public:
     void azzera();
 
     Risposta msgBox(const Messaggio &m) override;
-    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) override;
+    QString inputBox(const QString &prompt, const QString &titolo, const QString &predefinito,
+                     std::optional<PosizioneTwips> posizione) override;
     std::optional<QString> fileApri(const RichiestaFile &r) override;
     std::optional<QString> fileSalva(const RichiestaFile &r) override;
     std::optional<SceltaFont> font(const SceltaFont &attuale) override;

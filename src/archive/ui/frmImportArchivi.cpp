@@ -55,9 +55,18 @@ QString frmImportArchivi::sceltaEloFsi() {
     return app().ui().fileApri(r).value_or(QString());
 }
 
+bool frmImportArchivi::listaRifiutata(bool contiene, const QString &lista, const QString &titolo) {
+    if (contiene) return false;
+    app().ui().msgBox(QStringLiteral("Il file scelto non contiene una lista ") + lista + QStringLiteral("."),
+                      Pulsanti::OK, Icona::Critica, titolo);
+    return true;
+}
+
 void frmImportArchivi::cmdImportaEloItalia_Click() {
     const QString lista = sceltaEloFsi();
     if (lista.isEmpty()) return;
+    if (listaRifiutata(contieneListaEloFsi(lista), QStringLiteral("Elo Italia"), QStringLiteral("Importa Elo Italia")))
+        return;
     Database db(app().installazione().percorso(kEloUfficiali));
     {
         Clessidra c;
@@ -74,6 +83,8 @@ void frmImportArchivi::cmdImportaEloRapid_Click() {
     if (r == Risposta::No) return;
     const QString lista = sceltaEloFsi();
     if (lista.isEmpty()) return;
+    if (listaRifiutata(contieneListaEloFsi(lista), QStringLiteral("Elo Rapid"), QStringLiteral("Importa Elo Rapid")))
+        return;
     Database db(app().installazione().percorso(kEloUfficiali));
     {
         Clessidra c;
@@ -92,6 +103,8 @@ void frmImportArchivi::cmdImportaEloFIDE_Click() {
     rf.filtro = QStringLiteral("File Elofi3.txt |Elofi3.txt|");
     const QString lista = app().ui().fileApri(rf).value_or(QString());
     if (lista.isEmpty()) return;
+    if (listaRifiutata(contieneListaEloFIDE(lista), QStringLiteral("Elo FIDE"), QStringLiteral("Importa Elo FIDE")))
+        return;
     // With names matched without regard to case, a list named ...BAK would be its own copy: writing
     // the copy would destroy the list before it is read.
     const std::optional<QString> copia = percorsoCopiaSenzaVirgole(lista);

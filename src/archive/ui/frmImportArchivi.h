@@ -18,6 +18,9 @@ public:
 private:
     // The open dialog of the national and rapid imports; empty when cancelled.
     QString sceltaEloFsi();
+    // When the chosen file holds no list (`contiene` false): "Il file scelto non contiene una lista
+    // <lista>." with the critical icon and `titolo`, and true; the import then stops.
+    bool listaRifiutata(bool contiene, const QString &lista, const QString &titolo);
 };
 
 }  // namespace talmor

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/ui/QtStampante.h"
 #include "platform/ui/QtUi.h"
@@ -17,6 +18,8 @@ Finestra::Finestra(Applicazione &app, const QString &nome) : QMainWindow(nullptr
 }
 
 void Finestra::esegui(const std::function<void()> &comando) {
+    // The lookups of one command share each database's connection until the command ends.
+    const ConnessioniDelComando connessioni;
     try {
         comando();
     } catch (const ErroreBasic &e) {

@@ -36,7 +36,8 @@ public:
     virtual void Form_Unload() {}
 
     // Runs a command handler: an unexpected error is reported in the standard form (critical icon,
-    // "Attenzione - Errore n. ..."), and the window stays usable. Files are closed by their owners.
+    // "Attenzione - Errore n. ..."), and the window stays usable. Files are closed by their owners;
+    // the database connections that the command opened are closed when it ends (ConnessioniDelComando).
     // An ErroreBasic shows its number; a std::logic_error (a fault of the program) shows 51 and writes
     // its text to the error output; any other exception shows 57.
     void esegui(const std::function<void()> &comando);

@@ -42,6 +42,7 @@ const std::vector<VoceMenu> &vociMenuTorneo() {
         {"mnuElaborazioni", "mnuAccoppiamentoSvizzeroOndrel", "Elabora turno Svizzero con Ondrel"},
         {"mnuElaborazioni", "mnuElaboraISOndrel", "Elabora turno IS con Ondrel"},
         {"mnuElaborazioni", "mnuSvizzeroAcceleratoOndrel", "Elabora turno Svizzero Accelerato Ondrel"},
+        {"mnuElaborazioni", "mnuSvizzeroIperAcceleratoOndrel", "Elabora turno Svizzero Iper-Accelerato Ondrel"},
         {"mnuElaborazioni", "mnuAccoppiamentoSvizzeroKVT", "Elabora turno Svizzero con KVT"},
 
         {"", "mnuStampe", "&Stampe"},

@@ -144,6 +144,29 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     txtNumeroGiocatoriSquadra->setAlignment(Qt::AlignCenter);
     posizionaTwips(txtNumeroGiocatoriSquadra, 7000, 350 + 9 * r, 1300, 600);
 
+    // Each box takes while typing no more characters than its field of the record holds, so that
+    // nothing typed is cut after the acceptance. The dates are left free: they are read as dates (also
+    // for the database) before the record takes them.
+    const std::pair<QLineEdit *, const char *> campi[] = {
+        {txtTitoloTorneo1, "Titolo1"},
+        {txtTitoloTorneo2, "Titolo2"},
+        {txtTitoloTorneo3, "Titolo3"},
+        {txtTempoRiflessione, "TempoDiRiflessione"},
+        {txtNomeFileTorneo, "NomeFile"},
+        {txtCircoloOrganizzatore, "CircoloOrganizzatore"},
+        {txtNumeroTurni, "NumeroTurni"},
+        {txtNumeroGiocatori, "NumeroGiocatori"},
+        {txtTurnoInCorso, "TurnoInCorso"},
+        {txtLuogo, "Localita"},
+        {txtProvincia, "Provincia"},
+        {txtNumeroGiocatoriGruppo, "NumeroRisultatiGruppo"},
+        {txtQualificaArbitro, "QualificaArbitro"},
+        {txtArbitro, "Arbitro"},
+        {txtTitoloPerStampe, "Denominazione"},
+        {txtNumeroGiocatoriSquadra, "NumeroGiocatoriSquadra"},
+    };
+    for (const auto &[casella, campo] : campi) casella->setMaxLength(layoutRecordTorneo().larghezza(campo));
+
     connect(cmdAccetta, &QPushButton::clicked, this, [this] { esegui([this] { cmdAccetta_Click(); }); });
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
     txtDataInizio->installEventFilter(this);

@@ -24,6 +24,7 @@
 #include "core/ui/Versione.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/GridData.h"
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
@@ -145,7 +146,9 @@ void frmTorneo::subCaricamentoForm() {
     Stato &s = app().stato;
     if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoTorneo)) s.NomeFile = *nome;
     subCaricaFileDT2();
-    subPulisciVideo();
+    // A tournament whose files cannot be read (a player file missing or too short) is still opened:
+    // the reset's error is reported and the window shows the tournament as far as its record goes.
+    esegui([this] { subPulisciVideo(); });
     mostraStatusBar();
 }
 
@@ -253,7 +256,11 @@ void frmTorneo::scegliPercorso(const QString &p) {
     for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(nuovi.value(i - 1));
     if (p.endsWith(QLatin1String(".tor"))) pannello<PannelloConversioni>().subConvertiDaZrtAMorvel();
     subCaricaFileDT2();
-    subPulisciVideo();
+    // An error of this reset is left to the same reset in subCaricamentoForm, which reports it once.
+    try {
+        subPulisciVideo();
+    } catch (const ErroreBasic &) {
+    }
     subCaricamentoForm();
 }
 

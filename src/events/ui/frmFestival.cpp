@@ -1,7 +1,9 @@
 #include "events/ui/frmFestival.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <optional>
 
 #include "core/FileDelTorneo.h"
 #include "core/Manifestazione.h"
@@ -69,13 +71,26 @@ void frmFestival::subCaricamentoForm() {
     int n = 0;
     for (const QString &m : membri.value_or(QStringList())) {
         ++n;
-        Record r(layoutRecordTorneo());
+        // A member without a record (no file, or an empty one) keeps its row with its name alone;
+        // nothing is made for it.
+        std::optional<Record> letto;
         if (nomeFileValido(Trim(m))) {
-            FileCasuale f(FileDelTorneo(inst, Trim(m)).record(), 512);
-            r = f.leggiRecord(1, layoutRecordTorneo());
+            const FileDelTorneo file(inst, Trim(m));
+            if (QFileInfo(file.record()).isFile()) {
+                FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
+                if (f.numeroRecord() >= 1) letto = f.leggiRecord(1, layoutRecordTorneo());
+            }
         }
         g.setRows(g.Rows() + 1);
         int riga = g.Rows() - 1;
+        s.setCols(s.Cols() + 1);
+        s.setColWidth(s.Cols() - 1, 1000);
+        if (!letto) {
+            g.setTextMatrix(riga, 0, QString::number(n));
+            g.setTextMatrix(riga, 1, m);
+            continue;
+        }
+        const Record &r = *letto;
         QStringList celle = {QString::number(n),
                              m,
                              dataMedia(r.get("DataInizio")),
@@ -92,8 +107,6 @@ void frmFestival::subCaricamentoForm() {
                              r.get("MediaElo"),
                              r.get("Vincitore")};
         for (int c = 0; c < celle.size(); ++c) g.setTextMatrix(riga, c, celle[c]);
-        s.setCols(s.Cols() + 1);
-        s.setColWidth(s.Cols() - 1, 1000);
         s.setTextMatrix(0, s.Cols() - 1, r.get("Denominazione"));
     }
     msgScegliTorneo_->setGeometriaTwips(100, 5000, 400 + 1000 * n, 500);

@@ -4,7 +4,10 @@
 
 namespace talmor {
 
-PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {}
+PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {
+    collegaOndrel();
+    collegaComandiKVT();
+}
 
 void PannelloConversioni::pulisciVideo() {
     nascondiPerNome({"fraExportArchivio"});  // still to come: the export of new players to the archive

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's pane of the interchange with other pairing programs and their files.
 #include "core/ui/PannelloTorneo.h"
+#include "interchange/ui/AttesaMotore.h"
 
 namespace talmor {
 
@@ -12,6 +13,40 @@ public:
 
     // Converts the tournament of the older program ZIRT named by NomeFile before it is loaded.
     void subConvertiDaZrtAMorvel();
+
+    // --- Rounds through the Ondrel engine (PannelloConversioniOndrel.cpp) ---
+    // Hands round TurnoInCorso to the engine as the festival set in ondrel\ and makes its answer
+    // the round file of round TurnoInCorso + 1, then runs the store step. `TipoAccoppiamento` is the
+    // suffix of the group file's header: "-SV" for a Swiss round, empty for an Italo-Swiss one (not
+    // the tournament's type letter). The tournament state is only read.
+    void subElaboraConOndrel(const QString &TipoAccoppiamento);
+    // The same for an accelerated Swiss round: the set carries a virtual round first, won by the
+    // upper half of the pairing numbers and lost by the lower half.
+    void subSvizzeroAcceleratoOndrel();
+    void mnuAccoppiamentoSvizzeroOndrel_Click();
+    void mnuElaboraISOndrel_Click();
+    void mnuSvizzeroAcceleratoOndrel_Click();
+    // "Usa Ondrel": no engine for interactive use ships with the program; says so, starts nothing.
+    void mnuUsaOndrel_Click();
+    // How long the bridges wait for the engine to end after "Proseguo accoppiamento" (tests shorten it).
+    int attesaMotoreOndrel = kAttesaMassimaMotore;
+
+    // KVT and the header copy (PannelloConversioniKVT.cpp).
+    // "A KVT": the current tournament written as a KVT tournament file chosen in a save dialog.
+    void mnuConversioniAKVT_Click();
+    // "Da KVT": a KVT tournament file imported as a new tournament, then the base-data window.
+    void mnuConversioniDaKVT_Click();
+    // "Elabora turno Svizzero con KVT": the next round paired by the KVT engine, then the round store.
+    void mnuAccoppiamentoSvizzeroKVT_Click();
+    // "Converti file dt3 da file dt2": the tournament record rebuilt from its header copy.
+    void mnuRecuperoFilesDt2_Click();
+    // How long the KVT bridge waits for the engine after the arbiter's OK, in milliseconds.
+    int attesaMotoreKVT = kAttesaMassimaMotore;
+
+private:
+    void collegaOndrel();
+    void elaboraConOndrel(const QString &suffisso, bool accelerato);
+    void collegaComandiKVT();
 };
 
 }  // namespace talmor

@@ -9,6 +9,7 @@
 #include "core/TipiTorneo.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "interchange/ui/PannelloConversioni.h"
 #include "pairing/AccoppiamentoManuale.h"
 #include "pairing/FileTurno.h"
 #include "pairing/ItaloSvizzero.h"
@@ -66,7 +67,7 @@ std::optional<int> PannelloAccoppiamenti::chiediNumero(const QString &domanda, c
                                                        const QString &predefinito,
                                                        const std::set<int> &usati) {
     for (;;) {
-        const QString risposta = app().ui().inputBox(domanda, titolo, predefinito);
+        const QString risposta = app().ui().inputBox(domanda, titolo, predefinito, PosizioneTwips{6500, 2000});
         if (risposta.isEmpty()) return std::nullopt;
         if (std::optional<int> n = numeroAccettato(risposta, stato().NumeroGiocatori, usati)) return n;
     }
@@ -174,11 +175,6 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
         }
         return true;
     };
-    auto ondrelNonDisponibile = [&]() {
-        a.ui().msgBox(QStringLiteral("L'accoppiamento dei turni successivi al primo con il programma Ondrel non è "
-                                     "disponibile in questa versione"),
-                      Pulsanti::OK, Icona::Esclamazione, QStringLiteral("Elaborazione automatica turni"));
-    };
     if (tipo == Accoppiamento::Italiana) {
         if (!controllaCampo()) return;
         if (!scriviTurnoItaliana(a.installazione(), s)) return;
@@ -186,8 +182,11 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
     } else if (tipo == Accoppiamento::ItaloSvizzero) {
         subAccoppiamentoItaloSvizzero();
     } else if (tipo == Accoppiamento::Svizzero || tipo == Accoppiamento::SvizzeroAccelerato) {
+        // The rounds after the first go to the Ondrel engine.
         if (s.TurnoInCorso > 0) {
-            ondrelNonDisponibile();
+            PannelloConversioni &conversioni = frm().pannello<PannelloConversioni>();
+            if (tipo == Accoppiamento::Svizzero) conversioni.mnuAccoppiamentoSvizzeroOndrel_Click();
+            else conversioni.subSvizzeroAcceleratoOndrel();
             return;
         }
         if (!controllaCampo()) return;

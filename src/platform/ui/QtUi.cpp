@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Geometria.h"
+
 namespace talmor {
 
 namespace {
@@ -138,8 +140,10 @@ Risposta QtUi::msgBox(const Messaggio &m) {
     return Risposta::Cancel;
 }
 
-QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito) {
+QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QString &predefinito,
+                       std::optional<PosizioneTwips> posizione) {
     QInputDialog dlg(genitore());
+    if (posizione) dlg.move(pixel(posizione->sinistra), pixel(posizione->alto));
     dlg.setWindowTitle(titoloOApplicazione(titolo));
     dlg.setLabelText(prompt);
     dlg.setTextValue(predefinito);

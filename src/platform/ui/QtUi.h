@@ -16,8 +16,8 @@ public:
 
     using Ui::msgBox;
     Risposta msgBox(const Messaggio &m) override;
-    QString inputBox(const QString &prompt, const QString &titolo = {},
-                     const QString &predefinito = {}) override;
+    QString inputBox(const QString &prompt, const QString &titolo = {}, const QString &predefinito = {},
+                     std::optional<PosizioneTwips> posizione = std::nullopt) override;
     std::optional<QString> fileApri(const RichiestaFile &r) override;
     std::optional<QString> fileSalva(const RichiestaFile &r) override;
     std::optional<SceltaFont> font(const SceltaFont &attuale) override;

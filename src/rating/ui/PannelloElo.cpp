@@ -2,6 +2,9 @@
 
 #include "rating/EloFIDE.h"
 
+#include <QLabel>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "core/ui/PannelloReport.h"
@@ -9,7 +12,11 @@
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
+#include "pairing/PrimoTurnoSvizzero.h"
+#include "rating/TrasmissioneFSI.h"
+#include "platform/ui/Geometria.h"
 #include "rating/VariazioniElo.h"
+#include "registration/Manutenzione.h"
 
 namespace talmor {
 
@@ -33,11 +40,28 @@ void titolo(PannelloReport &report, const QString &testo) {
 PannelloElo::PannelloElo(frmTorneo &f) : PannelloTorneo(f) {
     comando(QStringLiteral("mnuCalcoloIngresso"), [this] { mnuCalcoloIngresso_Click(); });
     comando(QStringLiteral("mnuStampaVariazioniElo"), [this] { mnuStampaVariazioniElo_Click(); });
+    comando(QStringLiteral("mnuReportDatiFIDE"), [this] { mnuReportDatiFIDE_Click(); });
+    comando(QStringLiteral("mnuCreaFileFSI"), [this] { mnuCreaFileFSI_Click(); });
+
+    fraItaliaFIDE_ = new QGroupBox(f.corpo());
+    fraItaliaFIDE_->setObjectName(QStringLiteral("fraItaliaFIDE"));
+    posizionaTwips(fraItaliaFIDE_, 10000, 0, 1500, 700);
+    auto opzione = [this](const char *nome, const char *testo, int alto) {
+        auto *b = new QRadioButton(QString::fromUtf8(testo), fraItaliaFIDE_);
+        b->setObjectName(QString::fromUtf8(nome));
+        posizionaTwips(b, 60, alto, 1380, 280);
+        return b;
+    };
+    optEloItalia_ = opzione("optEloItalia", "Elo Italia", 60);
+    optEloFIDE_ = opzione("optEloFIDE", "Elo FIDE", 360);
+    optEloItalia_->setChecked(true);
+    fraItaliaFIDE_->hide();
 }
 
 void PannelloElo::pulisciVideo() {
-    // Still to come: the player chooser and the option frame of the rating card.
-    nascondiPerNome({"cmbSelezioneCartellini", "fraItaliaFIDE"});
+    fraItaliaFIDE_->hide();
+    // Still to come: the player chooser of the rating card.
+    nascondiPerNome({"cmbSelezioneCartellini"});
 }
 
 EsitoEloIngresso PannelloElo::subCalcolaPerformanceDiIngresso() {
@@ -91,6 +115,41 @@ void PannelloElo::subCalcoliEloFIDE() {
     int larghezza = 200;
     for (int c = 0; c < g.Cols(); ++c) larghezza += g.ColWidth(c);
     grid->setGeometriaTwips(grid->sinistraTwips(), grid->altoTwips(), larghezza, n >= 26 ? 6550 : 270 * (n + 1));
+}
+
+// The FIDE data report and the federation's transmission file.
+
+void PannelloElo::mnuReportDatiFIDE_Click() {
+    PannelloReport &report = frm().pannello<PannelloReport>();
+    report.subApriFinestraStampe(titoloReportDatiFIDE());
+    subCalcoliEloFIDE();
+    if (frm().Interessato == kNessunGiocatoreFIDE) {
+        frm().subPulisciVideo();
+        return;
+    }
+    ordinaReportDatiFIDE(report.msgStampe()->dati());
+    report.msgStampe()->show();
+    report.subControlloAltezzaStampe();
+}
+
+void PannelloElo::mnuCreaFileFSI_Click() {
+    const Installazione &inst = app().installazione();
+    const Stato &s = stato();
+    // Both questions are asked before either answer counts.
+    Risposta risultati = Risposta::OK, turno = Risposta::OK;
+    if (s.TurnoInCorso > 0 && mancanoRisultati(inst, s))
+        risultati = app().ui().msgBox(domandaRisultatiMancantiFSI());
+    if (s.TurnoInCorso != s.NumeroTurni) turno = app().ui().msgBox(domandaTurnoNonUltimoFSI());
+    if (risultati == Risposta::Cancel || turno == Risposta::Cancel) {
+        frm().subPulisciVideo();
+        frm().pctSfondo()->show();
+        return;
+    }
+    subNormalizzaNomi(inst, s);
+    mnuReportDatiFIDE_Click();
+    scriviFileTrasmissioneFSI(inst, s, frm().pannello<PannelloReport>().msgStampe()->dati(),
+                              frm().Interessato == kNessunGiocatoreFIDE);
+    frm().subPulisciVideo();
 }
 
 }  // namespace talmor

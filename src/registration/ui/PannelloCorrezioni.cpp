@@ -289,7 +289,8 @@ void PannelloCorrezioni::msgAnagrafe_DblClick() {
     const int riga = g.Row();
     const QString risposta =
         UCase(app().ui().inputBox(QStringLiteral("Correzione dato: ") + g.TextMatrix(riga, 0),
-                                  QStringLiteral("Correzione dati Anagrafici"), Trim(g.TextMatrix(riga, 1))));
+                                  QStringLiteral("Correzione dati Anagrafici"), Trim(g.TextMatrix(riga, 1)),
+                                  PosizioneTwips{5800, 1900}));
     if (risposta.isEmpty()) return;
     g.setTextMatrix(riga, 1, risposta);
     const int n = giocatoreScheda();
@@ -405,7 +406,8 @@ void PannelloCorrezioni::msgTabellinoIndividuale_DblClick() {
     const QString prompt = QStringLiteral("Turno ") + g.TextMatrix(r, 0) +
                            QStringLiteral("\r\n Avversario ") + g.TextMatrix(r, 1) + QStringLiteral("\r\n") +
                            richiesta;
-    QString risposta = app().ui().inputBox(prompt, QStringLiteral("Correzione dati Turni-Risultati"), testo);
+    QString risposta =
+        app().ui().inputBox(prompt, QStringLiteral("Correzione dati Turni-Risultati"), testo, PosizioneTwips{10, 3900});
     const auto dato = static_cast<DatoPartita>(c);
     if (dato == DatoPartita::Risultato) risposta = codiceDaTestoRisultato(risposta);
 

@@ -103,7 +103,8 @@ void PannelloManutenzione::msgForzamentiAnagrafici_Click() {
     const int riga = g.Row();
     if (riga < 1 || riga > 21 || rigaBloccata(riga)) return;
     QString v = app().ui().inputBox(QStringLiteral("Correzione dato: ") + g.TextMatrix(riga, 0),
-                                    QStringLiteral("Correzione dati Anagrafici"), g.TextMatrix(riga, 1));
+                                    QStringLiteral("Correzione dati Anagrafici"), g.TextMatrix(riga, 1),
+                                    PosizioneTwips{5800, 1900});
     g.setTextMatrix(riga, 1, basic::UCase(v));
 }
 

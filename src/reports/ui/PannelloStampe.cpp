@@ -1,5 +1,6 @@
 #include "reports/ui/PannelloStampe.h"
 
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QTextEdit>
 
@@ -7,7 +8,9 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
+#include "rating/ui/PannelloElo.h"
 #include "reports/TabellinoIndividuale.h"
+#include "reports/ui/PannelloElenchiTorneo.h"
 #include "reports/ui/PannelloListaAccoppiamenti.h"
 
 namespace talmor {
@@ -31,7 +34,9 @@ PannelloStampe::PannelloStampe(frmTorneo &f) : PannelloTorneo(f) {
             [this] { mnuStampeElencoGiocatoriAlfabetico_Click(); });
     comando(QStringLiteral("mnuElencoFIDE"), [this] { mnuElencoFIDE_Click(); });
     comando(QStringLiteral("mnuElencoAnagrafico"), [this] { mnuElencoAnagrafico_Click(); });
+    collegaTabelloniSito();
     new PannelloListaAccoppiamenti(f);
+    new PannelloElenchiTorneo(f);
 }
 
 void PannelloStampe::pulisciVideo() {
@@ -85,10 +90,8 @@ void PannelloStampe::subTabellinoIndividuale(std::int16_t Interessato) {
     report.subApriFinestraStampe(report.txtTesto()->toPlainText());
     FlexGrid *grid = msgTabellinoIndividuale_;
     grid->setGeometriaTwips(5700, 700, 4800, 4500);
-    // "Elo Italia" is the choice while the option pair is not there or not changed.
-    const auto *italia = frm().findChild<QAbstractButton *>(QStringLiteral("optEloItalia"));
-    riempiTabellinoIndividuale(app().installazione(), stato(), Interessato, !italia || italia->isChecked(),
-                               grid->dati());
+    riempiTabellinoIndividuale(app().installazione(), stato(), Interessato,
+                               frm().pannello<PannelloElo>().optEloItalia()->isChecked(), grid->dati());
     grid->show();
 }
 

@@ -31,7 +31,26 @@ public:
     void subTabellinoIndividuale(std::int16_t Interessato);
     FlexGrid *msgTabellinoIndividuale() const { return msgTabellinoIndividuale_; }
 
+    // The wall charts, the crosstable and the tournament site (PannelloStampeTabelloni.cpp); the
+    // team, event and circuit areas run subTabelloneSorteggio, subFaiSitoTorneo and subCreaSito too.
+    // "&Tabellone per Sorteggio": the report view "Tabellone per sorteggio" after the standings.
+    void mnuTabelloneSorteggio_Click();
+    // The pairing-order chart of the stored values into the report grid, 10000 twips wide, sized
+    // (height, then widths); computes nothing and leaves the grid's visibility as it was.
+    void subTabelloneSorteggio();
+    // "Ta&bellone per Classifica": the same chart in standings order, "Tabellone per classifica".
+    void mnuTabelloneClassifica_Click();
+    // "Tabella incrociata": FIDE figures, standing values and standings, then the crosstable.
+    void mnuTabellaIncrociata_Click();
+    // "Crea Home page torneo": the three pages of the site, the index, and the window cleared.
+    void cmdSitoInternet_Click();
+    void subFaiSitoTorneo();
+    // "Crea Sito Internet": the index of the pages in html and the back link in each (SitoTorneo.h).
+    void mnuCreaSito_Click();
+    void subCreaSito();
+
 private:
+    void collegaTabelloniSito();
     FlexGrid *msgTabellinoIndividuale_ = nullptr;
 };
 

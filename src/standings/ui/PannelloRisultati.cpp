@@ -184,7 +184,7 @@ void PannelloRisultati::mnuInserimentoRisultati_Click() {
         QString percorsoTurno = file.turno(turno);
         if (turno <= 0 || !QFileInfo(percorsoTurno).isFile()) throw ErroreBasic(errn::FileNotFound);
         FileTestoLettura ft(percorsoTurno);
-        FileCasuale fg(file.giocatori(), 512);
+        FileCasuale fg = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
         auto numero = [&ft]() {
             std::optional<int> n = interoStretto(ft.leggiVoce());
             if (!n) throw ErroreBasic(errn::TypeMismatch);

@@ -1,0 +1,41 @@
+#pragma once
+// The rounds of the benchmarks' synthetic tournaments: round r pairs player i with the player
+// (i + r) places down in a rotation, the higher-rated one winning three games in four; a player left
+// over gets the bye. Every player has an opponent, a colour and a result in every round.
+#include <QString>
+
+#include <vector>
+
+#include "platform/Ambiente.h"
+
+namespace talmor::bench {
+
+struct Turni {
+    std::vector<QString> colori, risultati, avversari;  // 1-based, one character (three) a round
+};
+
+inline Turni giocaTurni(int n, int turni, const std::vector<int> &elo, Casuale &caso) {
+    Turni t{std::vector<QString>(n + 1), std::vector<QString>(n + 1), std::vector<QString>(n + 1)};
+    for (int r = 1; r <= turni; ++r) {
+        std::vector<bool> usato(n + 1, false);
+        for (int i = 1; i <= n; ++i) {
+            if (usato[i]) continue;
+            int j = i;
+            for (int k = 1; k < n && (j == i || usato[j]); ++k) j = (i + r + k - 2) % n + 1;
+            if (j == i || usato[j]) {
+                t.colori[i] += 'x', t.risultati[i] += 'A', t.avversari[i] += "000";
+                usato[i] = true;
+                continue;
+            }
+            usato[i] = usato[j] = true;
+            const bool vinceI = (elo[i] > elo[j]) == (caso.intero(4) != 0);
+            t.colori[i] += 'b', t.colori[j] += 'n';
+            t.risultati[i] += vinceI ? '1' : '0', t.risultati[j] += vinceI ? '0' : '1';
+            t.avversari[i] += QStringLiteral("%1").arg(j, 3, 10, QChar('0'));
+            t.avversari[j] += QStringLiteral("%1").arg(i, 3, 10, QChar('0'));
+        }
+    }
+    return t;
+}
+
+}  // namespace talmor::bench

@@ -1,0 +1,66 @@
+#pragma once
+// The tournament's web site: its pages in the folder html of the installation (written by the page
+// writer, PaginaHtml.h) and the index page html\<P>_index.html that lists them, each listed page
+// carrying a link back to the index. P, the page prefix, is the lower-case NomeFile with its blanks
+// as "_".
+//
+// The index's last line is "</TABLE></BODY></HTML>" and no other line equals it: the event and
+// circuit areas add their rows to the index at that line.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "reports/PaginaHtml.h"
+
+namespace talmor {
+
+class Installazione;
+struct Stato;
+
+// The index's last line.
+inline const QString kUltimaRigaIndice = QStringLiteral("</TABLE></BODY></HTML>");
+// The index lists at most this many pages; the rest are neither listed nor linked.
+constexpr int kMassimoPagineSito = 999;
+
+// P: "Open 2005" gives "open_2005".
+QString prefissoSito(const QString &nomeFile);
+// The index's file name: "<P>_index.html".
+QString nomeIndiceSito(const QString &nomeFile);
+
+// The label of page `nomePagina` in the index: the name less its last five characters, "_" as
+// blanks, the first Len(nomeFile) + 1 characters dropped, the first letter upper-case
+// ("open2005_elenco_giocatori_dati_elo.html" of "open2005" gives "Elenco giocatori dati elo").
+// Not escaped.
+QString etichettaPaginaSito(const QString &nomeFile, const QString &nomePagina);
+
+// The back link written into every listed page: <A HREF= "<P>_index.html"> Indice Torneo</A>,
+// with "&" and '"' of P escaped so that the link names the index.
+QString linkIndiceSito(const QString &nomeFile);
+
+// The index's lines without their line ends: the 21 fixed lines (the three heading lines escaped),
+// five lines for each page of `pagine` in that order (the link to the lower-case name, "&" and '"'
+// escaped; the escaped label), then kUltimaRigaIndice.
+QStringList righeIndiceSito(const TitoliPagina &titoli, const QString &nomeFile, const QStringList &pagine);
+
+// The pages the index lists: the files of html whose names begin with P and "_" (without regard to
+// case, any extension), in Installazione::dir's order (names without regard to case), the index
+// itself left out, at most kMassimoPagineSito.
+QStringList pagineSito(const Installazione &inst, const QString &nomeFile);
+
+// Whether a listed file receives the back link: its name ends in ".html" or ".htm" (without regard
+// to case). Other files (pictures, documents) are listed but keep every byte.
+bool paginaDaCollegare(const QString &nomePagina);
+
+// The content of a page with the back link (`link`, as bytes) as the line before its last line,
+// every other byte kept (line ends too: CR LF, CR or LF); the link line ends in CR LF. Returns the
+// content unchanged when it is empty or when the line before the last already is exactly the link.
+QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link);
+
+// subCreaSito on the state's tournament: writes the index (replacing it), then gives every listed
+// page its back link. A page is rewritten through html\killfile.html and replaced only once the copy
+// is complete (sostituisciFile). Errors are ErroreBasic (52 for a NomeFile that names no file, 76
+// without the folder html, ...): the index and the pages already finished stay as written, the page
+// being rewritten keeps its old content and killfile.html is removed.
+void creaSitoTorneo(const Installazione &inst, const Stato &stato);
+
+}  // namespace talmor

@@ -203,3 +203,65 @@ TEST(FlexGrid, FixedRowsAndColumnsStayWhileTheRestScrolls) {
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.RowSel(), 100);
 }
+
+namespace {
+
+// The top of row r as drawn by a view, on the screen.
+int altoRiga(const QTableView &v, int r) {
+    return v.viewport()->mapToGlobal(v.visualRect(v.model()->index(r, 0)).topLeft()).y();
+}
+
+int sinistraColonna(const QTableView &v, int c) {
+    return v.viewport()->mapToGlobal(v.visualRect(v.model()->index(0, c)).topLeft()).x();
+}
+
+}  // namespace
+
+// The fixed column draws each row at the height of the same row in the body, the heading row ends
+// where the body begins, whether the rows all fit or the grid is scrolled to
+// its middle or to its end (where the last row is aligned to the bottom, not to a whole row).
+TEST(FlexGrid, FixedViewsLineUpWithTheBody) {
+    struct Caso {
+        const char *nome;
+        int righe;
+        int altezzaIntestazione;  // twips
+        bool inFondo;
+    };
+    for (const Caso &caso : {Caso{"all rows fit", 4, 330, false}, Caso{"a tall heading, rows fit", 4, 500, false},
+                             Caso{"scrolled to the middle", 101, 330, false},
+                             Caso{"scrolled to the end", 101, 500, true}}) {
+        SCOPED_TRACE(caso.nome);
+        FlexGrid v;
+        GridData &g = v.dati();
+        g.setRows(caso.righe);
+        g.setCols(14);
+        g.setRowHeight(0, caso.altezzaIntestazione);
+        v.resize(310, 167);
+        v.show();
+        QCoreApplication::processEvents();
+        if (caso.righe > 50) {
+            QScrollBar *sv = v.verticalScrollBar(), *so = v.horizontalScrollBar();
+            sv->setValue(caso.inFondo ? sv->maximum() : (sv->minimum() + sv->maximum()) / 2);
+            so->setValue(caso.inFondo ? so->maximum() : (so->minimum() + so->maximum()) / 2);
+            QCoreApplication::processEvents();
+        }
+        auto *righe = v.findChild<QTableView *>(QStringLiteral("righeFisse"));
+        auto *colonne = v.findChild<QTableView *>(QStringLiteral("colonneFisse"));
+        ASSERT_TRUE(righe && colonne);
+        const int prima = v.rowAt(0), primaColonna = v.columnAt(0);
+        ASSERT_GE(prima, 1);
+        ASSERT_GE(primaColonna, 1);
+        // No strip between the heading and the body, and no fixed cell drawn again in the body.
+        const QPoint corpo = v.viewport()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(altoRiga(*righe, 0) + v.rowHeight(0), corpo.y());
+        EXPECT_EQ(sinistraColonna(*colonne, 0) + v.columnWidth(0), corpo.x());
+        EXPECT_LE(altoRiga(v, prima), corpo.y());
+        EXPECT_LE(sinistraColonna(v, primaColonna), corpo.x());
+        // The body paints the rows and columns its hidden headers span: all it shows.
+        EXPECT_GE(v.verticalHeader()->height(), v.viewport()->height());
+        EXPECT_GE(v.horizontalHeader()->width(), v.viewport()->width());
+        for (int r = prima; r < std::min(prima + 6, caso.righe); ++r) EXPECT_EQ(altoRiga(*colonne, r), altoRiga(v, r)) << r;
+        for (int c = primaColonna; c < primaColonna + 3; ++c)
+            EXPECT_EQ(sinistraColonna(*righe, c), sinistraColonna(v, c)) << c;
+    }
+}

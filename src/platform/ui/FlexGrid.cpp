@@ -114,36 +114,59 @@ private:
     int righe_ = 0, colonne_ = 0;
 };
 
-namespace {
+// A view of the fixed part of a grid: the same cells, no scroll bars or focus of its own. It is
+// moved by pixels to the offsets the body gives it, so that its rows and columns lie exactly beside
+// the body's, also where the body is scrolled to its end and aligns its last row to the bottom.
+class VistaFissa : public QTableView {
+public:
+    VistaFissa(FlexGrid *griglia, QAbstractItemModel *modello, const QString &nome) : QTableView(griglia) {
+        setObjectName(nome);
+        setModel(modello);
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(0);
+        verticalHeader()->setMinimumSectionSize(0);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        setAutoScroll(false);
+        verticalHeader()->setDefaultSectionSize(griglia->verticalHeader()->defaultSectionSize());
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        hide();
+        connect(this, &QTableView::clicked, griglia, [griglia](const QModelIndex &i) { griglia->clicca(i.row(), i.column()); });
+        connect(this, &QTableView::doubleClicked, griglia, [griglia](const QModelIndex &) { emit griglia->DblClick(); });
+    }
 
-// A view of the fixed part of a grid: the same cells, no scroll bars of its own, no focus.
-QTableView *vistaFissa(FlexGrid *griglia, QAbstractItemModel *modello, const QString &nome) {
-    auto *v = new QTableView(griglia);
-    v->setObjectName(nome);
-    v->setModel(modello);
-    v->horizontalHeader()->hide();
-    v->verticalHeader()->hide();
-    v->horizontalHeader()->setMinimumSectionSize(0);
-    v->verticalHeader()->setMinimumSectionSize(0);
-    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    v->setSelectionMode(QAbstractItemView::NoSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->setFrameShape(QFrame::NoFrame);
-    v->setWordWrap(false);
-    v->setTextElideMode(Qt::ElideNone);
-    v->setAutoScroll(false);
-    v->verticalHeader()->setDefaultSectionSize(griglia->verticalHeader()->defaultSectionSize());
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->hide();
-    QObject::connect(v, &QTableView::clicked, griglia, [griglia](const QModelIndex &i) { griglia->clicca(i.row(), i.column()); });
-    QObject::connect(v, &QTableView::doubleClicked, griglia, [griglia](const QModelIndex &) { emit griglia->DblClick(); });
-    return v;
-}
+    // Shows the cells from pixel x, y of its columns and rows on.
+    void spostaA(int x, int y) {
+        x_ = x;
+        y_ = y;
+        applica();
+    }
 
-}  // namespace
+protected:
+    // Its own layout would put it back to its scroll bars' value.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        applica();
+    }
+
+private:
+    void applica() {
+        if (horizontalHeader()->offset() == x_ && verticalHeader()->offset() == y_) return;
+        horizontalHeader()->setOffset(x_);
+        verticalHeader()->setOffset(y_);
+        viewport()->update();
+    }
+
+    int x_ = 0, y_ = 0;
+};
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGriglia(dati_, this)) {
     setModel(modello_);
@@ -165,9 +188,9 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGr
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { clicca(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::topRowDaScorrimento);
-    righeFisse_ = vistaFissa(this, modello_, QStringLiteral("righeFisse"));
-    colonneFisse_ = vistaFissa(this, modello_, QStringLiteral("colonneFisse"));
-    angoloFisso_ = vistaFissa(this, modello_, QStringLiteral("angoloFisso"));
+    righeFisse_ = new VistaFissa(this, modello_, QStringLiteral("righeFisse"));
+    colonneFisse_ = new VistaFissa(this, modello_, QStringLiteral("colonneFisse"));
+    angoloFisso_ = new VistaFissa(this, modello_, QStringLiteral("angoloFisso"));
     // The fixed rows follow the columns' scrolling, the fixed columns the rows'.
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
@@ -246,12 +269,70 @@ void FlexGrid::topRowDaScorrimento() {
     if (topRowApplicata_ != dati_.TopRow()) dati_.setTopRow(topRowApplicata_);
 }
 
+namespace {
+
+// The range of a scroll bar that moves by whole sections: from the first section after the fixed
+// ones to the one from which the last sections fill the viewport.
+void intervalloPerSezioni(QScrollBar *barra, const QHeaderView *sezioni, int fisse, int spazio) {
+    const int n = sezioni->count();
+    int occupato = 0, entrano = 0;
+    for (int i = n - 1; i >= fisse; --i) {
+        if (sezioni->isSectionHidden(i)) continue;
+        occupato += sezioni->sectionSize(i);
+        if (occupato > spazio) break;
+        ++entrano;
+    }
+    barra->setRange(fisse, std::max(fisse, n - entrano));
+    barra->setPageStep(std::max(1, entrano));
+}
+
+}  // namespace
+
+// The table view's own layout would set the viewport margins back to those of its (hidden) headers
+// at every pass, and a scroll bar that comes and goes with them would ask for the next pass for
+// ever: the margins for the fixed part and the ranges are set here instead.
 void FlexGrid::updateGeometries() {
+    if (disponendo_) return;
+    if (!angoloFisso_) {  // still being made
+        QTableView::updateGeometries();
+        return;
+    }
     // Moving the scroll bars into a new range is layout, not a person's scrolling: TopRow stays.
     const bool applicando = std::exchange(applicandoTopRow_, true);
-    QTableView::updateGeometries();
-    if (angoloFisso_) aggiornaParteFissa();  // once made
+    disponendo_ = true;
+    const int righe = std::min(dati_.FixedRows(), model()->rowCount());
+    const int colonne = std::min(dati_.FixedCols(), model()->columnCount());
+    int alto = 0, sinistra = 0;
+    for (int r = 0; r < righe; ++r) alto += rowHeight(r);
+    for (int c = 0; c < colonne; ++c) sinistra += columnWidth(c);
+    if (viewportMargins() != QMargins(sinistra, alto, 0, 0)) setViewportMargins(sinistra, alto, 0, 0);
+    // The view paints the rows and columns that its headers, hidden, span.
+    const QRect area = viewport()->geometry();
+    verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
+    horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
+    intervalloPerSezioni(verticalScrollBar(), verticalHeader(), righe, viewport()->height());
+    intervalloPerSezioni(horizontalScrollBar(), horizontalHeader(), colonne, viewport()->width());
+    sincronizzaScostamenti();
+    QAbstractItemView::updateGeometries();
+    aggiornaParteFissa();
+    disponendo_ = false;
     applicandoTopRow_ = applicando;
+}
+
+// The body's pixel offsets for its scroll bars' values: the first section shown is the value's,
+// except at the end of a range that does not fit, where the last section ends at the bottom.
+void FlexGrid::sincronizzaScostamenti() {
+    const auto scostamento = [](QHeaderView *sezioni, const QScrollBar *barra, int spazio) {
+        int pos = sezioni->count() > 0 ? sezioni->sectionPosition(std::min(barra->value(), sezioni->count() - 1)) : 0;
+        if (barra->maximum() > barra->minimum() && barra->value() == barra->maximum())
+            pos = std::max(0, sezioni->length() - spazio);
+        if (sezioni->offset() == pos) return false;
+        sezioni->setOffset(pos);
+        return true;
+    };
+    const bool v = scostamento(verticalHeader(), verticalScrollBar(), viewport()->height());
+    const bool o = scostamento(horizontalHeader(), horizontalScrollBar(), viewport()->width());
+    if (v || o) viewport()->update();
 }
 
 // The scrolling part starts after the fixed rows and columns, which the three views draw in its
@@ -262,9 +343,6 @@ void FlexGrid::aggiornaParteFissa() {
     int alto = 0, sinistra = 0;
     for (int r = 0; r < righe; ++r) alto += rowHeight(r);
     for (int c = 0; c < colonne; ++c) sinistra += columnWidth(c);
-    if (viewportMargins() != QMargins(sinistra, alto, 0, 0)) setViewportMargins(sinistra, alto, 0, 0);
-    if (righe > 0) verticalScrollBar()->setMinimum(righe);
-    if (colonne > 0) horizontalScrollBar()->setMinimum(colonne);
     const QRect area = viewport()->geometry();  // in the grid's own coordinates, inside its frame
     righeFisse_->setGeometry(area.x(), area.y() - alto, area.width(), alto);
     colonneFisse_->setGeometry(area.x() - sinistra, area.y(), sinistra, area.height());
@@ -272,8 +350,12 @@ void FlexGrid::aggiornaParteFissa() {
     righeFisse_->setVisible(alto > 0);
     colonneFisse_->setVisible(sinistra > 0);
     angoloFisso_->setVisible(alto > 0 && sinistra > 0);
-    righeFisse_->horizontalScrollBar()->setValue(horizontalScrollBar()->value() - colonne);
-    colonneFisse_->verticalScrollBar()->setValue(verticalScrollBar()->value() - righe);
+    // The body's own scrolling would align the last row to the bottom also when every row fits,
+    // showing the fixed cells again under the views.
+    sincronizzaScostamenti();
+    // The fixed views hide the cells they do not show, so their pixels start after the fixed ones.
+    righeFisse_->spostaA(horizontalHeader()->offset() - sinistra, 0);
+    colonneFisse_->spostaA(0, verticalHeader()->offset() - alto);
 }
 
 void FlexGrid::showEvent(QShowEvent *e) {

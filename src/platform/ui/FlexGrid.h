@@ -14,6 +14,7 @@
 namespace talmor {
 
 class ModelloGriglia;
+class VistaFissa;
 
 class FlexGrid : public QTableView {
     Q_OBJECT
@@ -51,6 +52,7 @@ protected:
 
 private:
     void aggiornaParteFissa();
+    void sincronizzaScostamenti();
     void posiziona(int r, int c);
     void pianificaAggiornamento();
     void applicaTopRow();
@@ -61,10 +63,11 @@ private:
     ModelloGriglia *modello_;
     bool aggiornamentoPianificato_ = false;
     bool applicandoTopRow_ = false;
+    bool disponendo_ = false;
     int topRowApplicata_ = -1;
     QRect twips_, pixelDaTwips_;
     // The views of the fixed rows, of the fixed columns and of their corner.
-    QTableView *righeFisse_ = nullptr, *colonneFisse_ = nullptr, *angoloFisso_ = nullptr;
+    VistaFissa *righeFisse_ = nullptr, *colonneFisse_ = nullptr, *angoloFisso_ = nullptr;
 };
 
 // A strip: a hidden one-row, one-column grid without fixed rows or columns, named `nome`.

@@ -11,6 +11,7 @@ lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 cp -r build/app "$lavoro/app"
 cat > "$lavoro/foto.scn" <<SCN
+screen-font
 file-cancel
 click mnuDatiNuovoTorneo
 set txtNomeFileTorneo Prova

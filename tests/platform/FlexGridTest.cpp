@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
 
 using namespace talmor;
 
@@ -264,4 +265,29 @@ TEST(FlexGrid, FixedViewsLineUpWithTheBody) {
         for (int c = primaColonna; c < primaColonna + 3; ++c)
             EXPECT_EQ(sinistraColonna(*righe, c), sinistraColonna(v, c)) << c;
     }
+}
+
+// The screen's twips per pixel follow the program's font when it sets them: positions and sizes of
+// controls and grids scale with them, and 15 stays the mapping of a font as wide as the layouts'.
+TEST(Geometria, TheScreensMappingFollowsTheFontWhenSet) {
+    struct Caso {
+        double larghezzaMedia, twipsPerPixel;
+    } casi[] = {{6, 15}, {7.5, 12}, {5, 18}, {0, 15}};
+    for (const Caso &c : casi) EXPECT_DOUBLE_EQ(twipsPerPixelPerCarattere(c.larghezzaMedia), c.twipsPerPixel);
+
+    ASSERT_EQ(twipsPerPixel(), 15);
+    impostaTwipsPerPixel(12);
+    QWidget finestra;
+    QWidget *w = new QWidget(&finestra);
+    posizionaTwips(w, 120, 240, 1200, 300);
+    FlexGrid *g = new FlexGrid(&finestra);
+    g->dati().setColWidth(0, 600);
+    g->aggiorna();
+    g->setGeometriaTwips(0, 1200, 2400, 1200);
+    const QRect geometria = w->geometry(), griglia = g->geometry();
+    const int colonna = g->columnWidth(0);
+    impostaTwipsPerPixel(15);
+    EXPECT_EQ(geometria, QRect(10, 20, 100, 25));
+    EXPECT_EQ(griglia, QRect(0, 100, 200, 100));
+    EXPECT_EQ(colonna, 50);
 }

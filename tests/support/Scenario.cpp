@@ -1,6 +1,7 @@
 #include "support/Scenario.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "platform/GridData.h"
 #include "core/ui/Applicazione.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/QtStampante.h"
 #include "support/ScriptedUi.h"
 
@@ -189,6 +191,9 @@ private:
             ui_->rispondiStampante(arg(1).toInt());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
+        } else if (c == QLatin1String("screen-font")) {
+            if (app_) throw ErroreScenario{QStringLiteral("screen-font: only before the first action")};
+            impostaTwipsPerPixel(twipsPerPixelPerFont(QApplication::font()));
         } else if (c == QLatin1String("real-processes")) {
             if (app_) throw ErroreScenario{QStringLiteral("real-processes: only before the first action")};
             processiReali_ = true;
@@ -383,6 +388,11 @@ private:
     ScriptedUi *ui_ = nullptr;
     QDateTime orologioIniziale_;           // set by a clock line before the program starts
     OrologioScenario *orologio_ = nullptr;  // the program's clock once it runs
+    // The screen's mapping as it was before the run (screen-font changes it for the run only).
+    struct RipristinoTwips {
+        double prima = twipsPerPixel();
+        ~RipristinoTwips() { impostaTwipsPerPixel(prima); }
+    } ripristinoTwips_;
     bool processiReali_ = false;            // process starts are the system's (real-processes)
     std::unique_ptr<Applicazione> app_;
     QString errore_;

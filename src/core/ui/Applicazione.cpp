@@ -7,6 +7,7 @@
 
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "platform/Twips.h"
 #include "platform/ui/QtStampante.h"
 #include "platform/ui/QtUi.h"
 
@@ -114,11 +115,11 @@ class SchermoPrimario : public Schermo {
 public:
     int larghezza() const override {
         QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->geometry().width() * 15 : 12000;
+        return s ? qRound(s->geometry().width() * twipsPerPixel()) : 12000;
     }
     int altezza() const override {
         QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->geometry().height() * 15 : 12000;
+        return s ? qRound(s->geometry().height() * twipsPerPixel()) : 12000;
     }
 };
 }  // namespace

@@ -53,6 +53,7 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     QPalette pal;
     pal.setColor(QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::Window, Qt::blue);
+    pal.setColor(QPalette::Button, Qt::blue);  // a check box fills its background with this role
 
     auto etichetta = [&](const char *testo, int x, int y, int w) {
         auto *l = new QLabel(QString::fromUtf8(testo), corpo);

@@ -9,15 +9,14 @@
 #include <utility>
 
 #include "platform/Testo.h"
+#include "platform/Twips.h"
 
 namespace talmor {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 int inPixel(int twips) {
-    return qRound(twips / double(kTwipsPerPixel));
+    return qRound(twips / twipsPerPixel());
 }
 
 Qt::Alignment allineamentoQt(Allineamento a, const QString &testo) {
@@ -407,8 +406,8 @@ void FlexGrid::setGeometriaTwips(int sinistra, int alto, int larghezza, int alte
 QRect FlexGrid::geometriaTwips() const {
     if (geometry() == pixelDaTwips_) return twips_;
     const QRect g = geometry();
-    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                 g.height() * kTwipsPerPixel);
+    const double t = twipsPerPixel();
+    return QRect(qRound(g.x() * t), qRound(g.y() * t), qRound(g.width() * t), qRound(g.height() * t));
 }
 
 int FlexGrid::sinistraTwips() const {

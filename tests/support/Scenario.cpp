@@ -25,6 +25,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/QtStampante.h"
+#include "support/Disposizione.h"
 #include "support/ScriptedUi.h"
 
 namespace talmor::test {
@@ -332,6 +333,10 @@ private:
         } else if (c == QLatin1String("wait-window")) {
             Finestra *f = app_->forms().trova(arg(1));
             if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+        } else if (c == QLatin1String("check-layout")) {
+            Finestra *f = app_->forms().trova(arg(1));
+            if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+            for (const QString &p : problemiDisposizione(*f)) out_ += QStringLiteral("LAYOUT ") + unaRiga(p) + QLatin1Char('\n');
         } else if (c == QLatin1String("screenshot")) {
             Finestra *f = app_->forms().trova(arg(1));
             if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};

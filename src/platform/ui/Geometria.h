@@ -18,8 +18,15 @@ inline double twipsPerPixelPerFont(const QFont &f) {
     return twipsPerPixelPerCarattere(QFontMetricsF(f).horizontalAdvance(lettere) / lettere.size());
 }
 
+// The pixels of a rectangle in twips: each edge at the pixel it falls in, so that controls that
+// touch in twips touch on the screen and never overlap by a pixel of rounding.
+inline QRect rettangoloPixel(int sinistra, int alto, int larghezza, int altezza) {
+    const int x = pixel(sinistra), y = pixel(alto);
+    return QRect(x, y, pixel(sinistra + larghezza) - x, pixel(alto + altezza) - y);
+}
+
 inline void posizionaTwips(QWidget *w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(pixel(sinistra), pixel(alto), pixel(larghezza), pixel(altezza));
+    w->setGeometry(rettangoloPixel(sinistra, alto, larghezza, altezza));
 }
 
 }  // namespace talmor

@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/ui/Applicazione.h"
 
 #include "support/Disposizione.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 
+using namespace talmor;
 using namespace talmor::test;
 
 TEST(DisposizioneFinestre, EveryScreenOfTheWalkPassesTheChecks) {
@@ -127,4 +132,32 @@ TEST(DisposizioneFinestre, TheChecksFindOverlapsAndCutCaptions) {
               QStringList({QStringLiteral("frmProva: cmdSullaBarra over the fraBarraPulsanti"),
                            QStringLiteral("frmProva: caption of cmdStretto does not fit"),
                            QStringLiteral("frmProva: cmdUno over cmdDue")}));
+}
+
+// A window's Left and Top place its frame, whose corner stays on the screen; a window opened from
+// another stays above it.
+TEST(DisposizioneFinestre, WindowsStayOnTheScreenAndAboveTheirOwner) {
+    AppTest t;
+    Finestra proprietario(t.app(), QStringLiteral("frmProprietario"));
+    proprietario.show();
+    Finestra figlia(t.app(), QStringLiteral("frmFiglia"));
+    figlia.resize(200, 100);
+    figlia.mostraSopra(proprietario);
+    ASSERT_NE(figlia.windowHandle(), nullptr);
+    EXPECT_EQ(figlia.windowHandle()->transientParent(), proprietario.windowHandle());
+    EXPECT_TRUE(figlia.isVisible());
+
+    const QRect libero = figlia.screen()->availableGeometry();
+    struct Caso {
+        int sinistra, alto;
+        QPoint atteso;
+    } casi[] = {
+        {1500, 3000, QPoint(100, 200)},
+        {-1500, -300, libero.topLeft()},
+        {1500, 999999, QPoint(100, libero.bottom())},
+    };
+    for (const Caso &c : casi) {
+        figlia.spostaTwips(c.sinistra, c.alto);
+        EXPECT_EQ(figlia.pos(), c.atteso) << c.sinistra << ' ' << c.alto;
+    }
 }

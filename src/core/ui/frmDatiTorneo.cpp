@@ -180,7 +180,7 @@ bool frmDatiTorneo::eventFilter(QObject *o, QEvent *e) {
 
 void frmDatiTorneo::Form_Load() {
     const Installazione &inst = app().installazione();
-    move(pixel(1500), pixel(1500));
+    spostaTwips(1500, 1500);
     for (const char *v : kValidita) cmbValidita->addItem(QString::fromUtf8(v));
     for (const TipoTorneo &t : tipiAccoppiamento()) cmbTipoTorneo->addItem(t.testo);
     cmbTipoTabellaElo->addItems(testiTipoTabellaElo());

@@ -113,6 +113,26 @@ private:
     int righe_ = 0, colonne_ = 0;
 };
 
+namespace {
+
+// A view of the grid's cells as the grid shows them: no header sections of Qt's own, sizes as set,
+// no selection or editing, text neither wrapped nor shortened, no scrolling to the current cell.
+void comeGriglia(QTableView *v, QAbstractItemModel *modello) {
+    v->setModel(modello);
+    for (QHeaderView *h : {v->horizontalHeader(), v->verticalHeader()}) {
+        h->hide();
+        h->setMinimumSectionSize(0);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setAutoScroll(false);
+}
+
+}  // namespace
+
 // A view of the fixed part of a grid: the same cells, no scroll bars or focus of its own. It is
 // moved by pixels to the offsets the body gives it, so that its rows and columns lie exactly beside
 // the body's, also where the body is scrolled to its end and aligns its last row to the bottom.
@@ -120,20 +140,9 @@ class VistaFissa : public QTableView {
 public:
     VistaFissa(FlexGrid *griglia, QAbstractItemModel *modello, const QString &nome) : QTableView(griglia) {
         setObjectName(nome);
-        setModel(modello);
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(0);
-        verticalHeader()->setMinimumSectionSize(0);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        comeGriglia(this, modello);
         setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);
-        setWordWrap(false);
-        setTextElideMode(Qt::ElideNone);
-        setAutoScroll(false);
         verticalHeader()->setDefaultSectionSize(griglia->verticalHeader()->defaultSectionSize());
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -168,21 +177,10 @@ private:
 };
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGriglia(dati_, this)) {
-    setModel(modello_);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    comeGriglia(this, modello_);  // moving the current cell does not scroll: TopRow does
     // Rows of the default height need no resizing of their own: a list of many thousand rows is
     // laid out at once.
     verticalHeader()->setDefaultSectionSize(inPixel(kAltezzaRigaPredefinita));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
-    setAutoScroll(false);  // moving the current cell does not scroll: TopRow does
     connect(&dati_, &GridData::cambiato, this, &FlexGrid::pianificaAggiornamento);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { clicca(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });

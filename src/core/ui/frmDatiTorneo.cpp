@@ -22,6 +22,7 @@
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/ui/Geometria.h"
 
 namespace talmor {
@@ -37,7 +38,8 @@ const char *const kComposizione[] = {"Under 10",       "Under 12",       "Under 
 const char *const kRegolamento[] = {"Lampo", "Controlli", "Contr.+QPF", "QPF", "Rapid", "Cont+Bonus"};
 
 // A field as the window shows it: empty when it was never written.
-QString campo(const Record &r, const char *nome) { return r.maiScritto(nome) ? QString() : r.get(nome); }
+// A field as the window shows it: without the zero bytes of what was never written.
+QString campo(const Record &r, const char *nome) { return senzaNul(r.get(nome)); }
 
 QString messaggioNome(const char *problema) {
     return QString::fromUtf8(problema) + QStringLiteral("\n") + QStringLiteral("Non si può proseguire");

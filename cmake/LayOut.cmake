@@ -40,3 +40,8 @@ endif()
 # tabelle\TabellaA.Elo, from FIDE's tables fide_pd_table.csv and fide_dp_table.csv (CR LF).
 mkdati(tabellaelo ${SRC}/data/source/fide_pd_table.csv ${SRC}/data/source/fide_dp_table.csv
        ${DEST}/tabelle/TabellaA.Elo)
+# ICONE\: the pictures of the picture buttons and of the withdrawal box, drawn by tools/mkicone.cpp.
+execute_process(COMMAND ${MKICONE} ${DEST}/ICONE RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "talmor-mkicone failed")
+endif()

@@ -5,6 +5,7 @@
 #include "platform/Basic.h"
 #include "platform/FileTesto.h"
 #include "platform/GridData.h"
+#include "platform/Testo.h"
 
 namespace talmor {
 
@@ -19,20 +20,20 @@ QString rigaDocumentoTesto(const GridData &griglia, int r) {
     for (int c = 0; c < griglia.Cols(); ++c) {
         const int w = griglia.ColWidth(c) / kTwipsCarattere;
         if (w <= 0) continue;
-        riga += Left(griglia.TextMatrix(r, c), w).leftJustified(w);
+        riga += Left(senzaNul(griglia.TextMatrix(r, c)), w).leftJustified(w);
     }
     return Replace(riga, QStringLiteral(","), QStringLiteral("."));
 }
 
 void scriviBloccoTesto(FileTestoScrittura &file, const GridData &griglia, const TitoliStampa &titoli,
                        const QString &titolo) {
-    file.scriviRiga(titoli.titolo1);
-    file.scriviRiga(titoli.titolo2);
-    file.scriviRiga(titoli.titolo3);
+    file.scriviRiga(senzaNul(titoli.titolo1));
+    file.scriviRiga(senzaNul(titoli.titolo2));
+    file.scriviRiga(senzaNul(titoli.titolo3));
     file.scriviRiga();
     file.scriviRiga();
     static const QRegularExpression fineRiga(QStringLiteral("\r\n|\r|\n"));
-    for (const QString &r : titolo.split(fineRiga)) file.scriviRiga(r);
+    for (const QString &r : titolo.split(fineRiga)) file.scriviRiga(senzaNul(r));
     file.scriviRiga();
     for (int r = 0; r < griglia.Rows(); ++r) {
         if (r == 1) file.scriviRiga();

@@ -1,6 +1,7 @@
 #include "platform/Ambiente.h"
 
 #include "platform/Errore.h"
+#include "platform/Twips.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 namespace talmor {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 std::uint64_t splitmix64(std::uint64_t &x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -84,12 +83,12 @@ int Casuale::intero(int n) {
 
 int SchermoSistema::larghezza() const {
     const QScreen *s = QGuiApplication::primaryScreen();
-    return s ? s->size().width() * kTwipsPerPixel : 0;
+    return s ? qRound(s->size().width() * twipsPerPixel()) : 0;
 }
 
 int SchermoSistema::altezza() const {
     const QScreen *s = QGuiApplication::primaryScreen();
-    return s ? s->size().height() * kTwipsPerPixel : 0;
+    return s ? qRound(s->size().height() * twipsPerPixel()) : 0;
 }
 
 namespace {

@@ -57,6 +57,13 @@ QString daCp1252(const char *byte, qsizetype n) {
     return r;
 }
 
+QString senzaNul(const QString &testo) {
+    if (!testo.contains(QChar(0))) return testo;
+    QString r = testo;
+    r.remove(QChar(0));
+    return r;
+}
+
 QString daCp1252(const QByteArray &byte) {
     return daCp1252(byte.constData(), byte.size());
 }

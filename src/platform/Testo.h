@@ -29,4 +29,8 @@ QChar carattereCp1252(unsigned char codice);
 // True when every character of the text has a Windows-1252 code.
 bool inCp1252(const QString &testo);
 
+// The text without its characters of code 0: what a never-written record field shows on screen, in a
+// text document or in a web page (the record itself keeps them).
+QString senzaNul(const QString &testo);
+
 }  // namespace talmor

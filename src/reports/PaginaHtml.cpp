@@ -28,6 +28,8 @@ QString testoHtml(const QString &testo) {
             case u'"':
                 r += QLatin1String("&quot;");
                 break;
+            case 0:  // a never-written field: left out of the page
+                break;
             default:
                 r += c;
         }

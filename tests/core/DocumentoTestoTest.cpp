@@ -89,6 +89,21 @@ TEST(DocumentoTesto, CellsTakeAFixedWidthFromTheColumn) {
     }
 }
 
+TEST(DocumentoTesto, NeverWrittenFieldsLeaveNoByteZero) {
+    const QString nul(2, QChar(0));
+    GridData g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setColWidth(0, 300);
+    g.setColWidth(1, 300);
+    g.setTextMatrix(0, 0, QStringLiteral("Rit.") + nul);
+    g.setTextMatrix(1, 0, nul + nul);
+    g.setTextMatrix(1, 1, QStringLiteral("1") + nul);
+    EXPECT_EQ(rigaDocumentoTesto(g, 0), QStringLiteral("Rit.    "));
+    EXPECT_EQ(rigaDocumentoTesto(g, 1), QStringLiteral("    1   "));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1") + nul);  // the data keeps them
+}
+
 TEST(DocumentoTesto, NewThenAppendedBlocks) {
     AppTest t;
     frmTorneo &f = avvia(t);

@@ -344,3 +344,19 @@ TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
     w->txtDataInizio->insert("21/12/2026");
     EXPECT_EQ(w->txtDataInizio->text(), QStringLiteral("21/12/2026"));
 }
+
+// Fields written only in part (a text, then the zero bytes of a field never written) show their
+// text without the zero bytes; the record keeps them until the window writes the field.
+TEST(frmDatiTorneo, CorrectionShowsNoCodeZero) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Prova", .turni = 5});
+    QByteArray b = t.installazione.leggi("tornei\\Prova.dt3");
+    const LayoutRecord &l = layoutRecordTorneo();
+    b.replace(l.offset("Titolo2"), 30, QByteArray("Open") + QByteArray(26, '\0'));
+    b.replace(l.offset("Localita"), 20, QByteArray("Roma") + QByteArray(16, '\0'));
+    t.installazione.scrivi("tornei\\Prova.dt3", b);
+    avvia(t);
+    frmDatiTorneo &w = frmDatiTorneo::apriCorrezione(t.app());
+    EXPECT_EQ(w.txtTitoloTorneo2->text(), QStringLiteral("Open"));
+    EXPECT_EQ(w.txtLuogo->text(), QStringLiteral("Roma"));
+}

@@ -224,7 +224,7 @@ TEST(frmTorneo, TheResetHidesAndDisablesTheSameControlsAsItsOldList) {
     f.azione("mnuIscrizioni")->trigger();  // makes the archive-matching grid msgDati
     // The window's own controls, without the inner parts Qt makes for its widgets.
     QList<QWidget *> controlli;
-    for (QWidget *w : f.corpo()->findChildren<QWidget *>())
+    for (QWidget *w : f.centralWidget()->findChildren<QWidget *>())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && !w->isWindow())
             controlli << w;
     QSet<QString> esistenti;

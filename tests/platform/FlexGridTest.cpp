@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Geometria.h"
 
 using namespace talmor;
 
@@ -126,6 +127,16 @@ TEST(FlexGrid, MouseClicksGoThroughTheSameRoute) {
     EXPECT_EQ(eventi, QStringList({"Click 3,2", "Click 2,1", "DblClick"}));
 }
 
+TEST(FlexGrid, NeverWrittenCharactersAreNotShown) {
+    FlexGrid v;
+    v.dati().setRows(2);
+    v.dati().setCols(2);
+    v.dati().setTextMatrix(1, 1, QStringLiteral("12") + QString(4, QChar(0)));
+    v.aggiorna();
+    EXPECT_EQ(dato(v, 1, 1, Qt::DisplayRole).toString(), QStringLiteral("12"));
+    EXPECT_EQ(v.dati().TextMatrix(1, 1).size(), 6);
+}
+
 TEST(FlexGrid, GeometryInTwipsReadsBackAsSet) {
     QWidget finestra;
     FlexGrid *v = new FlexGrid(&finestra);
@@ -155,4 +166,128 @@ TEST(FlexGrid, TopRowScrollsTheViewAndScrollingSetsIt) {
     g.setTopRow(30);
     v.aggiorna();
     EXPECT_EQ(v.rowAt(0), 30);
+}
+
+TEST(FlexGrid, FixedRowsAndColumnsStayWhileTheRestScrolls) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(101);
+    g.setCols(12);
+    g.setTextMatrix(0, 1, QStringLiteral("Giocatore"));
+    g.setTextMatrix(100, 0, QStringLiteral("100"));
+    v.resize(300, 160);
+    v.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.rowAt(0), 1);  // opens on its first row
+    v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum());
+    v.horizontalScrollBar()->setValue(v.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(v.rowAt(0), 90);
+    EXPECT_GT(v.columnAt(0), 5);
+    auto *righe = v.findChild<QTableView *>(QStringLiteral("righeFisse"));
+    auto *colonne = v.findChild<QTableView *>(QStringLiteral("colonneFisse"));
+    ASSERT_TRUE(righe && colonne);
+    EXPECT_TRUE(righe->isVisible());
+    EXPECT_TRUE(colonne->isVisible());
+    // The heading row lies over the top of the grid, the fixed column down its left.
+    EXPECT_EQ(righe->rowAt(0), 0);
+    EXPECT_EQ(righe->height(), v.rowHeight(0));
+    EXPECT_EQ(righe->geometry().top(), v.viewport()->geometry().top() - v.rowHeight(0));
+    EXPECT_EQ(colonne->columnAt(0), 0);
+    EXPECT_EQ(colonne->rowAt(0), v.rowAt(0));
+    EXPECT_EQ(righe->columnAt(0), v.columnAt(0));
+    // A click on the heading row is a click on a fixed cell of its column.
+    int cliccate = 0;
+    QObject::connect(&v, &FlexGrid::Click, [&] { ++cliccate; });
+    QTest::mouseClick(righe->viewport(), Qt::LeftButton, {}, righe->visualRect(righe->model()->index(0, v.columnAt(0))).center());
+    EXPECT_EQ(cliccate, 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.RowSel(), 100);
+}
+
+namespace {
+
+// The top of row r as drawn by a view, on the screen.
+int altoRiga(const QTableView &v, int r) {
+    return v.viewport()->mapToGlobal(v.visualRect(v.model()->index(r, 0)).topLeft()).y();
+}
+
+int sinistraColonna(const QTableView &v, int c) {
+    return v.viewport()->mapToGlobal(v.visualRect(v.model()->index(0, c)).topLeft()).x();
+}
+
+}  // namespace
+
+// The fixed column draws each row at the height of the same row in the body, the heading row ends
+// where the body begins, whether the rows all fit or the grid is scrolled to
+// its middle or to its end (where the last row is aligned to the bottom, not to a whole row).
+TEST(FlexGrid, FixedViewsLineUpWithTheBody) {
+    struct Caso {
+        const char *nome;
+        int righe;
+        int altezzaIntestazione;  // twips
+        bool inFondo;
+    };
+    for (const Caso &caso : {Caso{"all rows fit", 4, 330, false}, Caso{"a tall heading, rows fit", 4, 500, false},
+                             Caso{"scrolled to the middle", 101, 330, false},
+                             Caso{"scrolled to the end", 101, 500, true}}) {
+        SCOPED_TRACE(caso.nome);
+        FlexGrid v;
+        GridData &g = v.dati();
+        g.setRows(caso.righe);
+        g.setCols(14);
+        g.setRowHeight(0, caso.altezzaIntestazione);
+        v.resize(310, 167);
+        v.show();
+        QCoreApplication::processEvents();
+        if (caso.righe > 50) {
+            QScrollBar *sv = v.verticalScrollBar(), *so = v.horizontalScrollBar();
+            sv->setValue(caso.inFondo ? sv->maximum() : (sv->minimum() + sv->maximum()) / 2);
+            so->setValue(caso.inFondo ? so->maximum() : (so->minimum() + so->maximum()) / 2);
+            QCoreApplication::processEvents();
+        }
+        auto *righe = v.findChild<QTableView *>(QStringLiteral("righeFisse"));
+        auto *colonne = v.findChild<QTableView *>(QStringLiteral("colonneFisse"));
+        ASSERT_TRUE(righe && colonne);
+        const int prima = v.rowAt(0), primaColonna = v.columnAt(0);
+        ASSERT_GE(prima, 1);
+        ASSERT_GE(primaColonna, 1);
+        // No strip between the heading and the body, and no fixed cell drawn again in the body.
+        const QPoint corpo = v.viewport()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(altoRiga(*righe, 0) + v.rowHeight(0), corpo.y());
+        EXPECT_EQ(sinistraColonna(*colonne, 0) + v.columnWidth(0), corpo.x());
+        EXPECT_LE(altoRiga(v, prima), corpo.y());
+        EXPECT_LE(sinistraColonna(v, primaColonna), corpo.x());
+        // The body paints the rows and columns its hidden headers span: all it shows.
+        EXPECT_GE(v.verticalHeader()->height(), v.viewport()->height());
+        EXPECT_GE(v.horizontalHeader()->width(), v.viewport()->width());
+        for (int r = prima; r < std::min(prima + 6, caso.righe); ++r) EXPECT_EQ(altoRiga(*colonne, r), altoRiga(v, r)) << r;
+        for (int c = primaColonna; c < primaColonna + 3; ++c)
+            EXPECT_EQ(sinistraColonna(*righe, c), sinistraColonna(v, c)) << c;
+    }
+}
+
+// The screen's twips per pixel follow the program's font when it sets them: positions and sizes of
+// controls and grids scale with them, and 15 stays the mapping of a font as wide as the layouts'.
+TEST(Geometria, TheScreensMappingFollowsTheFontWhenSet) {
+    struct Caso {
+        double larghezzaMedia, twipsPerPixel;
+    } casi[] = {{6, 15}, {7.5, 12}, {5, 18}, {0, 15}};
+    for (const Caso &c : casi) EXPECT_DOUBLE_EQ(twipsPerPixelPerCarattere(c.larghezzaMedia), c.twipsPerPixel);
+
+    ASSERT_EQ(twipsPerPixel(), 15);
+    impostaTwipsPerPixel(12);
+    QWidget finestra;
+    QWidget *w = new QWidget(&finestra);
+    posizionaTwips(w, 120, 240, 1200, 300);
+    FlexGrid *g = new FlexGrid(&finestra);
+    g->dati().setColWidth(0, 600);
+    g->aggiorna();
+    g->setGeometriaTwips(0, 1200, 2400, 1200);
+    const QRect geometria = w->geometry(), griglia = g->geometry();
+    const int colonna = g->columnWidth(0);
+    impostaTwipsPerPixel(15);
+    EXPECT_EQ(geometria, QRect(10, 20, 100, 25));
+    EXPECT_EQ(griglia, QRect(0, 100, 200, 100));
+    EXPECT_EQ(colonna, 50);
 }

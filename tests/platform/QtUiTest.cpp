@@ -44,6 +44,8 @@ TEST(QtUi, BasicFilterStringsBecomeQtNameFilters) {
         {"Testo (*.txt)|*.txt;*.doc", {"Testo (*.txt) (*.txt *.doc)"}},
         {"", {}},
         {"Senza modello", {}},
+        {"File Torneo .ZRT (*.Tor) |*.tor|File Torneo Morvel (*.dt3)|*.dt3|",
+         {"File Torneo .ZRT (*.Tor)", "File Torneo Morvel (*.dt3)"}},
     };
     for (const auto &[basic, qt] : casi) EXPECT_EQ(filtriQt(basic), qt) << basic.toStdString();
 }
@@ -106,6 +108,40 @@ TEST(QtUi, MessageBoxHasTheButtonsIconDefaultAndTitleAsked) {
         EXPECT_EQ(pulsanti, attesi);
         EXPECT_EQ(predefinito, c.predefinito);
     }
+}
+
+TEST(QtUi, StandardDialogsReadItalianWithQtsTranslations) {
+    ASSERT_TRUE(installaTraduzioniQt());
+    auto senzaAcceleratore = [](QString t) { return t.remove(u'&'); };
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::Yes)->text()), "Sì");
+    EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::No)->text()), "No");
+    EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::Cancel)->text()), "Annulla");
+
+    QTemporaryDir cartella;
+    QtUi ui;
+    QStringList pulsanti;
+    quandoAperto<QFileDialog>([&](QFileDialog *d) {
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->isVisible()) pulsanti << senzaAcceleratore(b->text());
+        d->reject();
+    });
+    EXPECT_FALSE(ui.fileApri({cartella.path(), "Tutti|*.*", 1, "Apri", ""}).has_value());
+    pulsanti.sort();
+    EXPECT_EQ(pulsanti, QStringList({"Annulla", "Apri"}));
+}
+
+TEST(QtUi, MessageBoxIsWideEnoughForItsTitle) {
+    QtUi ui;
+    int larghezza = 0, titolo = 0;
+    quandoAperto<QMessageBox>([&](QMessageBox *box) {
+        larghezza = box->width();
+        titolo = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+        box->defaultButton()->click();
+    });
+    ui.msgBox({"Fine", Pulsanti::OK, Icona::Informazione, 1, "FATTO! Le variazioni Elo sono state calcolate"});
+    EXPECT_GT(larghezza, titolo);
 }
 
 TEST(QtUi, InputBoxGivesTheTextOrEmptyOnCancel) {

@@ -147,6 +147,18 @@ TEST(PaginaHtml, PageLinesByteForByteWithEscapedData) {
               QStringLiteral("a&lt;script&gt;alert(&quot;x&amp;y&quot;)&lt;/script&gt;"));
 }
 
+TEST(PaginaHtml, NeverWrittenFieldsLeaveNoByteZero) {
+    const QString nul(3, QChar(0));
+    GridData g;
+    g.setFormatString(QStringLiteral("<Class.|<Rit."));
+    g.AddItem(nul + QStringLiteral("\t") + QStringLiteral("R") + nul);
+    TitoliPagina titoli = kTitoli;
+    titoli.titolo2 += nul;
+    for (const QString &riga : righePaginaHtml(titoli, QStringLiteral("Classifica") + nul, g))
+        EXPECT_FALSE(riga.contains(QChar(0))) << riga.toStdString();
+    EXPECT_EQ(testoHtml(QStringLiteral("a") + nul + QStringLiteral("<")), QStringLiteral("a&lt;"));
+}
+
 TEST(PaginaHtml, MissingFolderCreatedAndPageReplaced) {
     InstallazioneTemp inst;
     Installazione in(inst.cartella());

@@ -1,6 +1,7 @@
 #include "support/Scenario.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,9 @@
 #include "core/ui/Applicazione.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListaSpunte.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/QtStampante.h"
+#include "support/Disposizione.h"
 #include "support/ScriptedUi.h"
 
 namespace talmor::test {
@@ -190,6 +193,9 @@ private:
             ui_->rispondiStampante(arg(1).toInt());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
+        } else if (c == QLatin1String("screen-font")) {
+            if (app_) throw ErroreScenario{QStringLiteral("screen-font: only before the first action")};
+            impostaTwipsPerPixel(twipsPerPixelPerFont(QApplication::font()));
         } else if (c == QLatin1String("real-processes")) {
             if (app_) throw ErroreScenario{QStringLiteral("real-processes: only before the first action")};
             processiReali_ = true;
@@ -338,6 +344,20 @@ private:
         } else if (c == QLatin1String("wait-window")) {
             Finestra *f = app_->forms().trova(arg(1));
             if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+        } else if (c == QLatin1String("check-layout")) {
+            Finestra *f = app_->forms().trova(arg(1));
+            if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+            for (const QString &p : problemiDisposizione(*f)) out_ += QStringLiteral("LAYOUT ") + unaRiga(p) + QLatin1Char('\n');
+        } else if (c == QLatin1String("screenshot")) {
+            Finestra *f = app_->forms().trova(arg(1));
+            if (!f || f->isHidden()) throw ErroreScenario{QStringLiteral("window ") + w[1] + QStringLiteral(" is not shown")};
+            // Without a window manager (Xvfb) a maximised window keeps its first size: it is given the
+            // screen's free area, as a window manager would.
+            if ((f->windowState() & Qt::WindowMaximized) && f->screen()) {
+                f->setGeometry(f->screen()->availableGeometry());
+                processa();
+            }
+            if (!f->grab().save(arg(2), "PNG")) throw ErroreScenario{QStringLiteral("cannot write ") + w[2]};
         } else {
             throw ErroreScenario{QStringLiteral("unknown command ") + c};
         }
@@ -387,6 +407,11 @@ private:
     ScriptedUi *ui_ = nullptr;
     QDateTime orologioIniziale_;           // set by a clock line before the program starts
     OrologioScenario *orologio_ = nullptr;  // the program's clock once it runs
+    // The screen's mapping as it was before the run (screen-font changes it for the run only).
+    struct RipristinoTwips {
+        double prima = twipsPerPixel();
+        ~RipristinoTwips() { impostaTwipsPerPixel(prima); }
+    } ripristinoTwips_;
     bool processiReali_ = false;            // process starts are the system's (real-processes)
     std::unique_ptr<Applicazione> app_;
     QString errore_;

@@ -2,6 +2,7 @@
 
 #include "archive/ui/frmEloUfficiali.h"
 #include "core/ui/Applicazione.h"
+#include "core/ui/frmTorneo.h"
 
 namespace talmor {
 
@@ -9,8 +10,7 @@ PannelloArchivio::PannelloArchivio(frmTorneo &f) : PannelloTorneo(f) {
     // "Vedi Elo-Italia - FIDE": the official lists viewer, beside the main window.
     comando(QStringLiteral("mnuVediEloUfficiali"), [this] {
         frmEloUfficiali &v = app().forms().carica<frmEloUfficiali>();
-        v.show();
-        v.raise();
+        v.mostraSopra(frm());
     });
 }
 

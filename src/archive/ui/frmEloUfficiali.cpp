@@ -130,8 +130,9 @@ void frmEloUfficiali::Form_Load() {
 }
 
 void frmEloUfficiali::mostraPerIscrizione() {
-    show();
-    move(pixel(7500), y());
+    if (Finestra *principale = app().forms().trova(QStringLiteral("frmTorneo"))) mostraSopra(*principale);
+    else show();
+    spostaTwips(7500, twips(y()));
     for (const char *nome : {"cmdAccettaEloItalia", "cmdAccettaEloRapid", "cmdAccettaEloFIDE"})
         findChild<QPushButton *>(QLatin1String(nome))->setVisible(true);
 }

@@ -21,8 +21,8 @@ public:
     // Binds Data1 to the whole table Elofsi in table order and Data2 to EloFIDE ordered by name.
     void Form_Load() override;
 
-    // The registration's opening: the window shown with its left edge at 7500 twips and the three
-    // registration accept buttons visible.
+    // The registration's opening: the window shown above the main window with its left edge at
+    // 7500 twips, kept on the screen, and the three registration accept buttons visible.
     void mostraPerIscrizione();
 
     // A text of at least three characters once trimmed filters both lists to the names that begin

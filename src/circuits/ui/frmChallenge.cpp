@@ -27,8 +27,8 @@ void frmChallenge::Form_Load() {
         return int(Val(app().impostazioni().leggi(kTitoloApplicazione, QStringLiteral("Settings"),
                                                   QString::fromUtf8(chiave), QString::number(predefinito))));
     };
-    setGeometry(pixel(valore("MainLeft", 1000)), pixel(valore("MainTop", 1000)), pixel(valore("MainWidth", 6500)),
-                pixel(valore("MainHeight", 6500)));
+    resize(pixel(valore("MainWidth", 6500)), pixel(valore("MainHeight", 6500)));
+    spostaTwips(valore("MainLeft", 1000), valore("MainTop", 1000));
 
     const Installazione &inst = app().installazione();
     QString pt = inst.percorso(QStringLiteral("basi\\ultimo.ch2"));

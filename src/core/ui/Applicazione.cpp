@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "platform/Twips.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/QtStampante.h"
 #include "platform/ui/QtUi.h"
 
@@ -35,6 +38,26 @@ void Finestra::esegui(const std::function<void()> &comando) {
 
 void Finestra::segnalaErrore(int numero) {
     app_.ui().msgBox(testoErroreStandard(numero), Pulsanti::OK, Icona::Critica);
+}
+
+void Finestra::spostaTwips(int sinistra, int alto) {
+    QPoint p(pixel(sinistra), pixel(alto));
+    if (const QScreen *s = screen()) {
+        // The title bar stays where a mouse can take it: the frame's corner within the free area.
+        const QRect libero = s->availableGeometry();
+        p.setX(std::max(libero.left(), std::min(p.x(), libero.right())));
+        p.setY(std::max(libero.top(), std::min(p.y(), libero.bottom())));
+    }
+    move(p);
+}
+
+void Finestra::mostraSopra(QWidget &proprietario) {
+    QWidget *sopra = proprietario.window();
+    winId();  // the native window, to be told its owner
+    if (sopra && sopra != this && sopra->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(sopra->windowHandle());
+    show();
+    raise();
 }
 
 void Finestra::closeEvent(QCloseEvent *e) {
@@ -114,11 +137,11 @@ class SchermoPrimario : public Schermo {
 public:
     int larghezza() const override {
         QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->geometry().width() * 15 : 12000;
+        return s ? qRound(s->geometry().width() * twipsPerPixel()) : 12000;
     }
     int altezza() const override {
         QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->geometry().height() * 15 : 12000;
+        return s ? qRound(s->geometry().height() * twipsPerPixel()) : 12000;
     }
 };
 }  // namespace

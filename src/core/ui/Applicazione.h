@@ -44,6 +44,13 @@ public:
     // The standard report of an unexpected error.
     void segnalaErrore(int numero);
 
+    // Left and Top in twips: the position of the window's outer frame, whose top left corner (and
+    // so its title bar) is kept on the screen's free area.
+    void spostaTwips(int sinistra, int alto);
+    // Shows the window, kept above `proprietario` (the window it was opened from) while both are
+    // open.
+    void mostraSopra(QWidget &proprietario);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
 

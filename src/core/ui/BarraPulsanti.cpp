@@ -1,6 +1,8 @@
 #include "core/ui/BarraPulsanti.h"
 
+#include <QIcon>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/ui/Applicazione.h"
@@ -29,7 +31,7 @@ const std::vector<PulsanteBarra> &pulsantiBarraTorneo() {
     return p;
 }
 
-QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
+QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
     auto *fra = new QWidget(genitore);
     fra->setObjectName(QStringLiteral("fraBarraPulsanti"));
     const int lato = 495 / 15;
@@ -40,10 +42,28 @@ QWidget *creaBarraPulsanti(Finestra &, const std::vector<PulsanteBarra> &pulsant
         b->setToolTip(QString::fromUtf8(p.suggerimento));
         b->setAccessibleName(QString::fromUtf8(p.suggerimento));
         b->setGeometry(x, 0, lato, lato);
+        // The picture of the button, ICONE\<name>.png of the installation folder.
+        b->setIcon(QIcon(f.app().installazione().percorso(QStringLiteral("ICONE\\") + b->objectName() +
+                                                           QStringLiteral(".png"))));
+        b->setIconSize(QSize(lato - 8, lato - 8));
         x += lato;
     }
     fra->setFixedSize(x, lato);
     return fra;
+}
+
+QWidget *creaCorpoSottoBarra(Finestra &f, const std::vector<PulsanteBarra> &pulsanti) {
+    auto *centrale = new QWidget(&f);
+    centrale->setObjectName(QStringLiteral("centrale"));
+    auto *colonna = new QVBoxLayout(centrale);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(creaBarraPulsanti(f, pulsanti, centrale), 0, Qt::AlignLeft);
+    auto *corpo = new QWidget(centrale);
+    corpo->setObjectName(QStringLiteral("corpo"));
+    colonna->addWidget(corpo, 1);
+    f.setCentralWidget(centrale);
+    return corpo;
 }
 
 namespace {

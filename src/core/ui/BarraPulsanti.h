@@ -20,8 +20,14 @@ struct PulsanteBarra {
 // The buttons of the main window, left to right.
 const std::vector<PulsanteBarra> &pulsantiBarraTorneo();
 
-// Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry.
+// Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry,
+// its picture ICONE\<button name>.png of the installation folder.
 QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore);
+
+// Makes the window's central widget: the frame fraBarraPulsanti with `pulsanti` along the top and,
+// under it, the body that is returned. Controls placed on the body in twips have their origin at
+// the body's top left corner, below the menu bar and the row of picture buttons.
+QWidget *creaCorpoSottoBarra(Finestra &f, const std::vector<PulsanteBarra> &pulsanti);
 
 // Connects the area buttons of the bar (cmdTorneo, cmdSquadre, cmdFestival, cmdChallenge,
 // cmdDatabase) to the switch to their area, and cmdEsci to the end of the program. The button of

@@ -24,10 +24,7 @@ const std::vector<PulsanteBarra> &pulsantiArea() {
 
 FinestraArea::FinestraArea(Applicazione &app, const QString &nome, const QString &titolo) : Finestra(app, nome) {
     setWindowTitle(titolo);
-    corpo_ = new QWidget(this);
-    corpo_->setObjectName(QStringLiteral("corpo"));
-    setCentralWidget(corpo_);
-    creaBarraPulsanti(*this, pulsantiArea(), corpo_)->move(0, 0);
+    corpo_ = creaCorpoSottoBarra(*this, pulsantiArea());
     sbStatusBar_ = new QStatusBar(this);
     sbStatusBar_->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar_->setSizeGripEnabled(false);

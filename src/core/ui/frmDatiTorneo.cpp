@@ -22,6 +22,7 @@
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/ui/Geometria.h"
 
 namespace talmor {
@@ -37,7 +38,8 @@ const char *const kComposizione[] = {"Under 10",       "Under 12",       "Under 
 const char *const kRegolamento[] = {"Lampo", "Controlli", "Contr.+QPF", "QPF", "Rapid", "Cont+Bonus"};
 
 // A field as the window shows it: empty when it was never written.
-QString campo(const Record &r, const char *nome) { return r.maiScritto(nome) ? QString() : r.get(nome); }
+// A field as the window shows it: without the zero bytes of what was never written.
+QString campo(const Record &r, const char *nome) { return senzaNul(r.get(nome)); }
 
 QString messaggioNome(const char *problema) {
     return QString::fromUtf8(problema) + QStringLiteral("\n") + QStringLiteral("Non si può proseguire");
@@ -53,6 +55,7 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     QPalette pal;
     pal.setColor(QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::Window, Qt::blue);
+    pal.setColor(QPalette::Button, Qt::blue);  // a check box fills its background with this role
 
     auto etichetta = [&](const char *testo, int x, int y, int w) {
         auto *l = new QLabel(QString::fromUtf8(testo), corpo);
@@ -179,7 +182,7 @@ bool frmDatiTorneo::eventFilter(QObject *o, QEvent *e) {
 
 void frmDatiTorneo::Form_Load() {
     const Installazione &inst = app().installazione();
-    move(pixel(1500), pixel(1500));
+    spostaTwips(1500, 1500);
     for (const char *v : kValidita) cmbValidita->addItem(QString::fromUtf8(v));
     for (const TipoTorneo &t : tipiAccoppiamento()) cmbTipoTorneo->addItem(t.testo);
     cmbTipoTabellaElo->addItems(testiTipoTabellaElo());

@@ -38,10 +38,7 @@ using namespace basic;
 frmTorneo::frmTorneo(Applicazione &app) : Finestra(app, QStringLiteral("frmTorneo")) {
     creaMenu();
 
-    corpo_ = new QWidget(this);
-    corpo_->setObjectName(QStringLiteral("corpo"));
-    setCentralWidget(corpo_);
-    creaBarraPulsanti(*this, pulsantiBarraTorneo(), corpo_)->move(0, 0);
+    corpo_ = creaCorpoSottoBarra(*this, pulsantiBarraTorneo());
 
     pctSfondo_ = new QLabel(corpo_);
     pctSfondo_->setObjectName(QStringLiteral("pctSfondo"));

@@ -6,14 +6,17 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <utility>
+
+#include "platform/Testo.h"
+#include "platform/Twips.h"
+
 namespace talmor {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 int inPixel(int twips) {
-    return qRound(twips / double(kTwipsPerPixel));
+    return qRound(twips / twipsPerPixel());
 }
 
 Qt::Alignment allineamentoQt(Allineamento a, const QString &testo) {
@@ -63,7 +66,7 @@ public:
         const bool fissa = r < g_.FixedRows() || c < g_.FixedCols();
         switch (role) {
             case Qt::DisplayRole:
-                return g_.TextMatrix(r, c);
+                return senzaNul(g_.TextMatrix(r, c));
             case Qt::TextAlignmentRole: {
                 Allineamento a = g_.cellAlignment(r, c);
                 if (a == Allineamento::Generale) a = g_.ColAlignment(c);
@@ -110,31 +113,90 @@ private:
     int righe_ = 0, colonne_ = 0;
 };
 
+namespace {
+
+// A view of the grid's cells as the grid shows them: no header sections of Qt's own, sizes as set,
+// no selection or editing, text neither wrapped nor shortened, no scrolling to the current cell.
+void comeGriglia(QTableView *v, QAbstractItemModel *modello) {
+    v->setModel(modello);
+    for (QHeaderView *h : {v->horizontalHeader(), v->verticalHeader()}) {
+        h->hide();
+        h->setMinimumSectionSize(0);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setAutoScroll(false);
+}
+
+}  // namespace
+
+// A view of the fixed part of a grid: the same cells, no scroll bars or focus of its own. It is
+// moved by pixels to the offsets the body gives it, so that its rows and columns lie exactly beside
+// the body's, also where the body is scrolled to its end and aligns its last row to the bottom.
+class VistaFissa : public QTableView {
+public:
+    VistaFissa(FlexGrid *griglia, QAbstractItemModel *modello, const QString &nome) : QTableView(griglia) {
+        setObjectName(nome);
+        comeGriglia(this, modello);
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        verticalHeader()->setDefaultSectionSize(griglia->verticalHeader()->defaultSectionSize());
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        hide();
+        connect(this, &QTableView::clicked, griglia, [griglia](const QModelIndex &i) { griglia->clicca(i.row(), i.column()); });
+        connect(this, &QTableView::doubleClicked, griglia, [griglia](const QModelIndex &) { emit griglia->DblClick(); });
+    }
+
+    // Shows the cells from pixel x, y of its columns and rows on.
+    void spostaA(int x, int y) {
+        x_ = x;
+        y_ = y;
+        applica();
+    }
+
+protected:
+    // Its own layout would put it back to its scroll bars' value.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        applica();
+    }
+
+private:
+    void applica() {
+        if (horizontalHeader()->offset() == x_ && verticalHeader()->offset() == y_) return;
+        horizontalHeader()->setOffset(x_);
+        verticalHeader()->setOffset(y_);
+        viewport()->update();
+    }
+
+    int x_ = 0, y_ = 0;
+};
+
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), modello_(new ModelloGriglia(dati_, this)) {
-    setModel(modello_);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    comeGriglia(this, modello_);  // moving the current cell does not scroll: TopRow does
     // Rows of the default height need no resizing of their own: a list of many thousand rows is
     // laid out at once.
     verticalHeader()->setDefaultSectionSize(inPixel(kAltezzaRigaPredefinita));
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
-    setAutoScroll(false);  // moving the current cell does not scroll: TopRow does
     connect(&dati_, &GridData::cambiato, this, &FlexGrid::pianificaAggiornamento);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) { clicca(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::topRowDaScorrimento);
+    righeFisse_ = new VistaFissa(this, modello_, QStringLiteral("righeFisse"));
+    colonneFisse_ = new VistaFissa(this, modello_, QStringLiteral("colonneFisse"));
+    angoloFisso_ = new VistaFissa(this, modello_, QStringLiteral("angoloFisso"));
+    // The fixed rows follow the columns' scrolling, the fixed columns the rows'.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::aggiornaParteFissa);
     aggiorna();
 }
 
 FlexGrid::~FlexGrid() {
     disconnect(&dati_, nullptr, this, nullptr);
+    for (QTableView *v : {righeFisse_, colonneFisse_, angoloFisso_}) v->setModel(nullptr);
     setModel(nullptr);
 }
 
@@ -159,6 +221,26 @@ void FlexGrid::aggiorna() {
         const int px = inPixel(dati_.RowHeight(r));
         if (rowHeight(r) != px) setRowHeight(r, px);
     }
+    // The fixed views take the sizes they show: every column and the fixed rows above, every row
+    // and the fixed columns on the left.
+    const int righeFisse = std::min(dati_.FixedRows(), dati_.Rows());
+    const int colonneFisse = std::min(dati_.FixedCols(), dati_.Cols());
+    for (QTableView *v : {righeFisse_, colonneFisse_, angoloFisso_}) {
+        if (v->font() != f) v->setFont(f);
+        const int colonne = v == righeFisse_ ? dati_.Cols() : colonneFisse;
+        const int righe = v == colonneFisse_ ? dati_.Rows() : righeFisse;
+        for (int c = 0; c < colonne; ++c)
+            if (v->columnWidth(c) != columnWidth(c)) v->setColumnWidth(c, columnWidth(c));
+        for (int r = 0; r < righe; ++r)
+            if (v->rowHeight(r) != rowHeight(r)) v->setRowHeight(r, rowHeight(r));
+    }
+    // The view of the fixed columns scrolls over the other rows only, that of the fixed rows over
+    // the other columns only.
+    for (int r = 0; r < dati_.Rows(); ++r)
+        if (colonneFisse_->isRowHidden(r) != (r < righeFisse)) colonneFisse_->setRowHidden(r, r < righeFisse);
+    for (int c = 0; c < dati_.Cols(); ++c)
+        if (righeFisse_->isColumnHidden(c) != (c < colonneFisse)) righeFisse_->setColumnHidden(c, c < colonneFisse);
+    updateGeometries();
     if (dati_.Rows() > 0 && dati_.Cols() > 0) {
         const QModelIndex corrente = modello_->index(dati_.Row(), dati_.Col());
         if (currentIndex() != corrente)
@@ -182,6 +264,95 @@ void FlexGrid::topRowDaScorrimento() {
     if (primaVisibile < 0) return;
     topRowApplicata_ = std::max(primaVisibile, std::min(dati_.FixedRows(), dati_.Rows() - 1));
     if (topRowApplicata_ != dati_.TopRow()) dati_.setTopRow(topRowApplicata_);
+}
+
+namespace {
+
+// The range of a scroll bar that moves by whole sections: from the first section after the fixed
+// ones to the one from which the last sections fill the viewport.
+void intervalloPerSezioni(QScrollBar *barra, const QHeaderView *sezioni, int fisse, int spazio) {
+    const int n = sezioni->count();
+    int occupato = 0, entrano = 0;
+    for (int i = n - 1; i >= fisse; --i) {
+        if (sezioni->isSectionHidden(i)) continue;
+        occupato += sezioni->sectionSize(i);
+        if (occupato > spazio) break;
+        ++entrano;
+    }
+    barra->setRange(fisse, std::max(fisse, n - entrano));
+    barra->setPageStep(std::max(1, entrano));
+}
+
+}  // namespace
+
+// The table view's own layout would set the viewport margins back to those of its (hidden) headers
+// at every pass, and a scroll bar that comes and goes with them would ask for the next pass for
+// ever: the margins for the fixed part and the ranges are set here instead.
+void FlexGrid::updateGeometries() {
+    if (disponendo_) return;
+    if (!angoloFisso_) {  // still being made
+        QTableView::updateGeometries();
+        return;
+    }
+    // Moving the scroll bars into a new range is layout, not a person's scrolling: TopRow stays.
+    const bool applicando = std::exchange(applicandoTopRow_, true);
+    disponendo_ = true;
+    const int righe = std::min(dati_.FixedRows(), model()->rowCount());
+    const int colonne = std::min(dati_.FixedCols(), model()->columnCount());
+    int alto = 0, sinistra = 0;
+    for (int r = 0; r < righe; ++r) alto += rowHeight(r);
+    for (int c = 0; c < colonne; ++c) sinistra += columnWidth(c);
+    if (viewportMargins() != QMargins(sinistra, alto, 0, 0)) setViewportMargins(sinistra, alto, 0, 0);
+    // The view paints the rows and columns that its headers, hidden, span.
+    const QRect area = viewport()->geometry();
+    verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
+    horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
+    intervalloPerSezioni(verticalScrollBar(), verticalHeader(), righe, viewport()->height());
+    intervalloPerSezioni(horizontalScrollBar(), horizontalHeader(), colonne, viewport()->width());
+    sincronizzaScostamenti();
+    QAbstractItemView::updateGeometries();
+    aggiornaParteFissa();
+    disponendo_ = false;
+    applicandoTopRow_ = applicando;
+}
+
+// The body's pixel offsets for its scroll bars' values: the first section shown is the value's,
+// except at the end of a range that does not fit, where the last section ends at the bottom.
+void FlexGrid::sincronizzaScostamenti() {
+    const auto scostamento = [](QHeaderView *sezioni, const QScrollBar *barra, int spazio) {
+        int pos = sezioni->count() > 0 ? sezioni->sectionPosition(std::min(barra->value(), sezioni->count() - 1)) : 0;
+        if (barra->maximum() > barra->minimum() && barra->value() == barra->maximum())
+            pos = std::max(0, sezioni->length() - spazio);
+        if (sezioni->offset() == pos) return false;
+        sezioni->setOffset(pos);
+        return true;
+    };
+    const bool v = scostamento(verticalHeader(), verticalScrollBar(), viewport()->height());
+    const bool o = scostamento(horizontalHeader(), horizontalScrollBar(), viewport()->width());
+    if (v || o) viewport()->update();
+}
+
+// The scrolling part starts after the fixed rows and columns, which the three views draw in its
+// margins, above and to the left.
+void FlexGrid::aggiornaParteFissa() {
+    const int righe = std::min(dati_.FixedRows(), model()->rowCount());
+    const int colonne = std::min(dati_.FixedCols(), model()->columnCount());
+    int alto = 0, sinistra = 0;
+    for (int r = 0; r < righe; ++r) alto += rowHeight(r);
+    for (int c = 0; c < colonne; ++c) sinistra += columnWidth(c);
+    const QRect area = viewport()->geometry();  // in the grid's own coordinates, inside its frame
+    righeFisse_->setGeometry(area.x(), area.y() - alto, area.width(), alto);
+    colonneFisse_->setGeometry(area.x() - sinistra, area.y(), sinistra, area.height());
+    angoloFisso_->setGeometry(area.x() - sinistra, area.y() - alto, sinistra, alto);
+    righeFisse_->setVisible(alto > 0);
+    colonneFisse_->setVisible(sinistra > 0);
+    angoloFisso_->setVisible(alto > 0 && sinistra > 0);
+    // The body's own scrolling would align the last row to the bottom also when every row fits,
+    // showing the fixed cells again under the views.
+    sincronizzaScostamenti();
+    // The fixed views hide the cells they do not show, so their pixels start after the fixed ones.
+    righeFisse_->spostaA(horizontalHeader()->offset() - sinistra, 0);
+    colonneFisse_->spostaA(0, verticalHeader()->offset() - alto);
 }
 
 void FlexGrid::showEvent(QShowEvent *e) {
@@ -233,8 +404,8 @@ void FlexGrid::setGeometriaTwips(int sinistra, int alto, int larghezza, int alte
 QRect FlexGrid::geometriaTwips() const {
     if (geometry() == pixelDaTwips_) return twips_;
     const QRect g = geometry();
-    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                 g.height() * kTwipsPerPixel);
+    const double t = twipsPerPixel();
+    return QRect(qRound(g.x() * t), qRound(g.y() * t), qRound(g.width() * t), qRound(g.height() * t));
 }
 
 int FlexGrid::sinistraTwips() const {

@@ -1,7 +1,10 @@
 #pragma once
 // The report grid on screen: a QTableView over a GridData, in the grid's own numbering (the fixed
-// rows and columns are ordinary cells drawn like headers; Qt's header sections stay hidden). Column
-// widths and row heights are the data's twips at 15 twips a pixel. The view follows the data at the
+// rows and columns are ordinary cells drawn like headers; Qt's header sections stay hidden). The
+// fixed rows and columns stay in place while the rest scrolls: they are drawn by three views over
+// the same cells (the fixed rows, the fixed columns, their corner) laid over the margins of the
+// scrolling part, whose first row and column are those after the fixed ones. Column widths and row
+// heights are the data's twips at the screen's twips per pixel. The view follows the data at the
 // next turn of the event loop after a change, or at once through aggiorna().
 #include <QRect>
 #include <QTableView>
@@ -11,6 +14,7 @@
 namespace talmor {
 
 class ModelloGriglia;
+class VistaFissa;
 
 class FlexGrid : public QTableView {
     Q_OBJECT
@@ -44,8 +48,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void updateGeometries() override;
 
 private:
+    void aggiornaParteFissa();
+    void sincronizzaScostamenti();
     void posiziona(int r, int c);
     void pianificaAggiornamento();
     void applicaTopRow();
@@ -56,8 +63,11 @@ private:
     ModelloGriglia *modello_;
     bool aggiornamentoPianificato_ = false;
     bool applicandoTopRow_ = false;
+    bool disponendo_ = false;
     int topRowApplicata_ = -1;
     QRect twips_, pixelDaTwips_;
+    // The views of the fixed rows, of the fixed columns and of their corner.
+    VistaFissa *righeFisse_ = nullptr, *colonneFisse_ = nullptr, *angoloFisso_ = nullptr;
 };
 
 // A strip: a hidden one-row, one-column grid without fixed rows or columns, named `nome`.

@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSpacerItem>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -69,7 +75,32 @@ QString titoloOApplicazione(const QString &titolo) {
     return titolo.isEmpty() ? kTitoloApplicazione : titolo;
 }
 
+// A message box lays itself out by its text and buttons alone, so a short text under a long title
+// ("FATTO!") cuts the title. A spacer as wide as the title, its frame buttons and a margin keeps it
+// whole.
+void allargaPerIlTitolo(QMessageBox &box) {
+    auto *griglia = qobject_cast<QGridLayout *>(box.layout());
+    if (!griglia) return;
+    QFont grassetto = box.font();  // window managers draw titles in bold, often larger
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
+    const int titolo = QFontMetrics(grassetto).horizontalAdvance(box.windowTitle());
+    const int larghezza = titolo + 160;  // the frame's icon and its close, minimise, maximise buttons
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), griglia->rowCount(),
+                     0, 1, griglia->columnCount());
+}
+
 }  // namespace
+
+bool installaTraduzioniQt() {
+    auto *traduttore = new QTranslator(QCoreApplication::instance());
+    if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduttore;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduttore);
+}
 
 QStringList filtriQt(const QString &filtroBasic) {
     QStringList filtri;
@@ -79,7 +110,8 @@ QStringList filtriQt(const QString &filtroBasic) {
         const QString descrizione = parti.at(i).trimmed();
         const QString modelli = parti.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
         const QString tra = QStringLiteral("(") + modelli + QStringLiteral(")");
-        filtri << (descrizione.endsWith(tra) ? descrizione : descrizione + u' ' + tra);
+        // A description that already shows its patterns (in any case) is shown once, as it is.
+        filtri << (descrizione.endsWith(tra, Qt::CaseInsensitive) ? descrizione : descrizione + u' ' + tra);
     }
     return filtri;
 }
@@ -101,6 +133,7 @@ Risposta QtUi::msgBox(const Messaggio &m) {
     }
     const std::size_t predefinito = std::clamp<std::size_t>(m.predefinito, 1, risposte.size()) - 1;
     box.setDefaultButton(static_cast<QPushButton *>(risposte[predefinito].first));
+    allargaPerIlTitolo(box);
     box.exec();
     for (const auto &[b, r] : risposte)
         if (box.clickedButton() == b) return r;
@@ -124,6 +157,9 @@ std::optional<QString> QtUi::file(const RichiestaFile &r, bool salva) {
     dlg.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the commands ask their own questions
+    // Qt's own dialog: it speaks the loaded translations, and its filters match without regard to case.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
     const QStringList filtri = filtriQt(r.filtro);
     if (!filtri.isEmpty()) {
         dlg.setNameFilters(filtri);

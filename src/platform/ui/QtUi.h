@@ -30,8 +30,13 @@ private:
     QWidget *finestra_;
 };
 
+// Loads Qt's own Italian translations (qt_it, from Qt's translations folder), so that the standard
+// dialogs and buttons read "Apri", "Annulla", "Sì". False when they are not installed.
+bool installaTraduzioniQt();
+
 // The Basic filter string "Testo (*.txt)|*.txt|Tutti|*.*" as Qt name filters, one per pair:
-// "Testo (*.txt)", "Tutti (*.*)". A pattern list "*.a;*.b" becomes "*.a *.b".
+// "Testo (*.txt)", "Tutti (*.*)". A pattern list "*.a;*.b" becomes "*.a *.b". A description that
+// already ends with its patterns in parentheses, in any case ("File (*.Tor)" for "*.tor"), is kept.
 QStringList filtriQt(const QString &filtroBasic);
 
 }  // namespace talmor

@@ -182,7 +182,7 @@ void PannelloIscrizioni::mnuIscrizioni_Click() {
     app().forms().carica<frmEloUfficiali>().mostraPerIscrizione();
 
     if (s.ModoOperativo == kModoRitardatari) {
-        if (Finestra *r = app().forms().trova(QStringLiteral("frmInserimentoRitardatari"))) r->show();
+        if (Finestra *r = app().forms().trova(QStringLiteral("frmInserimentoRitardatari"))) r->mostraSopra(frm());
     }
     s.ModoOperativo = QString();
 }
@@ -234,7 +234,7 @@ void PannelloIscrizioni::subConfermaIscrizione() {
 
 void PannelloIscrizioni::cmdIscrizioneIndividuale_Click() {
     frmDatiIndividualiGiocatore &w = app().forms().carica<frmDatiIndividualiGiocatore>();
-    w.show();
+    w.mostraSopra(frm());
     w.txtCognomeNome->setFocus();
 }
 

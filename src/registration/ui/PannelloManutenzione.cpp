@@ -73,7 +73,7 @@ void PannelloManutenzione::mnuInserimentoRitardatari_Click() {
     }
     s.ModoOperativo = kModoRitardatari;
     frmInserimentoRitardatari &w = app().forms().carica<frmInserimentoRitardatari>();
-    w.show();
+    w.mostraSopra(frm());
     w.txtNumeroGiocatoriPrima->setText(basic::cifre(s.NumeroGiocatori));
     frm().pannello<PannelloIscrizioni>().mnuIscrizioni_Click();
 }

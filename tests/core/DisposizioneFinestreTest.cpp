@@ -1,0 +1,163 @@
+// The windows as an arbiter sees them, walked the way he would walk them: start-up, base data,
+// registration, pairing, result entry, the reports of the "Stampe" menu on a small tournament,
+// corrections, archive loading and the area windows. On each, nothing lies over the menu bar or the
+// button row, no two controls overlap and every caption fits (tests/support/Disposizione.cpp).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/ui/Applicazione.h"
+
+#include "support/Disposizione.h"
+#include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
+
+using namespace talmor;
+using namespace talmor::test;
+
+TEST(DisposizioneFinestre, EveryScreenOfTheWalkPassesTheChecks) {
+    InstallazioneTemp inst;
+    const EsitoScenario e = eseguiScenario(QString::fromUtf8(
+        "screen-font\n"
+        "clock 05/03/2005 10:00:00\n"
+        "file-cancel\n"
+        "check-layout frmTorneo\n"
+        "click mnuDatiNuovoTorneo\n"
+        "set txtTitoloTorneo1 \"Torneo Sociale\"\n"
+        "set txtNomeFileTorneo Prova\n"
+        "set txtNumeroTurni 3\n"
+        "set txtDataInizio 05/03/2005\n"
+        "choose cmbTipoTorneo \"I - Individuale Italiana\"\n"
+        "check-layout frmDatiTorneo\n"
+        "click cmdAccetta\n"
+        "click mnuIscrizioni\n"
+        "check-layout frmTorneo\n"
+        "click cmdIscrizioneIndividuale\n"
+        "set frmDatiIndividualiGiocatore.txtCognomeNome \"rossi mario\"\n"
+        "check-layout frmDatiIndividualiGiocatore\n"
+        "click cmdAccettaDati\n"
+        "click cmdIscrizioneIndividuale\n"
+        "set frmDatiIndividualiGiocatore.txtCognomeNome \"verdi ugo\"\n"
+        "click cmdAccettaDati\n"
+        "click cmdIscrizioneIndividuale\n"
+        "set frmDatiIndividualiGiocatore.txtCognomeNome \"neri pia\"\n"
+        "click cmdAccettaDati\n"
+        "click cmdIscrizioneIndividuale\n"
+        "set frmDatiIndividualiGiocatore.txtCognomeNome \"bianchi ada\"\n"
+        "click cmdAccettaDati\n"
+        "check-layout frmTorneo\n"
+        "answer Yes\n"
+        "click mnuElaborazioneTurnoAutomatica\n"
+        "wait-window frmTorneo\n"
+        "check-layout frmTorneo\n"
+        "click mnuInserimentoRisultati\n"
+        "check-layout frmTorneo\n"
+        "click cmdInserimento1_0\n"
+        "click cmdInserimento0_1\n"
+        "check-layout frmTorneo\n"
+        "click mnuStampeElencoGiocatori\n"
+        "check-layout frmTorneo\n"
+        "click mnuStampeElencoGiocatoriAlfabetico\n"
+        "check-layout frmTorneo\n"
+        "click mnuElencoFIDE\n"
+        "check-layout frmTorneo\n"
+        "click mnuElencoAnagrafico\n"
+        "check-layout frmTorneo\n"
+        "click mnuAccoppiamenti\n"
+        "check-layout frmTorneo\n"
+        "click mnuTabelloneClassifica\n"
+        "check-layout frmTorneo\n"
+        "click mnuTabellaIncrociata\n"
+        "check-layout frmTorneo\n"
+        "click mnuClassifica\n"
+        "check-layout frmTorneo\n"
+        "click mnuStampaVariazioniElo\n"
+        "check-layout frmTorneo\n"
+        "click mnuCorrezioneDatiIndividuali\n"
+        "check-layout frmTorneo\n"
+        "click mnuCaricamentoAnagraficheComplete\n"
+        "check-layout frmTorneo\n"
+        "click frmTorneo.cmdSquadre\n"
+        "check-layout frmSquadre\n"
+        "click frmSquadre.cmdFestival\n"
+        "check-layout frmFestival\n"
+        "click frmFestival.cmdChallenge\n"
+        "check-layout frmChallenge\n"
+        "click frmChallenge.cmdDatabase\n"
+        "check-layout frmNuovoZudadedu\n"
+        ), inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    QStringList problemi;
+    for (const QString &riga : e.uscita.split(QLatin1Char('\n')))
+        if (riga.startsWith(QStringLiteral("LAYOUT "))) problemi << riga;
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(QLatin1Char('\n')).toStdString();
+    // The walk reached every window it checks.
+    EXPECT_EQ(e.uscita.count(QStringLiteral("PROMPT")), 2) << e.uscita.toStdString();
+}
+
+// The checks find what they look for: a control over the button row, two controls that overlap
+// without one holding the other, a caption wider than its button; a frame with what it holds,
+// controls that share one pixel of rounding and a caption that fits pass.
+TEST(DisposizioneFinestre, TheChecksFindOverlapsAndCutCaptions) {
+    QMainWindow f;
+    f.setObjectName(QStringLiteral("frmProva"));
+    auto *corpo = new QWidget(&f);
+    f.setCentralWidget(corpo);
+    f.resize(600, 400);
+    auto *barra = new QWidget(corpo);
+    barra->setObjectName(QStringLiteral("fraBarraPulsanti"));
+    barra->setGeometry(0, 0, 600, 30);
+    auto crea = [&](const char *nome, const QString &testo, QRect r) {
+        auto *b = new QPushButton(testo, corpo);
+        b->setObjectName(QString::fromUtf8(nome));
+        b->setGeometry(r);
+        return b;
+    };
+    crea("cmdSullaBarra", QStringLiteral("A"), QRect(10, 20, 60, 30));
+    crea("cmdUno", QStringLiteral("B"), QRect(100, 100, 60, 30));
+    crea("cmdDue", QStringLiteral("C"), QRect(140, 110, 60, 30));
+    crea("cmdStretto", QStringLiteral("Conferma Iscrizione"), QRect(300, 100, 30, 30));
+    crea("cmdAccanto", QStringLiteral("D"), QRect(300, 200, 61, 30));
+    crea("cmdAccanto2", QStringLiteral("E"), QRect(360, 200, 60, 30));
+    auto *cornice = new QLabel(corpo);
+    cornice->setObjectName(QStringLiteral("lblCornice"));
+    cornice->setGeometry(0, 250, 300, 100);
+    crea("cmdNellaCornice", QStringLiteral("Esci"), QRect(20, 270, 80, 30));
+    f.show();
+    EXPECT_EQ(problemiDisposizione(f),
+              QStringList({QStringLiteral("frmProva: cmdSullaBarra over the fraBarraPulsanti"),
+                           QStringLiteral("frmProva: caption of cmdStretto does not fit"),
+                           QStringLiteral("frmProva: cmdUno over cmdDue")}));
+}
+
+// A window's Left and Top place its frame, whose corner stays on the screen; a window opened from
+// another stays above it.
+TEST(DisposizioneFinestre, WindowsStayOnTheScreenAndAboveTheirOwner) {
+    AppTest t;
+    Finestra proprietario(t.app(), QStringLiteral("frmProprietario"));
+    proprietario.show();
+    Finestra figlia(t.app(), QStringLiteral("frmFiglia"));
+    figlia.resize(200, 100);
+    figlia.mostraSopra(proprietario);
+    ASSERT_NE(figlia.windowHandle(), nullptr);
+    EXPECT_EQ(figlia.windowHandle()->transientParent(), proprietario.windowHandle());
+    EXPECT_TRUE(figlia.isVisible());
+
+    const QRect libero = figlia.screen()->availableGeometry();
+    struct Caso {
+        int sinistra, alto;
+        QPoint atteso;
+    } casi[] = {
+        {1500, 3000, QPoint(100, 200)},
+        {-1500, -300, libero.topLeft()},
+        {1500, 999999, QPoint(100, libero.bottom())},
+    };
+    for (const Caso &c : casi) {
+        figlia.spostaTwips(c.sinistra, c.alto);
+        EXPECT_EQ(figlia.pos(), c.atteso) << c.sinistra << ' ' << c.alto;
+    }
+}

@@ -1,0 +1,159 @@
+#include "support/Disposizione.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+#include <set>
+#include <vector>
+
+namespace talmor::test {
+
+namespace {
+
+// What a layout itself causes, as "<window>.<control>" (a caption cut by the width the layout
+// gives it) or "<window>.<control>/<control>" (two controls the layout lays over each other).
+const std::set<QString> &eccezioni() {
+    // Each caption below needs more than the width its control has even at 6 pixels a letter, the
+    // layouts' own font, and each pair lies one over the other by the twips the layout gives it.
+    static const std::set<QString> e = {
+        // Base-data window: captions of 14 to 34 letters over boxes of 1000 to 2300 twips.
+        QStringLiteral("frmDatiTorneo.\"Data Inizio Torneo\""),
+        QStringLiteral("frmDatiTorneo.\"Tempo rifless.\""),
+        QStringLiteral("frmDatiTorneo.\"Data Fine Torneo\""),
+        QStringLiteral("frmDatiTorneo.\"Circolo Organizz.\""),
+        QStringLiteral("frmDatiTorneo.\"Composizione Torneo\""),
+        QStringLiteral("frmDatiTorneo.chkElencoOrdinato"),
+        QStringLiteral("frmDatiTorneo.lblNumeroGiocatoriSquadra"),
+        // Registration: buttons of 1280 twips for captions of 19 and 22 letters.
+        QStringLiteral("frmTorneo.cmdConfermaIscrizione"),
+        QStringLiteral("frmTorneo.cmdIscrizioneIndividuale"),
+        // The card ends at 6100 twips, the registered list starts at 6050.
+        QStringLiteral("frmTorneo.msgAnagrafe/msgDatiIndividualiTorneo"),
+        // Corrections: the game table ends at 5200 twips, the chooser and the status combo start at
+        // 5190; the chooser ends at 8475, the status combo starts at 8450.
+        QStringLiteral("frmTorneo.cmbSelezione/msgTabellinoIndividuale"),
+        QStringLiteral("frmTorneo.cmbStatusElo/msgTabellinoIndividuale"),
+        QStringLiteral("frmTorneo.cmbStatusElo/cmbSelezione"),
+    };
+    return e;
+}
+
+struct Controllo {
+    const QWidget *w;
+    QRect r;  // in the window's coordinates
+    QString nome;
+};
+
+QString nomeDi(const QWidget *w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    if (auto *l = qobject_cast<const QLabel *>(w)) return QLatin1Char('"') + l->text() + QLatin1Char('"');
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) return QLatin1Char('"') + b->text() + QLatin1Char('"');
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+bool eControllo(const QWidget *w) {
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QProgressBar *>(w) || qobject_cast<const QGroupBox *>(w) ||
+           qobject_cast<const QTabWidget *>(w);
+}
+
+// The visible controls under `contenitore`, frames and tabs with what they hold; the parts that make
+// up a control (a grid's scroll bars, a combo box's text) are the control's.
+void raccogli(const QWidget &finestra, const QWidget *contenitore, std::vector<Controllo> &out) {
+    for (QObject *o : contenitore->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w->isHidden()) continue;
+        if (qobject_cast<const QMenuBar *>(w) || qobject_cast<const QStatusBar *>(w)) continue;
+        if (eControllo(w)) {
+            out.push_back({w, QRect(w->mapTo(&finestra, QPoint(0, 0)), w->size()), nomeDi(w)});
+            if (!qobject_cast<const QGroupBox *>(w) && !qobject_cast<const QTabWidget *>(w)) continue;
+        }
+        raccogli(finestra, w, out);
+    }
+}
+
+QString senzaAcceleratore(QString t) {
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+// The width a caption needs beside what the control draws around it.
+bool didascaliaEntra(const QWidget *w) {
+    const QFontMetrics fm(w->font());
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) return true;
+        const QRect area = l->contentsRect();
+        if (l->wordWrap()) return fm.boundingRect(area, Qt::TextWordWrap, l->text()).height() <= area.height();
+        const QSize testo = fm.size(Qt::TextExpandTabs, l->text());
+        return testo.width() <= area.width() && (l->text().contains(QLatin1Char('\n')) ? testo.height() <= area.height() : true);
+    }
+    auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b || b->text().isEmpty()) return true;
+    const int testo = fm.horizontalAdvance(senzaAcceleratore(b->text()));
+    const QStyle *s = b->style();
+    if (qobject_cast<const QCheckBox *>(b))
+        return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + testo <= b->width();
+    if (qobject_cast<const QRadioButton *>(b))
+        return s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) + testo <= b->width();
+    if (qobject_cast<const QPushButton *>(b)) {
+        const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        return testo + icona + 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 <= b->width();
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList problemiDisposizione(const QWidget &finestra) {
+    QStringList problemi;
+    const QString nomeFinestra = finestra.objectName();
+    auto eccezione = [&](const QString &chiave) { return eccezioni().count(nomeFinestra + QLatin1Char('.') + chiave) > 0; };
+    std::vector<Controllo> controlli;
+    raccogli(finestra, &finestra, controlli);
+    // The menu bar and the row of picture buttons, which nothing else may cover.
+    std::vector<Controllo> sopra;
+    if (auto *mw = qobject_cast<const QMainWindow *>(&finestra); mw && mw->menuWidget() && !mw->menuWidget()->isHidden())
+        sopra.push_back({mw->menuWidget(), mw->menuWidget()->geometry(), QStringLiteral("menu bar")});
+    if (auto *barra = finestra.findChild<QWidget *>(QStringLiteral("fraBarraPulsanti")); barra && !barra->isHidden())
+        sopra.push_back({barra, QRect(barra->mapTo(&finestra, QPoint(0, 0)), barra->size()), QStringLiteral("fraBarraPulsanti")});
+    for (const Controllo &c : controlli) {
+        for (const Controllo &s : sopra)
+            if (c.w != s.w && !s.w->isAncestorOf(c.w) && c.r.intersects(s.r))
+                problemi << nomeFinestra + QStringLiteral(": ") + c.nome + QStringLiteral(" over the ") + s.nome;
+        if (!didascaliaEntra(c.w) && !eccezione(c.nome))
+            problemi << nomeFinestra + QStringLiteral(": caption of ") + c.nome + QStringLiteral(" does not fit");
+    }
+    for (size_t i = 0; i < controlli.size(); ++i)
+        for (size_t j = i + 1; j < controlli.size(); ++j) {
+            const Controllo &a = controlli[i], &b = controlli[j];
+            // Controls that touch in twips may share a pixel of rounding: that is no overlap.
+            const QRect comune = a.r.intersected(b.r);
+            if (comune.isEmpty() || comune.width() <= 1 || comune.height() <= 1) continue;
+            if (a.r.contains(b.r) || b.r.contains(a.r)) continue;
+            if (eccezione(a.nome + QLatin1Char('/') + b.nome) || eccezione(b.nome + QLatin1Char('/') + a.nome)) continue;
+            problemi << nomeFinestra + QStringLiteral(": ") + a.nome + QStringLiteral(" over ") + b.nome;
+        }
+    return problemi;
+}
+
+}  // namespace talmor::test

@@ -78,7 +78,7 @@ EsitoEloIngresso subCalcolaPerformanceDiIngresso(const Installazione &inst, cons
             g.setTextMatrix(riga, 4, CStr(precedente));
             g.setTextMatrix(riga, 5, r.get("KappaCorrente"));
 
-            const PartiteContate p = contaPartite(file, r, stato.TurnoAttivo);
+            const PartiteContate p = contaPartite(file, r, i, stato.TurnoAttivo);
             g.setTextMatrix(riga, 6, CStr(p.giocate));
             if (p.giocate == 0) continue;
             const long media = static_cast<long>(Int(p.sommaAvversari / p.giocate + 0.5));

@@ -37,11 +37,12 @@ QString formaNumeroClassifica(double valore, int larghezza) {
     return s;
 }
 
-void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso) {
+void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso, int numero) {
     const QString risultati = g.get("Risultato");
     double punti = 0;
     int vinte = 0;
     for (int k = 1; k <= turnoInCorso && k <= risultati.size(); ++k) {
+        if (controSeStesso(g, k, numero)) continue;
         QChar c = risultati[k - 1];
         punti += puntiRisultato(c);
         if (vittoria(c)) ++vinte;
@@ -54,36 +55,47 @@ int avversario(const Record &g, int turno) {
     return int(Val(g.get("SorteggioAvversario").mid(3 * (turno - 1), 3)));
 }
 
+bool controSeStesso(const Record &g, int turno, int numero) {
+    return numero > 0 && avversario(g, turno) == numero;
+}
+
+int avversarioDi(const Record &g, int turno, int numero) {
+    const int a = avversario(g, turno);
+    return numero > 0 && a == numero ? 0 : a;
+}
+
 namespace {
 double puntiDi(const std::vector<double> &punti, int n) {
     return n >= 0 && n < int(punti.size()) ? punti[n] : 0.0;
 }
 }  // namespace
 
-std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti,
+                                       int numero) {
     std::optional<double> somma;
     for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
+        int a = avversarioDi(g, k, numero);
         if (a > 0) somma = somma.value_or(0) + puntiDi(punti, a);
     }
     return somma;
 }
 
-double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti, int numero) {
     double minimo = 30000;
     for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
+        int a = avversarioDi(g, k, numero);
         if (a <= 0) minimo = 0;
         else if (puntiDi(punti, a) < minimo) minimo = puntiDi(punti, a);
     }
     return minimo;
 }
 
-std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti,
+                                          int numero) {
     const QString risultati = g.get("Risultato");
     std::optional<double> somma;
     for (int k = 1; k <= turnoInCorso; ++k) {
-        int a = avversario(g, k);
+        int a = avversarioDi(g, k, numero);
         if (a <= 0) continue;
         const CodiceRisultato *c = codiceRisultato(k <= risultati.size() ? risultati[k - 1] : QChar());
         const double quota = c ? c->quotaSonneborn : 0.0;
@@ -106,7 +118,7 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     for (int i = 1; i <= n; ++i) {
         giocatori.push_back(f.leggiRecord(i, layoutRecordGiocatore()));
         Record &g = giocatori.back();
-        calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
+        calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso, i);
         punti[i] = g.val("TotalePunti");
     }
     const Spareggio tipo = tipoTorneo(stato.TipoAccoppiamento).spareggio;
@@ -114,10 +126,10 @@ void calcolaParametriIndividuali(const Installazione &inst, Stato &stato) {
     const bool sonneborn = tipo == Spareggio::SonnebornBerger;
     for (int i = 1; i <= n; ++i) {
         Record &g = giocatori[i - 1];
-        double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)
-                           : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti).value_or(0)
+        double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti, i).value_or(0)
+                           : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti, i).value_or(0)
                                        : 0.0;
-        double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti) : 0.0;
+        double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti, i) : 0.0;
         g.set("Buholz", formaNumeroClassifica(spareggio, 6));
         g.set("Scarto", formaNumeroClassifica(scarto, 6));
         f.scriviRecord(i, g);

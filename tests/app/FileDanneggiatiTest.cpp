@@ -1,6 +1,8 @@
 // A small played tournament damaged in many ways: every command that reads the damaged input runs
 // in-process, no exception escapes, only the command's own outputs are made or changed, and the
 // message is the one named.
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QToolButton>
@@ -10,6 +12,8 @@
 #include <functional>
 #include <random>
 
+#include "core/FileDelTorneo.h"
+#include "core/Puntatori.h"
 #include "core/Stato.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
@@ -289,4 +293,49 @@ TEST(FileDanneggiati, AGameAgainstHimselfCountsAsNoGame) {
     Stato s = stato("A");
     calcolaParametriIndividuali(Installazione(t.installazione.cartella()), s);
     EXPECT_EQ(spareggi(t).value(0), QStringLiteral(" 2  | 2 | 1.5  | 0    "));
+}
+
+// A tournament that did not load (its record missing, the chooser cancelled): the commands that need
+// one are disabled, and run anyway they refuse with a message and make no file; the commands that
+// work without a tournament stay enabled.
+TEST(FileDanneggiati, WithoutATournamentTheCommandsThatNeedOneAreOffAndRefused) {
+    AppTest t;
+    torneoGiocato(t);
+    QFile::remove(t.installazione.percorso("tornei\\Prova.dt3"));
+    t.ui().fallimento = [](const QString &) {};
+    const auto prima = fotografia(t.installazione);
+    frmTorneo &f = avviaFinestraTorneo(t);
+    ASSERT_FALSE(t.app().stato.TorneoCaricato);
+    for (const char *nome : {"mnuClassifica", "mnuInserimentoRisultati", "mnuAccoppiamenti", "mnuCompattamentoFiles",
+                             "mnuElaborazioneTurnoAutomatica", "mnuCreaSito", "cmdSitoInternet", "cmdApriClipboard"}) {
+        SCOPED_TRACE(nome);
+        QAction *a = f.azione(QString::fromUtf8(nome));
+        QAbstractButton *b = a ? nullptr : f.findChild<QAbstractButton *>(QString::fromUtf8(nome));
+        ASSERT_TRUE(a || b);
+        EXPECT_FALSE(a ? a->isEnabled() : b->isEnabled());
+        t.ui().azzera();
+        if (a) a->setEnabled(true), a->trigger();
+        else b->setEnabled(true), b->click();
+        QStringList testi;
+        for (const auto &p : t.ui().prompts()) testi << p.testo;
+        EXPECT_EQ(testi, QStringList{QStringLiteral("Nessun torneo caricato.\nNon si può proseguire")});
+    }
+    for (const char *nome : {"mnuDatiNuovoTorneo", "mnuSceltaStampante", "mnuScegliFileTorneo"})
+        EXPECT_TRUE(f.azione(QString::fromUtf8(nome))->isEnabled()) << nome;
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+}
+
+// Tournament stems as the record's NomeFile field holds them: a longer name (a damaged pointer file)
+// is no tournament.
+TEST(FileDanneggiati, ATournamentStemFitsTheRecordsNameField) {
+    const struct {
+        QString nome;
+        bool valido;
+    } casi[] = {{QString(40, u'a'), true}, {QString(41, u'a'), false}, {QStringLiteral("Prova"), true},
+                {QString(), false}};
+    for (const auto &c : casi) EXPECT_EQ(FileDelTorneo::nomeTorneoValido(c.nome), c.valido) << c.nome.size();
+    AppTest t;
+    torneoGiocato(t);
+    t.installazione.scrivi("basi\\Ultimo.plr", QByteArray(41, 'a') + "\r\n");
+    EXPECT_FALSE(leggiPuntatore(Installazione(t.installazione.cartella()), puntatori::kUltimoTorneo));
 }

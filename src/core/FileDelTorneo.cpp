@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RecordTorneo.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -56,8 +57,12 @@ QString FileDelTorneo::percorsoInCartella(const Installazione &inst, const QStri
     return inst.percorso(scrittoInCartella(nomeFile));
 }
 
+bool FileDelTorneo::nomeTorneoValido(const QString &nome) {
+    return nome.size() <= layoutRecordTorneo().larghezza("NomeFile") && nomeFileValido(nome);
+}
+
 FileDelTorneo::FileDelTorneo(const Installazione &inst, QString nome) : inst_(inst), nome_(std::move(nome)) {
-    if (!nomeFileValido(nome_)) throw ErroreBasic(errn::BadFileName);
+    if (!nomeTorneoValido(nome_)) throw ErroreBasic(errn::BadFileName);
 }
 
 FileDelTorneo FileDelTorneo::corrente(const Installazione &inst, const Stato &stato) {

@@ -12,9 +12,9 @@
 // as the real path (`percorso`, through Installazione::percorso). A new kind of file is one more
 // value of Tipo and one row of the table in FileDelTorneo.cpp.
 //
-// The name is checked once, when the object is made: a name that nomeFileValido refuses (empty,
-// blank, with "/" or "\", with control characters, "." or "..") is error 52, so no path is ever
-// made from it. The name is taken as given: callers remove the blanks around it first.
+// The name is checked once, when the object is made: a name that nomeTorneoValido refuses (empty,
+// blank, with "/" or "\", with control characters, "." or "..", longer than the record's NomeFile
+// field) is error 52, so no path is ever made from it. The name is taken as given: callers remove the blanks around it first.
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +47,10 @@ public:
     static QString scrittoInCartella(const QString &nomeFile);
     static QString percorsoInCartella(const Installazione &inst, const QString &nomeFile);
 
-    // Error 52 when `nome` is not a valid file stem (nomeFileValido). The installation is copied.
+    // A tournament's stem: a valid file stem (nomeFileValido) of at most the 40 characters of the
+    // record's NomeFile field, so that a damaged pointer file is never taken for a tournament name.
+    static bool nomeTorneoValido(const QString &nome);
+    // Error 52 when `nome` is not a valid tournament stem (nomeTorneoValido). The installation is copied.
     FileDelTorneo(const Installazione &inst, QString nome);
     // The tournament of the state: NomeFile without the blanks around it. Error 52 as above.
     static FileDelTorneo corrente(const Installazione &inst, const Stato &stato);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/FileDelTorneo.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -26,7 +27,7 @@ QStringList leggiVoci(const Installazione &inst, const QString &file, int n) {
 
 std::optional<QString> leggiPuntatore(const Installazione &inst, const QString &file) {
     QStringList v = leggiVoci(inst, file, 1);
-    if (v.isEmpty() || v[0].isEmpty() || !nomeFileValido(v[0])) return std::nullopt;
+    if (v.isEmpty() || v[0].isEmpty() || !FileDelTorneo::nomeTorneoValido(v[0])) return std::nullopt;
     return v[0];
 }
 

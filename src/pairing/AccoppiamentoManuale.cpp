@@ -29,24 +29,6 @@ std::optional<int> numeroAccettato(const QString &risposta, int giocatori, const
     return n;
 }
 
-std::vector<Scacchiera> leggiScacchiereTurno(const Installazione &inst, const QString &nomeFile, int turno,
-                                             int scacchiere) {
-    FileTestoLettura f(FileDelTorneo(inst, Trim(nomeFile)).turno(turno));
-    auto numero = [&f]() {
-        const std::optional<int> n = interoStretto(f.leggiRiga());
-        if (!n) throw ErroreBasic(errn::TypeMismatch);
-        return *n;
-    };
-    std::vector<Scacchiera> s;
-    for (int b = 1; b <= scacchiere; ++b) {
-        const int bianco = numero();
-        const int nero = numero();
-        s.push_back({bianco, nero});
-    }
-    f.chiudi();
-    return s;
-}
-
 Messaggio domandaFineAccoppiamentoManuale() {
     return Messaggio{QStringLiteral("Fine accoppiamento manuale - eseguo salvataggio?"), Pulsanti::YesNo,
                      Icona::Domanda, 1, QStringLiteral("Elaborazione manuale turni.")};

@@ -27,11 +27,6 @@ bool mancanoRisultatiManuale(const Installazione &inst, const Stato &stato);
 // `usati`. Nothing for any other answer, which is then asked again.
 std::optional<int> numeroAccettato(const QString &risposta, int giocatori, const std::set<int> &usati);
 
-// The first `scacchiere` boards of the round file of round `turno`, as written. A missing file is
-// error 53, a file that ends too soon error 62, a line that is not a whole number error 13.
-std::vector<Scacchiera> leggiScacchiereTurno(const Installazione &inst, const QString &nomeFile, int turno,
-                                             int scacchiere);
-
 // The closing questions (Yes and No, question icon, Yes the default).
 Messaggio domandaFineAccoppiamentoManuale();
 Messaggio domandaFineCorrezioneManuale();

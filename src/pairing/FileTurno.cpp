@@ -64,11 +64,16 @@ void scriviFileTurno(const Installazione &inst, const QString &nomeFile, int tur
 }
 
 TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stato &stato) {
+    return leggiTurnoControllato(inst, stato, stato.TurnoInCorso + 1);
+}
+
+TurnoDaMemorizzare leggiTurnoControllato(const Installazione &inst, const Stato &stato, int turno) {
     TurnoDaMemorizzare t;
-    t.turno = stato.TurnoInCorso + 1;
+    t.turno = turno;
     const QString testa = intestazione(t.turno);
     if (t.turno < 1) {
         t.errore = testa + QStringLiteral("numero di turno non valido");
+        t.mancaIlFile = true;
         return t;
     }
     if (t.turno > kMassimoTurni) {
@@ -78,6 +83,7 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
     const QString percorso = FileDelTorneo::corrente(inst, stato).turno(t.turno);
     if (!QFileInfo(percorso).isFile()) {
         t.errore = testa + QStringLiteral("manca il file del turno");
+        t.mancaIlFile = true;
         return t;
     }
     const int n = std::max<int>(stato.NumeroGiocatori, 0);
@@ -90,6 +96,7 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
         if (f.eof()) {
             t.errore =
                 testa + QStringLiteral("file del turno incompleto (%1 righe su %2)").arg(riga - 1).arg(righe);
+            t.incompleto = true;
             return t;
         }
         const QString testo = senzaSpaziAttorno(f.leggiRiga());

@@ -40,8 +40,15 @@ struct TurnoDaMemorizzare {
     int turno = 0;
     std::vector<Scacchiera> scacchiere;
     QString errore;
+    bool mancaIlFile = false;  // the fault is the missing round file (or a round below 1)
+    bool incompleto = false;   // the fault is a file with fewer lines than the boards need
 };
 TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stato &stato);
+// The first Int(N/2) boards of round `turno` of the current tournament, with the same checks and
+// messages: every reader of a paired round (result entry, the pairings list, the correction of the
+// last round) refuses a file that the store would refuse, so that a board never names a player
+// twice nor a number beyond the player file.
+TurnoDaMemorizzare leggiTurnoControllato(const Installazione &inst, const Stato &stato, int turno);
 
 // Refuses pairing or storing round r over rounds already played: the message "Turno n. r: i giocatori
 // hanno già risultati di questo turno. Non si può proseguire" when some player record among 1 to

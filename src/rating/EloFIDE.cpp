@@ -67,7 +67,7 @@ void subCalcoliEloFIDE(const Installazione &inst, const Stato &stato, GridData &
         double somma = 0;
         for (int k = 1; k <= stato.TurnoAttivo; ++k) {
             const QString codice = Mid(ris, k, 1);
-            const int a = avversario(r, k);
+            const int a = avversarioDi(r, k, i);
             if (!contata(codice) || a <= 0 || a > n || eloFide[a] == 0) continue;
             somma += eloFide[a];
             if (eloFide[i] != 0) {

@@ -80,7 +80,7 @@ EsitoEloIngresso passate(const TabellaElo *tabella, const Stato &stato, Giocator
                 g->setTextMatrix(riga, 5, r.get("KappaCorrente"));
             }
 
-            const PartiteContate p = contaPartite(eloDi, r, stato.TurnoAttivo);
+            const PartiteContate p = contaPartite(eloDi, r, i, stato.TurnoAttivo);
             if (g) g->setTextMatrix(riga, 6, CStr(p.giocate));
             if (p.giocate == 0) continue;
             const long media = static_cast<long>(Int(p.sommaAvversari / p.giocate + 0.5));

@@ -33,18 +33,19 @@ long eloCorrente(const Record &g) {
     return CLng(Val(g.get("EloCorrente")));
 }
 
-PartiteContate contaPartite(FileCasuale &file, const Record &g, int turnoAttivo) {
+PartiteContate contaPartite(FileCasuale &file, const Record &g, int numero, int turnoAttivo) {
     return contaPartite([&file](int n) { return eloCorrente(file.leggiRecord(n, layoutRecordGiocatore())); }, g,
-                        turnoAttivo);
+                        numero, turnoAttivo);
 }
 
-PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &g, int turnoAttivo) {
+PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &g, int numero,
+                            int turnoAttivo) {
     PartiteContate p;
     const QString avversari = g.get("SorteggioAvversario");
     const QString risultati = g.get("Risultato");
     for (int r = 1; r <= turnoAttivo; ++r) {
         const int avversario = static_cast<int>(Val(Mid(avversari, 3 * r - 2, 3)));
-        if (avversario <= 0) continue;
+        if (avversario <= 0 || avversario == numero) continue;  // a round against himself is no game
         const long elo = eloDi(avversario);
         if (elo == 0) continue;
         const QString codice = Mid(risultati, r, 1);
@@ -116,7 +117,7 @@ void subCalcolaVariazioniElo(const TabellaElo &tabella, const Stato &stato, Gioc
         }
 
         const long proprio = std::labs(correnti[i]);
-        const PartiteContate p = contaPartite(eloDi, r, stato.TurnoAttivo);
+        const PartiteContate p = contaPartite(eloDi, r, i, stato.TurnoAttivo);
         double attesi = 0;
         for (long avversario : p.avversari) {
             const std::int16_t d = differenzaElo(static_cast<long long>(proprio) - avversario);

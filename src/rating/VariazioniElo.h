@@ -28,17 +28,19 @@ struct GeometriaGriglia {
 long eloCorrente(const Record &giocatore);
 
 // The games of one player that the national figures count: rounds 1 to turnoAttivo with an opponent
-// (not "000") whose EloCorrente is not 0 and a result "1", "½" or "0". Opponents are read from the
-// player file; their ratings are taken by absolute value.
+// (not "000" nor the player's own number `numero`: a round against himself is no game) whose
+// EloCorrente is not 0 and a result "1", "½" or "0". Opponents are read from the player file; their
+// ratings are taken by absolute value.
 struct PartiteContate {
     int giocate = 0;              // G
     double punti = 0;             // P
     double sommaAvversari = 0;    // the opponents' ratings added up
     std::vector<long> avversari;  // the opponent's rating of each counted game, in round order
 };
-PartiteContate contaPartite(FileCasuale &giocatori, const Record &giocatore, int turnoAttivo);
+PartiteContate contaPartite(FileCasuale &giocatori, const Record &giocatore, int numero, int turnoAttivo);
 // The same, with the opponents' current ratings given by pairing number.
-PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &giocatore, int turnoAttivo);
+PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &giocatore, int numero,
+                            int turnoAttivo);
 
 // A performance from the counted games before its floor: the average opponent rating minus 736 for
 // a player without points, else plus the table's difference for his percentage (error 9 when the

@@ -123,11 +123,19 @@ void dichiaraGrigliaAccoppiamenti(GridData &g) {
     g.setFormatString(kFormatoAccoppiamenti);
 }
 
-bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &g) {
+bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &g, QString *rifiuto) {
     dichiaraGrigliaAccoppiamenti(g);
 
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     const int turno = stato.TurnoInCorso;
+    // The round file passes the round store's checks before any board is listed.
+    const TurnoDaMemorizzare letto = leggiTurnoControllato(inst, stato, turno);
+    if (letto.mancaIlFile) return false;
+    if (letto.incompleto) throw ErroreBasic(errn::InputPastEnd);
+    if (!letto.errore.isEmpty()) {
+        if (rifiuto) *rifiuto = letto.errore;
+        return false;
+    }
     std::optional<FileTestoLettura> fileTurno;
     try {
         fileTurno.emplace(file.turno(turno));

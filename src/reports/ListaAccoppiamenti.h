@@ -47,8 +47,11 @@ void scriviScacchiereTurno(GridData &griglia, int primaRiga, int turno, int scac
 // board, is not listed: the round store leaves that player out of the round ("b"), as the result
 // entry does.
 // Returns false, the grid holding its heading row only, when the round file does not exist (no round
-// paired yet). Other failures are ErroreBasic: a round file that ends too soon is 62, a missing player file
-// 53. Reads both files; writes nothing.
-bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &griglia);
+// paired yet), and when the round store would refuse one of its lines (leggiTurnoControllato: a line
+// that is not a number, a number of no player, a player on two boards), the store's message then in
+// *rifiuto. Other failures are ErroreBasic: a round file that ends too soon is 62, a missing player
+// file 53. Reads both files; writes nothing.
+bool riempiAccoppiamenti(const Installazione &inst, const Stato &stato, GridData &griglia,
+                         QString *rifiuto = nullptr);
 
 }  // namespace talmor

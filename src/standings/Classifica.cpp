@@ -67,7 +67,7 @@ std::pair<QString, QString> decidiCoppia(FileCasuale &f, int a, int b, int turno
     std::vector<Comune> comuni;
     for (int r = 1; r <= turnoInCorso; ++r) {
         int c = avversario(ra, r);
-        if (c == 0) continue;
+        if (c == 0 || c == a || c == b) continue;  // a round against himself is no game
         for (int s = 1; s <= turnoInCorso; ++s)
             if (avversario(rb, s) == c) {
                 Record rc = f.leggiRecord(c, layoutRecordGiocatore());

@@ -40,11 +40,12 @@ QString formaNumeroClassifica(double valore, int larghezza) {
     return s;
 }
 
-void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso) {
+void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso, int numero) {
     const QString risultati = g.get("Risultato");
     double punti = 0;
     int vinte = 0;
     for (int k = 1; k <= turnoInCorso && k <= risultati.size(); ++k) {
+        if (controSeStesso(g, k, numero)) continue;
         QChar c = risultati[k - 1];
         punti += puntiRisultato(c);
         if (vittoria(c)) ++vinte;
@@ -57,40 +58,55 @@ int avversario(const Record &g, int turno) {
     return int(Val(g.get("SorteggioAvversario").mid(3 * (turno - 1), 3)));
 }
 
+bool controSeStesso(const Record &g, int turno, int numero) {
+    return numero > 0 && avversario(g, turno) == numero;
+}
+
+int avversarioDi(const Record &g, int turno, int numero) {
+    const int a = avversario(g, turno);
+    return numero > 0 && a == numero ? 0 : a;
+}
+
 namespace {
 double puntiDi(const std::vector<double> &punti, int n) {
     return n >= 0 && n < int(punti.size()) ? punti[n] : 0.0;
 }
 
-// The opponents of rounds 1 to turnoInCorso as avversario() reads them, the field read once.
-std::vector<int> avversari(const Record &g, int turnoInCorso) {
+// The opponents of rounds 1 to turnoInCorso as avversarioDi() reads them (a round against the
+// player `numero` himself counts as no game), the field read once.
+std::vector<int> avversari(const Record &g, int turnoInCorso, int numero) {
     const QString campo = g.get("SorteggioAvversario");
     std::vector<int> a(size_t(std::max(turnoInCorso, 0)));
-    for (int k = 1; k <= turnoInCorso; ++k) a[size_t(k - 1)] = int(Val(campo.mid(3 * (k - 1), 3)));
+    for (int k = 1; k <= turnoInCorso; ++k) {
+        const int x = int(Val(campo.mid(3 * (k - 1), 3)));
+        a[size_t(k - 1)] = numero > 0 && x == numero ? 0 : x;
+    }
     return a;
 }
 }  // namespace
 
-std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+std::optional<double> funCalcolaBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti,
+                                       int numero) {
     std::optional<double> somma;
-    for (int a : avversari(g, turnoInCorso)) {
+    for (int a : avversari(g, turnoInCorso, numero)) {
         if (a > 0) somma = somma.value_or(0) + puntiDi(punti, a);
     }
     return somma;
 }
 
-double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+double funCalcolaScartoBuholz(const Record &g, int turnoInCorso, const std::vector<double> &punti, int numero) {
     double minimo = 30000;
-    for (int a : avversari(g, turnoInCorso)) {
+    for (int a : avversari(g, turnoInCorso, numero)) {
         if (a <= 0) minimo = 0;
         else if (puntiDi(punti, a) < minimo) minimo = puntiDi(punti, a);
     }
     return minimo;
 }
 
-std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti) {
+std::optional<double> funCalcolaSonneborg(const Record &g, int turnoInCorso, const std::vector<double> &punti,
+                                          int numero) {
     const QString risultati = g.get("Risultato");
-    const std::vector<int> a = avversari(g, turnoInCorso);
+    const std::vector<int> a = avversari(g, turnoInCorso, numero);
     std::optional<double> somma;
     for (int k = 1; k <= turnoInCorso; ++k) {
         if (a[size_t(k - 1)] <= 0) continue;
@@ -109,7 +125,7 @@ void calcolaParametriIndividuali(GiocatoriInMemoria &giocatori, Stato &stato) {
     std::vector<double> punti(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         Record &g = giocatori(i);
-        calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso);
+        calcolaPuntiNumeroVittorie(g, stato.TurnoInCorso, i);
         punti[i] = g.val("TotalePunti");
     }
     const Spareggio tipo = tipoTorneo(stato.TipoAccoppiamento).spareggio;
@@ -117,10 +133,10 @@ void calcolaParametriIndividuali(GiocatoriInMemoria &giocatori, Stato &stato) {
     const bool sonneborn = tipo == Spareggio::SonnebornBerger;
     for (int i = 1; i <= n; ++i) {
         Record &g = giocatori(i);
-        double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti).value_or(0)
-                           : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti).value_or(0)
+        double spareggio = buchholz    ? funCalcolaBuholz(g, stato.TurnoInCorso, punti, i).value_or(0)
+                           : sonneborn ? funCalcolaSonneborg(g, stato.TurnoInCorso, punti, i).value_or(0)
                                        : 0.0;
-        double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti) : 0.0;
+        double scarto = buchholz ? funCalcolaScartoBuholz(g, stato.TurnoInCorso, punti, i) : 0.0;
         g.set("Buholz", formaNumeroClassifica(spareggio, 6));
         g.set("Scarto", formaNumeroClassifica(scarto, 6));
         giocatori.cambiato(i);

@@ -1,6 +1,8 @@
 // A small played tournament damaged in many ways: every command that reads the damaged input runs
 // in-process, no exception escapes, only the command's own outputs are made or changed, and the
 // message is the one named.
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QToolButton>
@@ -10,8 +12,17 @@
 #include <functional>
 #include <random>
 
+#include "core/FileDelTorneo.h"
+#include "core/Puntatori.h"
+#include "core/Stato.h"
 #include "core/ui/frmTorneo.h"
+#include "platform/Basic.h"
+#include "platform/GridData.h"
+#include "platform/Percorsi.h"
 #include "platform/Record.h"
+#include "rating/EloFIDE.h"
+#include "rating/VariazioniElo.h"
+#include "standings/Punteggio.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "support/FinestraTorneo.h"
@@ -139,6 +150,36 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
     }
 }
 
+// A round file that the round store would refuse: result entry, the pairings list and the correction
+// of the last round refuse it too, with the store's message, and store nothing.
+TEST(FileDanneggiati, EveryReaderOfTheRoundRefusesWhatTheStoreRefuses) {
+    const struct {
+        const char *nome;
+        const char *turno;
+        const char *messaggio;
+    } danni[] = {
+        {"a player against himself", "4\r\n4\r\n2\r\n3\r\n",
+         "Turno n. 3: riga 2 non valida (4): giocatore già presente alla riga 1"},
+        {"a player on two boards", "1\r\n4\r\n1\r\n3\r\n",
+         "Turno n. 3: riga 3 non valida (1): giocatore già presente alla riga 1"},
+        {"a number beyond the player file", "1\r\n9\r\n2\r\n3\r\n",
+         "Turno n. 3: riga 2 non valida (9): nessun giocatore ha questo numero"},
+        {"a line that is not a number", "1\r\n4\r\nx2\r\n3\r\n",
+         "Turno n. 3: riga 3 non valida (x2): non è un numero"},
+    };
+    const char *comandi[] = {"mnuInserimentoRisultati", "mnuAccoppiamenti", "mnuCorrezioneTurnoEsistente"};
+    for (const auto &d : danni)
+        for (const auto &c : comandi) {
+            SCOPED_TRACE(std::string(d.nome) + " / " + c);
+            AppTest t;
+            const QByteArray turno(d.turno);
+            // The player file changes by the scoring run of the start-up only.
+            EXPECT_EQ(esegui(t, [&](AppTest &t) { t.installazione.scrivi("tornei\\Prova.3", turno); },
+                             menu(c), {"tornei/Prova.plr"}),
+                      QStringList{QString::fromUtf8(d.messaggio)});
+        }
+}
+
 // Random bytes over the record, the player file and a round file, a hundred seeds: the start-up
 // and the commands that read them never let an exception out, and change only their own outputs.
 TEST(FileDanneggiati, RandomDamageNeverEscapesNorTouchesOtherFiles) {
@@ -168,4 +209,133 @@ TEST(FileDanneggiati, RandomDamageNeverEscapesNorTouchesOtherFiles) {
             },
             comando, {"tornei/Prova.plr", "tornei/Prova.dt3", "tornei/Prova.4", "html/", "txt/", "scratch"});
     }
+}
+
+// A player recorded as his own opponent: that round counts as no game in every computation, so
+// every figure is the one of the same tournament with the round left unplayed by him.
+TEST(FileDanneggiati, AGameAgainstHimselfCountsAsNoGame) {
+    auto stato = [](const char *tipo) {
+        Stato s;
+        s.NomeFile = QStringLiteral("Prova");
+        s.NumeroGiocatori = 4;
+        s.NumeroTurni = 5;
+        s.TurnoInCorso = s.TurnoAttivo = 3;
+        s.TipoAccoppiamento = QString::fromLatin1(tipo);
+        s.TorneoCaricato = true;
+        return s;
+    };
+    auto righe = [](const GridData &g) {
+        QStringList r;
+        for (int i = 0; i < g.Rows(); ++i) r << g.riga(i).join(u'|');
+        return r;
+    };
+    auto spareggi = [](AppTest &t) {
+        QStringList r;
+        for (const Record &g : leggiGiocatori(t.installazione, "Prova"))
+            r << g.get("TotalePunti") + u'|' + g.get("NumeroVittorie") + u'|' + g.get("Buholz") + u'|' +
+                     g.get("Scarto");
+        return r;
+    };
+    using Figure = std::function<QStringList(AppTest &, const Installazione &)>;
+    struct Caso {
+        const char *nome;
+        Figure figure;
+    } casi[] = {
+        {"points, wins, Buchholz and lowest score",
+         [&](AppTest &t, const Installazione &inst) {
+             Stato s = stato("A");
+             calcolaParametriIndividuali(inst, s);
+             return spareggi(t);
+         }},
+        {"Sonneborn-Berger",
+         [&](AppTest &t, const Installazione &inst) {
+             Stato s = stato("I");
+             calcolaParametriIndividuali(inst, s);
+             return spareggi(t);
+         }},
+        {"national rating changes",
+         [&](AppTest &, const Installazione &inst) {
+             GridData g;
+             subCalcolaVariazioniElo(inst, stato("A"), g);
+             return righe(g);
+         }},
+        {"FIDE figures",
+         [&](AppTest &, const Installazione &inst) {
+             GridData g;
+             std::int16_t interessato = 0;
+             subCalcoliEloFIDE(inst, stato("A"), g, interessato);
+             return righe(g);
+         }},
+    };
+    // Player 1's round 2 (against player 3, won): his opponent and result.
+    auto secondoTurno = [](AppTest &t, const char *avversario, const char *risultato) {
+        torneoGiocato(t);
+        std::vector<Record> g = leggiGiocatori(t.installazione, "Prova");
+        QString avversari = g[0].get("SorteggioAvversario"), risultati = g[0].get("Risultato");
+        basic::assegnaMid(avversari, 4, QString::fromLatin1(avversario));
+        basic::assegnaMid(risultati, 2, QString::fromLatin1(risultato));
+        g[0].set("SorteggioAvversario", avversari);
+        g[0].set("Risultato", risultati);
+        scriviGiocatori(t.installazione, "Prova", g);
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AppTest danneggiato, libero;
+        secondoTurno(danneggiato, "001", "1");
+        secondoTurno(libero, "000", ".");
+        const QStringList figure = c.figure(danneggiato, Installazione(danneggiato.installazione.cartella()));
+        EXPECT_EQ(figure, c.figure(libero, Installazione(libero.installazione.cartella())));
+    }
+    // The figures themselves: two points of three rounds; Buchholz over players 2 (1.5) and 4 (0);
+    // the round without a game makes the lowest score 0.
+    AppTest t;
+    secondoTurno(t, "001", "1");
+    Stato s = stato("A");
+    calcolaParametriIndividuali(Installazione(t.installazione.cartella()), s);
+    EXPECT_EQ(spareggi(t).value(0), QStringLiteral(" 2  | 2 | 1.5  | 0    "));
+}
+
+// A tournament that did not load (its record missing, the chooser cancelled): the commands that need
+// one are disabled, and run anyway they refuse with a message and make no file; the commands that
+// work without a tournament stay enabled.
+TEST(FileDanneggiati, WithoutATournamentTheCommandsThatNeedOneAreOffAndRefused) {
+    AppTest t;
+    torneoGiocato(t);
+    QFile::remove(t.installazione.percorso("tornei\\Prova.dt3"));
+    t.ui().fallimento = [](const QString &) {};
+    const auto prima = fotografia(t.installazione);
+    frmTorneo &f = avviaFinestraTorneo(t);
+    ASSERT_FALSE(t.app().stato.TorneoCaricato);
+    for (const char *nome : {"mnuClassifica", "mnuInserimentoRisultati", "mnuAccoppiamenti", "mnuCompattamentoFiles",
+                             "mnuElaborazioneTurnoAutomatica", "mnuCreaSito", "cmdSitoInternet", "cmdApriClipboard"}) {
+        SCOPED_TRACE(nome);
+        QAction *a = f.azione(QString::fromUtf8(nome));
+        QAbstractButton *b = a ? nullptr : f.findChild<QAbstractButton *>(QString::fromUtf8(nome));
+        ASSERT_TRUE(a || b);
+        EXPECT_FALSE(a ? a->isEnabled() : b->isEnabled());
+        t.ui().azzera();
+        if (a) a->setEnabled(true), a->trigger();
+        else b->setEnabled(true), b->click();
+        QStringList testi;
+        for (const auto &p : t.ui().prompts()) testi << p.testo;
+        EXPECT_EQ(testi, QStringList{QStringLiteral("Nessun torneo caricato.\nNon si può proseguire")});
+    }
+    for (const char *nome : {"mnuDatiNuovoTorneo", "mnuSceltaStampante", "mnuScegliFileTorneo"})
+        EXPECT_TRUE(f.azione(QString::fromUtf8(nome))->isEnabled()) << nome;
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+}
+
+// Tournament stems as the record's NomeFile field holds them: a longer name (a damaged pointer file)
+// is no tournament.
+TEST(FileDanneggiati, ATournamentStemFitsTheRecordsNameField) {
+    const struct {
+        QString nome;
+        bool valido;
+    } casi[] = {{QString(40, u'a'), true}, {QString(41, u'a'), false}, {QStringLiteral("Prova"), true},
+                {QString(), false}};
+    for (const auto &c : casi) EXPECT_EQ(FileDelTorneo::nomeTorneoValido(c.nome), c.valido) << c.nome.size();
+    AppTest t;
+    torneoGiocato(t);
+    t.installazione.scrivi("basi\\Ultimo.plr", QByteArray(41, 'a') + "\r\n");
+    EXPECT_FALSE(leggiPuntatore(Installazione(t.installazione.cartella()), puntatori::kUltimoTorneo));
 }

@@ -159,11 +159,13 @@ Applicazione::Applicazione(const QString &cartellaInstallazione, ServiziApplicaz
 
 Applicazione::~Applicazione() = default;
 
-bool Applicazione::acquisisciIstanzaUnica() {
-    if (guardia_ && guardia_->isLocked()) return true;
+Applicazione::IstanzaUnica Applicazione::acquisisciIstanzaUnica() {
+    if (guardia_ && guardia_->isLocked()) return IstanzaUnica::Acquisita;
     guardia_ = std::make_unique<QLockFile>(installazione_.cartella() + QStringLiteral("/talmor.lck"));
     guardia_->setStaleLockTime(0);
-    return guardia_->tryLock(0);
+    if (guardia_->tryLock(0)) return IstanzaUnica::Acquisita;
+    return guardia_->error() == QLockFile::LockFailedError ? IstanzaUnica::GiaInEsecuzione
+                                                           : IstanzaUnica::CartellaSolaLettura;
 }
 
 void Applicazione::termina() {

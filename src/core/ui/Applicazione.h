@@ -142,8 +142,10 @@ public:
     Forms &forms() { return forms_; }
 
     // The single-instance guard: a lock file in the installation folder, so copies of the program on
-    // different installation folders run side by side. False when another copy holds it.
-    bool acquisisciIstanzaUnica();
+    // different installation folders run side by side. GiaInEsecuzione when another copy holds it,
+    // CartellaSolaLettura when the lock file cannot be made (a read-only installation folder).
+    enum class IstanzaUnica { Acquisita, GiaInEsecuzione, CartellaSolaLettura };
+    IstanzaUnica acquisisciIstanzaUnica();
 
     // Ends the program: every window is unloaded and the event loop is asked to quit.
     void termina();

@@ -20,9 +20,15 @@ void registraFinestre(Applicazione &app) {
 
 bool avviaProgramma(Applicazione &app) {
     registraFinestre(app);
-    if (!app.acquisisciIstanzaUnica()) {
-        app.ui().msgBox(QStringLiteral("L'applicazione è già in esecuzione"));
-        return false;
+    switch (app.acquisisciIstanzaUnica()) {
+        case Applicazione::IstanzaUnica::Acquisita:
+            break;
+        case Applicazione::IstanzaUnica::GiaInEsecuzione:
+            app.ui().msgBox(QStringLiteral("L'applicazione è già in esecuzione"));
+            return false;
+        case Applicazione::IstanzaUnica::CartellaSolaLettura:
+            app.ui().msgBox(QStringLiteral("La cartella dell'applicazione è di sola lettura.\nNon si può proseguire"));
+            return false;
     }
     Finestra *w = app.forms().carica(QStringLiteral("frmTorneo"));
     w->showMaximized();

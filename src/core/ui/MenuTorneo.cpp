@@ -135,4 +135,12 @@ const std::vector<VoceMenu> &vociMenuTorneo() {
     return voci;
 }
 
+bool comandoSenzaTorneo(const QString &nome) {
+    static const char *const liberi[] = {"mnuDatiNuovoTorneo",  "mnuSceltaStampante",  "mnuVediEloUfficiali",
+                                         "mnuConversioniDaKVT", "mnuRecuperoFilesDt2", "mnuUsaOndrel"};
+    for (const char *l : liberi)
+        if (nome == QLatin1String(l)) return true;
+    return false;
+}
+
 }  // namespace talmor

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "core/ui/MenuTorneo.h"
 #include "core/ui/frmTorneo.h"
 
 namespace talmor {
@@ -17,11 +18,18 @@ Stato &PannelloTorneo::stato() const { return frm_.app().stato; }
 
 void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore) {
     frmTorneo *f = &frm_;
+    if (!comandoSenzaTorneo(nome))
+        gestore = [f, gestore] {
+            if (f->senzaTorneo()) return;
+            gestore();
+        };
     if (QAction *a = f->azione(nome)) {
         a->setEnabled(true);
+        if (!comandoSenzaTorneo(nome)) f->comandoDelTorneo(a);
         connect(a, &QAction::triggered, this, [f, gestore] { f->esegui(gestore); });
     } else if (auto *b = f->findChild<QAbstractButton *>(nome)) {
         b->setEnabled(true);
+        if (!comandoSenzaTorneo(nome)) f->comandoDelTorneo(b);
         connect(b, &QAbstractButton::clicked, this, [f, gestore] { f->esegui(gestore); });
     } else {
         throw std::logic_error("PannelloTorneo::comando: frmTorneo non ha il controllo " + nome.toStdString());

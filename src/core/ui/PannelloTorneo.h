@@ -28,7 +28,8 @@ public:
 
 protected:
     // Connects the menu entry or button `nome` to its handler (run through the window's error
-    // handling) and enables it. A name that is neither a menu entry nor a button of the window is a
+    // handling) and enables it. A command that needs a tournament (comandoSenzaTorneo) is disabled
+    // while none is loaded, and its handler is not run without one: the window's message instead. A name that is neither a menu entry nor a button of the window is a
     // fault of the program: std::logic_error naming it, so the window cannot be built.
     void comando(const QString &nome, std::function<void()> gestore);
     // Hides the controls of these names on the window's body, skipping a name that no control

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/CopiaDiRitorno.h"
 #include "core/DatabaseTorneo.h"
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
@@ -332,7 +333,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
         }
     }
     const QString nome = Trim(typed);
-    if (!nomeFileValido(nome)) {
+    if (!FileDelTorneo::nomeTorneoValido(nome)) {
         a.ui().msgBox(messaggioNome("Nome File Torneo irregolare"));
         return;
     }
@@ -340,6 +341,14 @@ void frmDatiTorneo::cmdAccetta_Click() {
 
     const FileDelTorneo file(inst, nome);
     const QString plr = file.giocatori();
+    // The one way back: when a step below fails (a damaged master.mdb, a file that cannot be
+    // written), the tournament's files, the pointer files and the state are put back, so that no
+    // new tournament is left behind as the current one.
+    QStringList toccati{file.record(), file.database(), file.squadre(), inst.percorso(puntatori::kUltimoTorneo),
+                        inst.percorso(puntatori::kUltimoSquadre)};
+    for (const QString &f : file.dir()) toccati << FileDelTorneo::percorsoInCartella(inst, f);
+    toccati.removeDuplicates();
+    CopiaDiRitorno copia(s, toccati);
     if (QFileInfo(plr).isFile()) {
         Risposta r = a.ui().msgBox(QStringLiteral("Nome file già presente in archivio") + QStringLiteral("\n") +
                                        QStringLiteral("Sostituisco?"),
@@ -449,6 +458,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
         sqd.chiudi();
         scriviPuntatore(inst, puntatori::kUltimoTorneo, nome);
     }
+    copia.conferma();
 
     a.forms().scarica(this);
     frmTorneo *torneo = a.forms().trova<frmTorneo>();

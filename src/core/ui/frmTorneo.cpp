@@ -126,6 +126,40 @@ void frmTorneo::creaMenu() {
     }
 }
 
+void frmTorneo::comandoDelTorneo(QObject *controllo) { comandiDelTorneo_.push_back(controllo); }
+
+namespace {
+bool abilitato(const QObject *c) {
+    if (auto *a = qobject_cast<const QAction *>(c)) return a->isEnabled();
+    if (auto *w = qobject_cast<const QWidget *>(c)) return w->isEnabled();
+    return false;
+}
+void abilita(QObject *c, bool si) {
+    if (auto *a = qobject_cast<QAction *>(c)) a->setEnabled(si);
+    else if (auto *w = qobject_cast<QWidget *>(c)) w->setEnabled(si);
+}
+}  // namespace
+
+void frmTorneo::aggiornaComandiDelTorneo() {
+    if (app().stato.TorneoCaricato) {
+        for (const QPointer<QObject> &c : spentiSenzaTorneo_)
+            if (c) abilita(c, true);
+        spentiSenzaTorneo_.clear();
+        return;
+    }
+    for (const QPointer<QObject> &c : comandiDelTorneo_)
+        if (c && abilitato(c)) {
+            abilita(c, false);
+            spentiSenzaTorneo_.push_back(c);
+        }
+}
+
+bool frmTorneo::senzaTorneo() {
+    if (app().stato.TorneoCaricato) return false;
+    app().ui().msgBox(QStringLiteral("Nessun torneo caricato.\nNon si può proseguire"), Pulsanti::OK, Icona::Critica);
+    return true;
+}
+
 QAction *frmTorneo::azione(const QString &nome) const {
     return findChild<QAction *>(nome);
 }
@@ -149,6 +183,7 @@ void frmTorneo::subCaricamentoForm() {
     // A tournament whose files cannot be read (a player file missing or too short) is still opened:
     // the reset's error is reported and the window shows the tournament as far as its record goes.
     esegui([this] { subPulisciVideo(); });
+    aggiornaComandiDelTorneo();
     mostraStatusBar();
 }
 
@@ -168,6 +203,7 @@ void frmTorneo::subSalvaDatiDt2() { salvaDatiDt2(app().installazione(), app().st
 
 void frmTorneo::subPulisciVideo() {
     Stato &s = app().stato;
+    aggiornaComandiDelTorneo();
     for (const Pannello &p : pannelli_) p.pannello->pulisciVideo();
 
     // The output buttons of the row of picture buttons.

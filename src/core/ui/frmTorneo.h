@@ -3,6 +3,7 @@
 // It is a shell: the menu bar and the row of picture buttons come from tables, and each subsystem
 // adds its controls, handlers and procedures in a pane of its own. The window names no pane: the
 // list in PannelliTorneo.cpp makes them, and callers reach one by its class.
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +54,15 @@ public:
     void msgScegliTorneo_Click();
     void mnuAbout_Click();
 
+    // The commands that need a loaded tournament (PannelloTorneo::comando registers them): while
+    // TorneoCaricato is false they are disabled, each at the reset and after a load; once a
+    // tournament is loaded again the ones disabled so are enabled again.
+    void comandoDelTorneo(QObject *controllo);
+    void aggiornaComandiDelTorneo();
+    // True, after the message "Nessun torneo caricato.\nNon si può proseguire", while no tournament
+    // is loaded: the handlers of those commands end here.
+    bool senzaTorneo();
+
     // The menu entry of that object name (nullptr when there is none).
     QAction *azione(const QString &nome) const;
     // The body of the window, on which the panes place their controls (positions in twips).
@@ -97,6 +107,8 @@ private:
     };
     std::vector<Pannello> pannelli_;  // in the order they are made
     bool inScelta_ = false;
+    std::vector<QPointer<QObject>> comandiDelTorneo_;
+    std::vector<QPointer<QObject>> spentiSenzaTorneo_;  // disabled for want of a tournament
 };
 
 }  // namespace talmor

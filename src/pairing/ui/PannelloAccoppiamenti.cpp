@@ -283,8 +283,15 @@ void PannelloAccoppiamenti::mnuCorrezioneTurnoEsistente_Click() {
         return;
     }
     const int numeroScacchiere = s.NumeroGiocatori / 2;
-    std::vector<Scacchiera> scacchiere =
-        leggiScacchiereTurno(a.installazione(), s.NomeFile, turno, numeroScacchiere);
+    // The round as paired, with the round store's checks: a file it would refuse is named, not
+    // shown as boards.
+    const TurnoDaMemorizzare letto = leggiTurnoControllato(a.installazione(), s, turno);
+    if (letto.mancaIlFile) throw ErroreBasic(errn::FileNotFound);
+    if (!letto.errore.isEmpty()) {
+        a.ui().msgBox(letto.errore, Pulsanti::OK, Icona::Critica, QStringLiteral("Correzione manuale turni."));
+        return;
+    }
+    std::vector<Scacchiera> scacchiere = letto.scacchiere;
 
     frm().pctSfondo()->hide();
     FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();

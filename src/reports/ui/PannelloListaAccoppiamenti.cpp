@@ -21,9 +21,14 @@ void PannelloListaAccoppiamenti::mnuAccoppiamenti_Click() {
         FlexGrid *grid = report.msgStampe();
         grid->hide();
         grid->setGeometriaTwips(80, grid->altoTwips(), 10000, grid->altezzaTwips());
-        if (!riempiAccoppiamenti(app().installazione(), stato(), grid->dati())) {
-            app().ui().msgBox(QStringLiteral("Non è presente il turno richiesto."), Pulsanti::OK,
-                              Icona::Critica, QStringLiteral("Inserimento Risultati"));
+        QString rifiuto;
+        if (!riempiAccoppiamenti(app().installazione(), stato(), grid->dati(), &rifiuto)) {
+            // A round file with a line that the round store refuses is named with the store's message.
+            if (!rifiuto.isEmpty())
+                app().ui().msgBox(rifiuto, Pulsanti::OK, Icona::Critica, QStringLiteral("Segnalazione di errore."));
+            else
+                app().ui().msgBox(QStringLiteral("Non è presente il turno richiesto."), Pulsanti::OK,
+                                  Icona::Critica, QStringLiteral("Inserimento Risultati"));
             frm().subPulisciVideo();
             return;
         }

@@ -9,6 +9,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/ui/frmTorneo.h"
+#include "pairing/FileTurno.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
@@ -199,18 +200,19 @@ void PannelloRisultati::mnuInserimentoRisultati_Click() {
     const int tavoli = s.NumeroGiocatori / 2;
     try {
         const FileDelTorneo file = FileDelTorneo::corrente(inst, s);
-        QString percorsoTurno = file.turno(turno);
-        if (turno <= 0 || !QFileInfo(percorsoTurno).isFile()) throw ErroreBasic(errn::FileNotFound);
-        FileTestoLettura ft(percorsoTurno);
+        // The boards pass the round store's checks: a result is never stored for a player who is on
+        // two boards, on no board of the file, or beyond the player file.
+        const TurnoDaMemorizzare letto = leggiTurnoControllato(inst, s, turno);
+        if (letto.mancaIlFile || letto.incompleto) throw ErroreBasic(errn::FileNotFound);
+        if (!letto.errore.isEmpty()) {
+            app().ui().msgBox(letto.errore, Pulsanti::OK, Icona::Critica, QStringLiteral("Segnalazione di errore."));
+            return;
+        }
         FileCasuale fg = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
-        auto numero = [&ft]() {
-            std::optional<int> n = interoStretto(ft.leggiVoce());
-            if (!n) throw ErroreBasic(errn::TypeMismatch);
-            return *n;
-        };
         g.setRows(1 + tavoli);
         for (int i = 1; i <= tavoli; ++i) {
-            int bianco = numero(), nero = numero();
+            const int bianco = letto.scacchiere[std::size_t(i - 1)].bianco;
+            const int nero = letto.scacchiere[std::size_t(i - 1)].nero;
             g.setTextMatrix(i, 0, QString::number(i));
             QString testo;
             if (bianco == 0 && nero == 0) testo = QStringLiteral("0 - 0 Forfait");

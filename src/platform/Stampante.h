@@ -4,6 +4,8 @@
 // StampanteRegistrata (tests: keeps every operation with its coordinates).
 #include <QString>
 
+class QImage;
+
 #include <vector>
 
 namespace talmor {
@@ -39,6 +41,9 @@ public:
     virtual void stampa(const QString &testo, bool aCapo = true) = 0;
     // Printer.Line (x1, y1)-(x2, y2) [, , B]
     virtual void linea(double x1, double y1, double x2, double y2, bool rettangolo = false) = 0;
+    // Printer.PaintPicture: the picture stretched over the box with its top left corner at (x, y),
+    // `larghezza` × `altezza` twips. The current position does not move.
+    virtual void immagine(const QImage &figura, double x, double y, double larghezza, double altezza) = 0;
     virtual void nuovaPagina() = 0;   // NewPage: page number + 1, position 0, 0
     virtual void fineDocumento() = 0; // EndDoc: the job is sent; the next output starts page 1
     virtual int pagina() const = 0;   // Page: the current page number, from 1

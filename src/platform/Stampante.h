@@ -4,6 +4,8 @@
 // StampanteRegistrata (tests: keeps every operation with its coordinates).
 #include <QString>
 
+class QImage;
+
 #include <vector>
 
 namespace talmor {
@@ -44,6 +46,9 @@ public:
     // document brings back 0, so one printout's width never reaches the next.
     virtual void setSpessoreLinea(int pixel) = 0;
     virtual int spessoreLinea() const = 0;
+    // Printer.PaintPicture: the picture stretched over the box with its top left corner at (x, y),
+    // `larghezza` × `altezza` twips. The current position does not move.
+    virtual void immagine(const QImage &figura, double x, double y, double larghezza, double altezza) = 0;
     virtual void nuovaPagina() = 0;   // NewPage: page number + 1, position 0, 0
     virtual void fineDocumento() = 0; // EndDoc: the job is sent; the next output starts page 1
     virtual int pagina() const = 0;   // Page: the current page number, from 1

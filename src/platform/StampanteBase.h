@@ -36,6 +36,9 @@ public:
     void linea(double x1, double y1, double x2, double y2, bool rettangolo = false) override;
     void setSpessoreLinea(int pixel) override { spessoreLinea_ = pixel < 0 ? 0 : pixel; }
     int spessoreLinea() const override { return spessoreLinea_; }
+    void immagine(const QImage &figura, double x, double y, double larghezza, double altezza) override {
+        disegnaImmagine(figura, x, y, larghezza, altezza);
+    }
     void nuovaPagina() override;
     void fineDocumento() override;
     int pagina() const override { return pagina_; }
@@ -52,6 +55,7 @@ protected:
     // Drawing in twips of the page: text with its top at y, one line at a time.
     virtual void disegnaTesto(double x, double y, const QString &riga) = 0;
     virtual void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) = 0;
+    virtual void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) = 0;
     virtual void paginaSuccessiva() = 0;  // called before the page number grows
     virtual void chiudiDocumento() = 0;
     // Measures of one line in the current font, in twips.

@@ -1,5 +1,7 @@
 #include "platform/StampanteRegistrata.h"
 
+#include <QImage>
+
 #include "platform/GridData.h"
 
 namespace talmor {
@@ -30,6 +32,17 @@ void StampanteRegistrata::disegnaLinea(double x1, double y1, double x2, double y
     o.y = y1;
     o.x2 = x2;
     o.y2 = y2;
+    operazioni.push_back(o);
+}
+
+void StampanteRegistrata::disegnaImmagine(const QImage &figura, double x, double y, double larghezza,
+                                          double altezza) {
+    Operazione o = nuova(Tipo::Immagine);
+    o.x = x;
+    o.y = y;
+    o.larghezza = larghezza;
+    o.altezza = altezza;
+    o.pixel = figura.size();
     operazioni.push_back(o);
 }
 

@@ -2,6 +2,7 @@
 // A printer for tests: nothing is drawn, every operation is kept in order with its coordinates and
 // the font in effect. Text widths come from the fixed measure larghezzaTestoTwips; a line is the font
 // size in points × 20 × kFattoreRiga twips high (250 twips at 10 points).
+#include <QSize>
 #include <vector>
 
 #include "platform/StampanteBase.h"
@@ -12,11 +13,13 @@ class StampanteRegistrata : public StampanteBase {
 public:
     static constexpr double kFattoreRiga = 1.25;
 
-    enum class Tipo { Testo, Linea, Rettangolo, NuovaPagina, FineDocumento };
+    enum class Tipo { Testo, Linea, Rettangolo, Immagine, NuovaPagina, FineDocumento };
     struct Operazione {
         Tipo tipo = Tipo::Testo;
         double x = 0, y = 0;    // text: its top left corner; line and box: the first point
         double x2 = 0, y2 = 0;  // line and box: the second point
+        double larghezza = 0, altezza = 0;  // picture: its size (x, y: its top left corner)
+        QSize pixel;                        // picture: its size in pixels
         QString testo;          // one line of text
         QString font;
         double dimensione = 0;
@@ -34,6 +37,7 @@ public:
 protected:
     void disegnaTesto(double x, double y, const QString &riga) override;
     void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) override;
+    void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) override;
     void paginaSuccessiva() override;
     void chiudiDocumento() override;
     double larghezzaRiga(const QString &riga) const override;

@@ -160,3 +160,24 @@ TEST(ComboSemplice, MovingThroughTheListByKeyChoosesAndFiresActivated) {
     EXPECT_EQ(attivata[1][0].toInt(), 3);
     EXPECT_EQ(f.c->lista()->currentIndex().row(), 3);
 }
+
+TEST(ComboSemplice, DoubleClickOnTheListClicksThenFiresDblClick) {
+    Finestra f;
+    QSignalSpy attivata(f.c, &QComboBox::activated);
+    QSignalSpy doppio(f.c, &ComboSemplice::DblClick);
+    // A person's double click: the first press clicks the entry, the second fires the double click.
+    QTest::mouseClick(f.c->lista()->viewport(), Qt::LeftButton, {}, f.rettangoloVoce(2).center());
+    EXPECT_EQ(doppio.count(), 0);
+    QTest::mouseDClick(f.c->lista()->viewport(), Qt::LeftButton, {}, f.rettangoloVoce(2).center());
+    ASSERT_EQ(doppio.count(), 1);
+    EXPECT_EQ(doppio[0][0].toInt(), 2);
+    EXPECT_EQ(f.c->currentIndex(), 2);
+
+    // The same through the call the scenarios use.
+    attivata.clear();
+    f.c->doppioClick(3);
+    ASSERT_EQ(attivata.count(), 1);
+    ASSERT_EQ(doppio.count(), 2);
+    EXPECT_EQ(doppio[1][0].toInt(), 3);
+    EXPECT_EQ(f.c->currentText(), "ROSSI MARIO");
+}

@@ -22,6 +22,7 @@
 #include "platform/Errore.h"
 #include "platform/GridData.h"
 #include "core/ui/Applicazione.h"
+#include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListaSpunte.h"
 #include "platform/ui/Geometria.h"
@@ -302,6 +303,21 @@ private:
                 emit lw->itemClicked(items.first());
             } else {
                 throw ErroreScenario{w[1] + QStringLiteral(" has no entries")};
+            }
+        } else if (c == QLatin1String("dblchoose")) {
+            QWidget *x = widgetUsabile(arg(1));
+            if (auto *cs = qobject_cast<ComboSemplice *>(x)) {
+                const int k = cs->findText(arg(2), Qt::MatchExactly);
+                if (k < 0) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
+                cs->doppioClick(k);
+            } else if (auto *lw = qobject_cast<QListWidget *>(x)) {
+                auto items = lw->findItems(arg(2), Qt::MatchExactly);
+                if (items.isEmpty()) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
+                lw->setCurrentItem(items.first());
+                emit lw->itemClicked(items.first());
+                emit lw->itemDoubleClicked(items.first());
+            } else {
+                throw ErroreScenario{w[1] + QStringLiteral(" has no list to double-click")};
             }
         } else if (c == QLatin1String("cell") || c == QLatin1String("dblcell")) {
             auto *g = qobject_cast<FlexGrid *>(widgetUsabile(arg(1)));

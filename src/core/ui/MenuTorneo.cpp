@@ -136,8 +136,12 @@ const std::vector<VoceMenu> &vociMenuTorneo() {
 }
 
 bool comandoSenzaTorneo(const QString &nome) {
-    static const char *const liberi[] = {"mnuDatiNuovoTorneo",  "mnuSceltaStampante",  "mnuVediEloUfficiali",
-                                         "mnuConversioniDaKVT", "mnuRecuperoFilesDt2", "mnuUsaOndrel"};
+    // The local archive's history sheet and the special-standings configurations belong to no
+    // tournament either.
+    static const char *const liberi[] = {"mnuDatiNuovoTorneo",       "mnuSceltaStampante",  "mnuVediEloUfficiali",
+                                         "mnuConversioniDaKVT",      "mnuRecuperoFilesDt2", "mnuUsaOndrel",
+                                         "mnuSchedaEloStorica",      "mnuNuovoGruppoClassifica",
+                                         "mnuConfigurazioniEsistenti"};
     for (const char *l : liberi)
         if (nome == QLatin1String(l)) return true;
     return false;

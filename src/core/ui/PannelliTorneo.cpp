@@ -3,6 +3,7 @@
 // linker would drop. The order is the order of making and of the reset: a pane's constructor may
 // only reach the panes above it.
 #include "archive/ui/PannelloArchivio.h"
+#include "archive/ui/PannelloSchedaElo.h"
 #include "core/ui/PannelloDatiTorneo.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
@@ -39,6 +40,7 @@ void creaPannelliTorneo(frmTorneo &f) {
     f.creaPannello<PannelloCartelliniElo>();
     f.creaPannello<PannelloModuli>();
     f.creaPannello<PannelloArchivio>();
+    f.creaPannello<PannelloSchedaElo>();
     f.creaPannello<PannelloConversioni>();
     f.creaPannello<PannelloManutenzione>();
 }

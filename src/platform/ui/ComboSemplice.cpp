@@ -49,6 +49,10 @@ ComboSemplice::ComboSemplice(QWidget *parent) : QComboBox(parent) {
     lista->setUniformItemSizes(true);
     lista->scelta = [this](int i) { sceltaDallaLista(i); };
     connect(lista, &QListView::clicked, this, [this](const QModelIndex &i) { sceltaDallaLista(i.row()); });
+    // The first press of a double click has clicked the entry already.
+    connect(lista, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.row() >= 0 && i.row() < count()) emit DblClick(i.row());
+    });
     lista_ = lista;
 
     connect(this, &QComboBox::currentIndexChanged, this, &ComboSemplice::seguiIndiceCorrente);
@@ -87,6 +91,12 @@ void ComboSemplice::addItems(const QStringList &testi) {
 }
 
 void ComboSemplice::showPopup() {}
+
+void ComboSemplice::doppioClick(int indice) {
+    if (indice < 0 || indice >= count()) return;
+    sceltaDallaLista(indice);
+    emit DblClick(indice);
+}
 
 void ComboSemplice::testoCambiato(const QString &testo) {
     if (scrivendo_) return;

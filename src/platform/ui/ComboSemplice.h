@@ -16,6 +16,7 @@
 // - Click: a click on an entry of the list, or moving through the list with the keyboard (in the
 //   list, or with the arrow keys in the box), makes it the current entry, writes its text into the
 //   box and emits activated (Basic's Click), also on the entry that is current already.
+// - Double click on an entry of the list: the click above, then DblClick (Basic's DblClick).
 // - The box's height follows its font; the list takes the rest of the combo's height.
 #include <QComboBox>
 
@@ -37,6 +38,12 @@ public:
 
     // The list is always open: there is nothing to drop down.
     void showPopup() override;
+
+    // What a person's double click on entry `indice` of the list does: its click, then DblClick.
+    void doppioClick(int indice);
+
+signals:
+    void DblClick(int indice);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/QtStampante.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPrinterInfo>
@@ -113,6 +114,11 @@ void QtStampante::disegnaLinea(double x1, double y1, double x2, double y2, bool 
         p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     else
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtStampante::disegnaImmagine(const QImage &figura, double x, double y, double larghezza,
+                                  double altezza) {
+    pittore().drawImage(QRectF(x, y, larghezza, altezza), figura);
 }
 
 void QtStampante::paginaSuccessiva() {

@@ -30,6 +30,7 @@ public:
 protected:
     void disegnaTesto(double x, double y, const QString &riga) override;
     void disegnaLinea(double x1, double y1, double x2, double y2, bool rettangolo) override;
+    void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) override;
     void paginaSuccessiva() override;
     void chiudiDocumento() override;
     double larghezzaRiga(const QString &riga) const override;

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 
 #include "core/RecordGiocatore.h"
@@ -340,4 +343,53 @@ TEST_F(Correzioni, InvalidGameDataAreRefusedWithTheColumnsMessage) {
     EXPECT_EQ(t.ui().prompts().size(), domande);
     correggiPartita(1, 4, QStringLiteral("0"));
     EXPECT_EQ(campo(1, "SorteggioAvversario").left(3), QByteArray("000"));
+}
+
+namespace {
+
+// Every text box, label and list of the window, each with the text it holds that has a character of code 0.
+QStringList testiConNul(const QWidget &w) {
+    QStringList trovati;
+    auto controlla = [&trovati](const QObject *o, const QString &testo) {
+        if (testo.contains(QChar(0))) trovati << o->objectName() + QStringLiteral(": ") + testo;
+    };
+    for (const QLineEdit *e : w.findChildren<QLineEdit *>()) controlla(e, e->text());
+    for (const QLabel *l : w.findChildren<QLabel *>()) controlla(l, l->text());
+    for (const QTextEdit *e : w.findChildren<QTextEdit *>()) controlla(e, e->toPlainText());
+    for (const QComboBox *c : w.findChildren<QComboBox *>())
+        for (int i = 0; i < c->count(); ++i) controlla(c, c->itemText(i));
+    for (const QListWidget *l : w.findChildren<QListWidget *>())
+        for (int i = 0; i < l->count(); ++i) controlla(l, l->item(i)->text());
+    return trovati;
+}
+
+}  // namespace
+
+TEST_F(Correzioni, NeverWrittenFieldsShowNoCodeZeroAndAcceptedAsShownKeepTheirBytes) {
+    // Player 5's name is written short and padded with zero bytes; its address, city and telephone were
+    // never written.
+    std::vector<Record> r = leggiGiocatori(t.installazione, "Prova");
+    QByteArray b = r[4].byte();
+    const int at = r[4].layout().offset("CognomeNome"), w = r[4].layout().larghezza("CognomeNome");
+    b.replace(at, w, QByteArray("GIALLI ADA").leftJustified(w, '\0'));
+    r[4] = Record(r[4].layout(), b);
+    scriviGiocatori(t.installazione, "Prova", r);
+    f->azione(QStringLiteral("mnuCorrezioneDatiIndividuali"))->trigger();
+    mostra(5);
+    EXPECT_EQ(testiConNul(*f), QStringList());
+    ASSERT_GE(c().cmbSelezione()->findText(QStringLiteral("GIALLI ADA")), 0);
+
+    const struct {
+        int riga;
+        const char *mostrato;  // what the correction box shows, accepted as it stands
+    } casi[] = {{1, "GIALLI ADA"}, {7, ""}, {9, ""}, {11, ""}};
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.riga);
+        t.ui().azzera();
+        correggiRiga(k.riga, QString::fromUtf8(k.mostrato));
+        ASSERT_EQ(t.ui().prompts().size(), 1u);
+        EXPECT_EQ(t.ui().prompts().front().testoIniziale, QString::fromUtf8(k.mostrato));
+        EXPECT_EQ(record(5).byte(), b);
+        EXPECT_EQ(testiConNul(*f), QStringList());
+    }
 }

@@ -89,6 +89,7 @@ QString ScriptedUi::inputBox(const QString &prompt, const QString &titolo, const
                              std::optional<PosizioneTwips> posizione) {
     Prompt q(QStringLiteral("input"), titolo.isEmpty() ? kTitoloApplicazione : titolo, prompt);
     q.posizione = posizione;
+    q.testoIniziale = predefinito;
     Prompt &p = registra(q);
     p.risposta = predefinito;
     auto r = prendi(QStringLiteral("input"), p);

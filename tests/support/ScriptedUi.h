@@ -25,6 +25,7 @@ struct Prompt {
     int indiceFiltro = 0;
     QString cartella;
     QString risposta;  // what the script answered
+    QString testoIniziale;  // the text an input box showed before the answer
     std::optional<PosizioneTwips> posizione;  // where an input box was asked to stand
 
     Prompt() = default;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "platform/TabellaModel.h"
+#include "platform/Testo.h"
 #include "core/ui/Applicazione.h"
 
 namespace talmor {
@@ -73,7 +74,7 @@ void ControlloDati::mostra() {
     for (const Legame &l : legami_) {
         const QVariant v = sorgente_.aperta() ? sorgente_.campo(l.campo) : QVariant();
         if (l.testo) {
-            l.testo->setText(TabellaModel::testo(v));
+            l.testo->setText(senzaNul(TabellaModel::testo(v)));
             l.testo->setCursorPosition(0);
         } else {
             l.spunta->setChecked(v.isValid() && v.toInt() != 0);

@@ -16,6 +16,7 @@
 #include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
+#include "platform/Testo.h"
 #include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
@@ -115,7 +116,7 @@ void frmSchedaElo::Form_Load() {
     esegui([this] {
         const Database db = apriArchivioLocale(app().installazione());
         for (Recordset rs = db.apriRecordset(QStringLiteral("Anagrafe")); !rs.Eof(); rs.MoveNext())
-            cmbScheda_->addItem(rs.campo(QStringLiteral("CognomeNome")).toString(),
+            cmbScheda_->addItem(senzaNul(rs.campo(QStringLiteral("CognomeNome")).toString()),
                                 rs.campo(QStringLiteral("idCodice")).toInt());
     });
     cmbScheda_->show();
@@ -203,7 +204,7 @@ void frmSchedaElo::cmdGrafico_Click() {
     c->addSeries(serie);
     c->createDefaultAxes();
     c->setTitle(QStringLiteral("Andamento performances in torneo"));
-    nota_->setText(notaGraficoSchedaElo(*g));
+    nota_->setText(senzaNul(notaGraficoSchedaElo(*g)));
 
     if (!grafico_->isHidden()) {
         grafico_->hide();

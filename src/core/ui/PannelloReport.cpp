@@ -16,6 +16,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
+#include "platform/Testo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "reports/PaginaHtml.h"
@@ -61,7 +62,7 @@ void PannelloReport::subApriFinestraStampe(const QString &testo) {
     posizionaTwips(txtTesto_, 0, 0, 4000, 670);
     QString righe = testo;
     righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    txtTesto_->setPlainText(righe);
+    txtTesto_->setPlainText(senzaNul(righe));
 
     if (auto *w = f.corpo()->findChild<QWidget *>(QStringLiteral("cmbSelezione"))) w->hide();
     for (const char *n : {"cmdAumenta", "cmdDiminuisci"})

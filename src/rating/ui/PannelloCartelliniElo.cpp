@@ -16,6 +16,7 @@
 #include "platform/Basic.h"
 #include "platform/FileTesto.h"
 #include "platform/Stampante.h"
+#include "platform/Testo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "rating/CartellinoElo.h"
@@ -86,7 +87,7 @@ void PannelloCartelliniElo::subCartellinoElo(std::int16_t GiocatoreValutato) {
     const bool nazionale = elo.optEloItalia()->isChecked();
 
     const GiocatoreCartellino g = leggiGiocatoreCartellino(inst, stato(), GiocatoreValutato, nazionale);
-    report.txtTesto()->setPlainText(titoloCartellinoElo(nazionale, g));
+    report.txtTesto()->setPlainText(senzaNul(titoloCartellinoElo(nazionale, g)));
     f.subPulisciVideo();
     f.pctSfondo()->hide();
 

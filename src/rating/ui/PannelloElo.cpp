@@ -11,6 +11,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
+#include "platform/Testo.h"
 #include "platform/ui/FlexGrid.h"
 #include "pairing/PrimoTurnoSvizzero.h"
 #include "rating/TrasmissioneFSI.h"
@@ -32,7 +33,7 @@ void dimensiona(FlexGrid *grid, const GeometriaGriglia &g) {
 void titolo(PannelloReport &report, const QString &testo) {
     QString righe = testo;
     righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    report.txtTesto()->setPlainText(righe);
+    report.txtTesto()->setPlainText(senzaNul(righe));
 }
 
 }  // namespace

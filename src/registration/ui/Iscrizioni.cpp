@@ -17,6 +17,7 @@
 #include "platform/Db.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/Ui.h"
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/ComboSemplice.h"
@@ -169,9 +170,9 @@ void PannelloIscrizioni::mnuIscrizioni_Click() {
         // In table order: the combo puts each entry at its place.
         const Database db = apriArchivioLocale(app().installazione());
         for (Recordset rs = db.apriRecordset(QStringLiteral("Anagrafe")); !rs.Eof(); rs.MoveNext())
-            cmbDatiArchivio_->addItem(voceArchivio(testo(rs.campo(QStringLiteral("CognomeNome"))),
+            cmbDatiArchivio_->addItem(senzaNul(voceArchivio(testo(rs.campo(QStringLiteral("CognomeNome"))),
                                                    testo(rs.campo(QStringLiteral("Categoria"))),
-                                                   testo(rs.campo(QStringLiteral("SiglaProvincia")))),
+                                                   testo(rs.campo(QStringLiteral("SiglaProvincia"))))),
                                       rs.campo(QStringLiteral("idCodice")));
         cmbDatiArchivio_->setCurrentIndex(-1);
         cmbDatiArchivio_->clearEditText();
@@ -281,7 +282,7 @@ void PannelloIscrizioni::cmbDatiArchivio_Click() {
 
     frmEloUfficiali *v = app().forms().trova<frmEloUfficiali>();
     if (v && !v->isHidden())
-        v->txtSelezione()->setText(Left(testo(a.campo(QStringLiteral("CognomeNome"))), 5));
+        v->txtSelezione()->setText(Left(senzaNul(testo(a.campo(QStringLiteral("CognomeNome")))), 5));
 }
 
 void PannelloIscrizioni::msgDatiIndividualiTorneo_DblClick() {

@@ -17,6 +17,7 @@
 #include "platform/Db.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
@@ -170,8 +171,8 @@ void PannelloCaricamentoAnagrafiche::ripulisciRighe() {
 
 void PannelloCaricamentoAnagrafiche::scegliRiga(int riga) {
     const GridData &g = msgSelezioneCaricamento_->dati();
-    frm().pannello<PannelloReport>().txtTesto()->setPlainText(g.TextMatrix(riga, 6) + QStringLiteral(" ") +
-                                                              g.TextMatrix(riga, 1));
+    frm().pannello<PannelloReport>().txtTesto()->setPlainText(
+        senzaNul(g.TextMatrix(riga, 6) + QStringLiteral(" ") + g.TextMatrix(riga, 1)));
 }
 
 void PannelloCaricamentoAnagrafiche::cmdCaricamentoAnagraficheContinua_Click() { proponiSuccessivo(); }

@@ -18,6 +18,7 @@
 #include "platform/Db.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
@@ -121,7 +122,7 @@ void PannelloCorrezioni::riempiSelezione() {
         return QString::compare(a.nome, b.nome, Qt::CaseInsensitive) < 0;
     });
     cmbSelezione_->clear();
-    for (const Voce &v : voci) cmbSelezione_->addItem(v.nome, v.numero);
+    for (const Voce &v : voci) cmbSelezione_->addItem(senzaNul(v.nome), v.numero);
     cmbSelezione_->setCurrentIndex(voci.empty() ? -1 : 0);
 }
 
@@ -287,11 +288,15 @@ void PannelloCorrezioni::msgAnagrafe_DblClick() {
     if (!card->isEnabled()) return;
     GridData &g = card->dati();
     const int riga = g.Row();
+    const QString dato = Trim(g.TextMatrix(riga, 1));
+    const QString mostrato = senzaNul(dato);
     const QString risposta =
         UCase(app().ui().inputBox(QStringLiteral("Correzione dato: ") + g.TextMatrix(riga, 0),
-                                  QStringLiteral("Correzione dati Anagrafici"), Trim(g.TextMatrix(riga, 1)),
-                                  PosizioneTwips{5800, 1900}));
+                                  QStringLiteral("Correzione dati Anagrafici"), mostrato, PosizioneTwips{5800, 1900}));
     if (risposta.isEmpty()) return;
+    // The box shows a never-written field without its zero bytes: accepting it as shown corrects nothing,
+    // and the record keeps its bytes.
+    if (mostrato != dato && risposta == UCase(mostrato)) return;
     g.setTextMatrix(riga, 1, risposta);
     const int n = giocatoreScheda();
     if (n == 0) return;

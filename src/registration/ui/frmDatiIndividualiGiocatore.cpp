@@ -13,6 +13,7 @@
 #include "platform/Db.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
@@ -101,7 +102,7 @@ void frmDatiIndividualiGiocatore::Form_Load() {
     for (Recordset rs = db.apriRecordset(QStringLiteral("Circoli")); !rs.Eof(); rs.MoveNext()) {
         const QString sigla = rs.campo(QStringLiteral("SiglaCircolo")).toString();
         if (Trim(sigla).isEmpty()) continue;
-        lstElencoCircoli->addItem(sigla + u' ' + rs.campo(QStringLiteral("DenominazioneCircolo")).toString());
+        lstElencoCircoli->addItem(senzaNul(sigla + u' ' + rs.campo(QStringLiteral("DenominazioneCircolo")).toString()));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "platform/Testo.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/ElenchiGiocatori.h"
 #include "rating/ui/PannelloElo.h"
@@ -99,7 +100,7 @@ void PannelloStampe::subTabellinoIndividuale(std::int16_t Interessato) {
     const QString elo = riempiTabellinoIndividuale(app().installazione(), stato(), Interessato,
                                                    frm().pannello<PannelloElo>().optEloItalia()->isChecked(),
                                                    grid->dati());
-    txtTestoDaStampare_->setPlainText(QStringLiteral("Elo iniziale ") + elo);
+    txtTestoDaStampare_->setPlainText(QStringLiteral("Elo iniziale ") + senzaNul(elo));
     grid->show();
 }
 

@@ -359,4 +359,12 @@ TEST(frmDatiTorneo, CorrectionShowsNoCodeZero) {
     frmDatiTorneo &w = frmDatiTorneo::apriCorrezione(t.app());
     EXPECT_EQ(w.txtTitoloTorneo2->text(), QStringLiteral("Open"));
     EXPECT_EQ(w.txtLuogo->text(), QStringLiteral("Roma"));
+    // Accepted with those two boxes untouched, the fields keep their stored bytes; a changed one is
+    // written as typed.
+    w.txtArbitro->setText(QStringLiteral("Bianchi"));
+    accetta(w);
+    const QByteArray dopo = t.installazione.leggi("tornei\\Prova.dt3");
+    EXPECT_EQ(dopo.mid(l.offset("Titolo2"), 30), QByteArray("Open") + QByteArray(26, '\0'));
+    EXPECT_EQ(dopo.mid(l.offset("Localita"), 20), QByteArray("Roma") + QByteArray(16, '\0'));
+    EXPECT_EQ(dopo.mid(l.offset("Arbitro"), 7), QByteArray("Bianchi"));
 }

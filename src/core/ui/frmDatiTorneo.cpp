@@ -42,6 +42,21 @@ const char *const kRegolamento[] = {"Lampo", "Controlli", "Contr.+QPF", "QPF", "
 // A field as the window shows it: without the zero bytes of what was never written.
 QString campo(const Record &r, const char *nome) { return senzaNul(r.get(nome)); }
 
+// The boxes show the record's texts without their characters of code 0; a field whose box gives
+// back exactly what it showed keeps its stored bytes, so accepting the window unchanged leaves a
+// never-written field as it was (in a correction, where the boxes show this record).
+void mantieniNonToccati(const Record &prima, Record &r) {
+    const LayoutRecord &l = r.layout();
+    for (int i = 0; i < l.numeroCampi(); ++i) {
+        const LayoutRecord::Posizione &c = l.campo(i);
+        if (c.nome.empty()) continue;
+        const QString vecchio = prima.get(c.nome);
+        if (!vecchio.contains(QChar(u'\0')) || r.get(c.nome) == vecchio) continue;
+        if (r.get(c.nome) == senzaNul(vecchio).leftJustified(c.larghezza, u' ', true))
+            r.setByte(c.nome, prima.getByte(c.nome));
+    }
+}
+
 QString messaggioNome(const char *problema) {
     return QString::fromUtf8(problema) + QStringLiteral("\n") + QStringLiteral("Non si può proseguire");
 }
@@ -382,6 +397,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     bool squadre = Val(txtNumeroGiocatoriSquadra->text()) != 0;
     FileCasuale f(file.record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
+    const Record prima = r;
     r.set("Titolo1", Trim(txtTitoloTorneo1->text()));
     r.set("Titolo2", txtTitoloTorneo2->text());
     r.set("Titolo3", txtTitoloTorneo3->text());
@@ -414,6 +430,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
         r.set("SquadreElencoOrdinato", chkElencoOrdinato->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         r.set("NumeroGiocatoriSquadra", txtNumeroGiocatoriSquadra->text());
     }
+    if (ingresso_ == Ingresso::Correzione) mantieniNonToccati(prima, r);
     f.scriviRecord(1, r);
     f.chiudi();
 

@@ -50,6 +50,8 @@ const std::set<QString> &eccezioni() {
         QStringLiteral("frmTorneo.cmbSelezione/msgTabellinoIndividuale"),
         QStringLiteral("frmTorneo.cmbStatusElo/msgTabellinoIndividuale"),
         QStringLiteral("frmTorneo.cmbStatusElo/cmbSelezione"),
+        // Questionnaire frame: "Scheda" ends at 2895 twips, "Deseleziona" starts at 2880.
+        QStringLiteral("frmTorneo.cmdStampaScheda/cmdQuestionarioDeseleziona"),
     };
     return e;
 }

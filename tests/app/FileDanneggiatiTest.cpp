@@ -87,9 +87,23 @@ Comando menu(const char *nome) {
     };
 }
 
+// Every file that changed since `prima` is one of `uscite` (paths inside the folder; one ending in
+// "/" stands for the files under it).
+void soloUscite(AppTest &t, const std::map<QString, QByteArray> &prima, const QStringList &uscite) {
+    for (const QString &d : differenze(prima, fotografia(t.installazione))) {
+        const QString p = d.section(u' ', 1);
+        bool attesa = false;
+        for (QString u : uscite) {
+            u.replace(u'\\', u'/');
+            attesa = attesa || p == u || (u.endsWith(u'/') && p.startsWith(u));
+        }
+        EXPECT_TRUE(attesa) << d.toStdString();
+    }
+}
+
 // Runs the start-up and then the command on the damaged installation: no exception escapes and
-// every file that changed is one of `uscite` (paths inside the folder). Returns the boxes shown, and
-// the other dialogs as "kind|title".
+// every file that changed is one of `uscite`. Returns the boxes shown, and the other dialogs as
+// "kind|title".
 QStringList esegui(AppTest &t, const std::function<void(AppTest &)> &danno, const Comando &comando,
                    const QStringList &uscite = {}) {
     torneoGiocato(t);
@@ -102,18 +116,23 @@ QStringList esegui(AppTest &t, const std::function<void(AppTest &)> &danno, cons
     } catch (const std::exception &e) {
         ADD_FAILURE() << "exception: " << e.what();
     }
-    for (const QString &d : differenze(prima, fotografia(t.installazione))) {
-        const QString p = d.section(u' ', 1);
-        bool attesa = false;
-        for (QString u : uscite) {
-            u.replace(u'\\', u'/');
-            attesa = attesa || p == u || (u.endsWith(u'/') && p.startsWith(u));
-        }
-        EXPECT_TRUE(attesa) << d.toStdString();
-    }
+    soloUscite(t, prima, uscite);
     QStringList testi;
     for (const auto &p : t.ui().prompts()) testi << (p.tipo == QLatin1String("msgbox") ? p.testo : p.tipo + u'|' + p.titolo);
     return testi;
+}
+
+// Puts the folder back as the picture holds it: what was made since is removed, what was changed or
+// removed is written back.
+void ripristina(const InstallazioneTemp &inst, const std::map<QString, QByteArray> &foto) {
+    const auto ora = fotografia(inst);
+    const QDir radice(inst.cartella());
+    for (const auto &[p, b] : ora)
+        if (!foto.count(p)) b == "<cartella>" ? void(QDir(radice.filePath(p)).removeRecursively()) : void(QFile::remove(radice.filePath(p)));
+    for (const auto &[p, b] : foto) {
+        if (b == "<cartella>") radice.mkpath(p);
+        else if (auto i = ora.find(p); i == ora.end() || i->second != b) inst.scrivi(p, b);
+    }
 }
 
 }  // namespace
@@ -219,34 +238,43 @@ TEST(FileDanneggiati, EveryReaderOfTheRoundRefusesWhatTheStoreRefuses) {
         }
 }
 
-// Random bytes over the record, the player file and a round file, a hundred seeds: the start-up
-// and the commands that read them never let an exception out, and change only their own outputs.
+// Random bytes over the record, the player file and a round file, four hundred seeds: the load and
+// the commands that read them never let an exception out, and change only their own outputs. One
+// program runs them all, each on a fresh copy of the played tournament reloaded as the chooser does.
 TEST(FileDanneggiati, RandomDamageNeverEscapesNorTouchesOtherFiles) {
     const char *file[] = {"tornei\\Prova.dt3", "tornei\\Prova.plr", "tornei\\Prova.3"};
     const Comando comandi[] = {{}, menu("mnuClassifica"), menu("mnuAccoppiamenti"), menu("mnuInserimentoRisultati"),
                                menu("mnuCompattamentoFiles")};
-    for (unsigned seme = 1; seme <= 100; ++seme) {
+    const QStringList uscite = {"tornei/Prova.plr", "tornei/Prova.dt3", "tornei/Prova.4", "html/", "txt/", "scratch"};
+    AppTest t;
+    torneoGiocato(t);
+    t.ui().fallimento = [](const QString &) {};  // every question answered with its default
+    const auto integro = fotografia(t.installazione);
+    frmTorneo &f = avviaFinestraTorneo(t);
+    for (unsigned seme = 1; seme <= 400; ++seme) {
         SCOPED_TRACE(seme);
         std::mt19937 g(seme);
         const char *bersaglio = file[g() % std::size(file)];
         const Comando &comando = comandi[g() % std::size(comandi)];
         const int colpi = 1 + int(g() % 8);
-        const unsigned semeDanno = g();
-        AppTest t;
-        esegui(
-            t,
-            [&](AppTest &t) {
-                std::mt19937 d(semeDanno);
-                QByteArray b = t.installazione.leggi(bersaglio);
-                if (b.isEmpty()) return;
-                for (int k = 0; k < colpi; ++k) {
-                    const char bytes[] = {'\0', '9', '-', '.', ' ', 'x', '\xFF', '1'};
-                    b[qsizetype(d() % b.size())] = bytes[d() % std::size(bytes)];
-                }
-                if (d() % 4 == 0) b.truncate(qsizetype(d() % b.size()));
-                t.installazione.scrivi(bersaglio, b);
-            },
-            comando, {"tornei/Prova.plr", "tornei/Prova.dt3", "tornei/Prova.4", "html/", "txt/", "scratch"});
+        std::mt19937 d(g());
+        ripristina(t.installazione, integro);
+        QByteArray b = t.installazione.leggi(bersaglio);
+        for (int k = 0; k < colpi; ++k) {
+            const char bytes[] = {'\0', '9', '-', '.', ' ', 'x', '\xFF', '1'};
+            b[qsizetype(d() % b.size())] = bytes[d() % std::size(bytes)];
+        }
+        if (d() % 4 == 0) b.truncate(qsizetype(d() % b.size()));
+        t.installazione.scrivi(bersaglio, b);
+        const auto prima = fotografia(t.installazione);
+        t.ui().azzera();
+        try {
+            f.subCaricamentoForm();
+            if (comando) comando(f);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "exception: " << e.what();
+        }
+        soloUscite(t, prima, uscite);
     }
 }
 

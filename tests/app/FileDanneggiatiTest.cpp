@@ -127,8 +127,11 @@ QStringList esegui(AppTest &t, const std::function<void(AppTest &)> &danno, cons
 void ripristina(const InstallazioneTemp &inst, const std::map<QString, QByteArray> &foto) {
     const auto ora = fotografia(inst);
     const QDir radice(inst.cartella());
-    for (const auto &[p, b] : ora)
-        if (!foto.count(p)) b == "<cartella>" ? void(QDir(radice.filePath(p)).removeRecursively()) : void(QFile::remove(radice.filePath(p)));
+    for (const auto &[p, b] : ora) {
+        if (foto.count(p)) continue;
+        if (b == "<cartella>") QDir(radice.filePath(p)).removeRecursively();
+        else QFile::remove(radice.filePath(p));
+    }
     for (const auto &[p, b] : foto) {
         if (b == "<cartella>") radice.mkpath(p);
         else if (auto i = ora.find(p); i == ora.end() || i->second != b) inst.scrivi(p, b);
@@ -191,7 +194,7 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
         // The last record cut short is read blank-padded, and the scoring run writes it whole.
         {"player file truncated", tronca(plr, 3 * 512 + 200), menu("mnuClassifica"), {}, {plr, dt3}},
         {"player file empty", tronca(plr, 0), menu("mnuClassifica"), {e62, e62}, {}, 0},
-        // Bytes past the players the record counts: no message, the player file still whole.
+        // Bytes past the players the record counts: no message, and they stay in the file.
         {"player file oversized", allunga(plr, 700), menu("mnuClassifica"), {}, {plr, dt3}, 5},
         {"player file oversized, compaction", allunga(plr, 700), menu("mnuCompattamentoFiles"), {},
          {plr, dt3, "scratch"}},
@@ -204,7 +207,8 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
         SCOPED_TRACE(c.nome);
         AppTest t;
         EXPECT_EQ(esegui(t, c.danno, c.comando, c.uscite), c.messaggi);
-        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova").size(), QFileInfo(t.installazione.percorso(plr)).isFile() ? c.giocatori : 0u);
+        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova").size(),
+                  QFileInfo(t.installazione.percorso(plr)).isFile() ? c.giocatori : 0u);
     }
 }
 

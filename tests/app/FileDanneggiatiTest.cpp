@@ -66,8 +66,19 @@ void scriviCampo(AppTest &t, const char *file, int n, const LayoutRecord &layout
     t.installazione.scrivi(file, b);
 }
 
+// n bytes of every value, the same at every run.
+QByteArray spazzatura(qsizetype n) {
+    std::mt19937 g(n);
+    QByteArray b(n, '\0');
+    for (char &c : b) c = char(g());
+    return b;
+}
+
 const QString e6 = QStringLiteral("Attenzione - Errore n.  6\nNon si può proseguire");
 const QString e75 = QStringLiteral("Attenzione - Errore n.  75\nNon si può proseguire");
+const QString e62 = QStringLiteral("Attenzione - Errore n.  62\nNon si può proseguire");
+const QString e3343 = QStringLiteral("Attenzione - Errore n.  3343\nNon si può proseguire");
+const QString sceltaTorneo = QStringLiteral("file-open|Scelta torneo.");
 
 using Comando = std::function<void(frmTorneo &)>;
 Comando menu(const char *nome) {
@@ -76,8 +87,23 @@ Comando menu(const char *nome) {
     };
 }
 
+// Every file that changed since `prima` is one of `uscite` (paths inside the folder; one ending in
+// "/" stands for the files under it).
+void soloUscite(AppTest &t, const std::map<QString, QByteArray> &prima, const QStringList &uscite) {
+    for (const QString &d : differenze(prima, fotografia(t.installazione))) {
+        const QString p = d.section(u' ', 1);
+        bool attesa = false;
+        for (QString u : uscite) {
+            u.replace(u'\\', u'/');
+            attesa = attesa || p == u || (u.endsWith(u'/') && p.startsWith(u));
+        }
+        EXPECT_TRUE(attesa) << d.toStdString();
+    }
+}
+
 // Runs the start-up and then the command on the damaged installation: no exception escapes and
-// every file that changed is one of `uscite` (paths inside the folder). Returns the boxes shown.
+// every file that changed is one of `uscite`. Returns the boxes shown, and the other dialogs as
+// "kind|title".
 QStringList esegui(AppTest &t, const std::function<void(AppTest &)> &danno, const Comando &comando,
                    const QStringList &uscite = {}) {
     torneoGiocato(t);
@@ -90,18 +116,26 @@ QStringList esegui(AppTest &t, const std::function<void(AppTest &)> &danno, cons
     } catch (const std::exception &e) {
         ADD_FAILURE() << "exception: " << e.what();
     }
-    for (const QString &d : differenze(prima, fotografia(t.installazione))) {
-        const QString p = d.section(u' ', 1);
-        bool attesa = false;
-        for (QString u : uscite) {
-            u.replace(u'\\', u'/');
-            attesa = attesa || p == u || (u.endsWith(u'/') && p.startsWith(u));
-        }
-        EXPECT_TRUE(attesa) << d.toStdString();
-    }
+    soloUscite(t, prima, uscite);
     QStringList testi;
-    for (const auto &p : t.ui().prompts()) testi << p.testo;
+    for (const auto &p : t.ui().prompts()) testi << (p.tipo == QLatin1String("msgbox") ? p.testo : p.tipo + u'|' + p.titolo);
     return testi;
+}
+
+// Puts the folder back as the picture holds it: what was made since is removed, what was changed or
+// removed is written back.
+void ripristina(const InstallazioneTemp &inst, const std::map<QString, QByteArray> &foto) {
+    const auto ora = fotografia(inst);
+    const QDir radice(inst.cartella());
+    for (const auto &[p, b] : ora) {
+        if (foto.count(p)) continue;
+        if (b == "<cartella>") QDir(radice.filePath(p)).removeRecursively();
+        else QFile::remove(radice.filePath(p));
+    }
+    for (const auto &[p, b] : foto) {
+        if (b == "<cartella>") radice.mkpath(p);
+        else if (auto i = ora.find(p); i == ora.end() || i->second != b) inst.scrivi(p, b);
+    }
 }
 
 }  // namespace
@@ -115,6 +149,16 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
     auto campoTorneo = [=](const char *campo, const char *valore) {
         return [=](AppTest &t) { scriviCampo(t, dt3, 1, layoutRecordTorneo(), campo, valore); };
     };
+    // Cut to n bytes; n bytes of garbage added at the end; the whole file replaced by garbage bytes.
+    auto tronca = [](const char *file, qsizetype n) {
+        return [=](AppTest &t) { t.installazione.scrivi(file, t.installazione.leggi(file).left(n)); };
+    };
+    auto allunga = [](const char *file, qsizetype n) {
+        return [=](AppTest &t) { t.installazione.scrivi(file, t.installazione.leggi(file) + spazzatura(n)); };
+    };
+    auto rovina = [](const char *file) {
+        return [=](AppTest &t) { t.installazione.scrivi(file, spazzatura(4096)); };
+    };
     const QString giocato =
         QStringLiteral("Turno n. 1: i giocatori hanno già risultati di questo turno. Non si può proseguire");
     struct Caso {
@@ -123,6 +167,7 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
         Comando comando;
         QStringList messaggi;  // exactly the boxes shown, start-up included
         QStringList uscite;    // the files the command may make or change
+        size_t giocatori = 4;  // the records of the player file at the end
     } casi[] = {
         {"five-digit rating at start-up", campoGiocatore("EloCorrente", "99999"), {}, {}, {plr}},
         {"five-digit rating in the standings", campoGiocatore("EloCorrente", "34968"), menu("mnuClassifica"), {},
@@ -141,12 +186,29 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
          {plr}},
         {"round in progress unreadable", campoTorneo("TurnoInCorso", "x"), menu("mnuElaborazioneTurnoAutomatica"),
          {giocato}, {plr}},
+        // A record that does not load: the chooser is offered (and cancelled), the standings stay off.
+        {"tournament record truncated", tronca(dt3, 100), menu("mnuClassifica"), {sceltaTorneo}, {}},
+        {"tournament record empty", tronca(dt3, 0), menu("mnuClassifica"), {sceltaTorneo}, {}},
+        // Bytes past the record are not read.
+        {"tournament record oversized", allunga(dt3, 3 * 512 + 7), menu("mnuClassifica"), {}, {plr, dt3}},
+        // The last record cut short is read blank-padded, and the scoring run writes it whole.
+        {"player file truncated", tronca(plr, 3 * 512 + 200), menu("mnuClassifica"), {}, {plr, dt3}},
+        {"player file empty", tronca(plr, 0), menu("mnuClassifica"), {e62, e62}, {}, 0},
+        // Bytes past the players the record counts: no message, and they stay in the file.
+        {"player file oversized", allunga(plr, 700), menu("mnuClassifica"), {}, {plr, dt3}, 5},
+        {"player file oversized, compaction", allunga(plr, 700), menu("mnuCompattamentoFiles"), {},
+         {plr, dt3, "scratch"}},
+        {"tournament database garbage", rovina("tornei\\Prova.mdb"), menu("mnuCreaDatabaseAccess"), {e3343}, {plr}},
+        {"archive database garbage", rovina("archivi\\database.mdb"), menu("mnuAggiornamentoEloArchivio"),
+         {QStringLiteral("Aggiornamento dell'archivio Elo"), e3343}, {plr}},
+        {"official lists garbage", rovina("archivi\\EloUfficiali.mdb"), menu("mnuVediEloUfficiali"), {e3343}, {plr}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         AppTest t;
         EXPECT_EQ(esegui(t, c.danno, c.comando, c.uscite), c.messaggi);
-        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova").size(), QFileInfo(t.installazione.percorso(plr)).isFile() ? 4u : 0u);
+        EXPECT_EQ(leggiGiocatori(t.installazione, "Prova").size(),
+                  QFileInfo(t.installazione.percorso(plr)).isFile() ? c.giocatori : 0u);
     }
 }
 
@@ -180,34 +242,43 @@ TEST(FileDanneggiati, EveryReaderOfTheRoundRefusesWhatTheStoreRefuses) {
         }
 }
 
-// Random bytes over the record, the player file and a round file, a hundred seeds: the start-up
-// and the commands that read them never let an exception out, and change only their own outputs.
+// Random bytes over the record, the player file and a round file, four hundred seeds: the load and
+// the commands that read them never let an exception out, and change only their own outputs. One
+// program runs them all, each on a fresh copy of the played tournament reloaded as the chooser does.
 TEST(FileDanneggiati, RandomDamageNeverEscapesNorTouchesOtherFiles) {
     const char *file[] = {"tornei\\Prova.dt3", "tornei\\Prova.plr", "tornei\\Prova.3"};
     const Comando comandi[] = {{}, menu("mnuClassifica"), menu("mnuAccoppiamenti"), menu("mnuInserimentoRisultati"),
                                menu("mnuCompattamentoFiles")};
-    for (unsigned seme = 1; seme <= 100; ++seme) {
+    const QStringList uscite = {"tornei/Prova.plr", "tornei/Prova.dt3", "tornei/Prova.4", "html/", "txt/", "scratch"};
+    AppTest t;
+    torneoGiocato(t);
+    t.ui().fallimento = [](const QString &) {};  // every question answered with its default
+    const auto integro = fotografia(t.installazione);
+    frmTorneo &f = avviaFinestraTorneo(t);
+    for (unsigned seme = 1; seme <= 400; ++seme) {
         SCOPED_TRACE(seme);
         std::mt19937 g(seme);
         const char *bersaglio = file[g() % std::size(file)];
         const Comando &comando = comandi[g() % std::size(comandi)];
         const int colpi = 1 + int(g() % 8);
-        const unsigned semeDanno = g();
-        AppTest t;
-        esegui(
-            t,
-            [&](AppTest &t) {
-                std::mt19937 d(semeDanno);
-                QByteArray b = t.installazione.leggi(bersaglio);
-                if (b.isEmpty()) return;
-                for (int k = 0; k < colpi; ++k) {
-                    const char bytes[] = {'\0', '9', '-', '.', ' ', 'x', '\xFF', '1'};
-                    b[qsizetype(d() % b.size())] = bytes[d() % std::size(bytes)];
-                }
-                if (d() % 4 == 0) b.truncate(qsizetype(d() % b.size()));
-                t.installazione.scrivi(bersaglio, b);
-            },
-            comando, {"tornei/Prova.plr", "tornei/Prova.dt3", "tornei/Prova.4", "html/", "txt/", "scratch"});
+        std::mt19937 d(g());
+        ripristina(t.installazione, integro);
+        QByteArray b = t.installazione.leggi(bersaglio);
+        for (int k = 0; k < colpi; ++k) {
+            const char bytes[] = {'\0', '9', '-', '.', ' ', 'x', '\xFF', '1'};
+            b[qsizetype(d() % b.size())] = bytes[d() % std::size(bytes)];
+        }
+        if (d() % 4 == 0) b.truncate(qsizetype(d() % b.size()));
+        t.installazione.scrivi(bersaglio, b);
+        const auto prima = fotografia(t.installazione);
+        t.ui().azzera();
+        try {
+            f.subCaricamentoForm();
+            if (comando) comando(f);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "exception: " << e.what();
+        }
+        soloUscite(t, prima, uscite);
     }
 }
 

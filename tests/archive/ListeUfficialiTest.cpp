@@ -12,6 +12,7 @@
 #include "platform/Db.h"
 #include "platform/Errore.h"
 #include "support/InstallazioneTemp.h"
+#include "support/Integrita.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -32,14 +33,18 @@ protected:
         b.setData(dati);
         b.open(QIODevice::ReadOnly);
         Database d = db();
-        return importaEloItalia(d, b);
+        const qint64 n = importaEloItalia(d, b);
+        EXPECT_EQ(integrita(d), QStringLiteral("ok"));
+        return n;
     }
     qint64 rapid(const QByteArray &dati) {
         QBuffer b;
         b.setData(dati);
         b.open(QIODevice::ReadOnly);
         Database d = db();
-        return importaEloRapid(d, b);
+        const qint64 n = importaEloRapid(d, b);
+        EXPECT_EQ(integrita(d), QStringLiteral("ok"));
+        return n;
     }
     // The FIDE import from a buffer; the comma-free copy is left in `copia`.
     qint64 fide(const QByteArray &dati) {
@@ -49,11 +54,16 @@ protected:
         c.open(QIODevice::WriteOnly);
         Database d = db();
         const qint64 n = importaEloFIDE(d, b, c);
+        EXPECT_EQ(integrita(d), QStringLiteral("ok"));
         copia = c.data();
         return n;
     }
     QStringList fsi() const { return righe(db(), "Elofsi", kColonneFsi); }
     QStringList fideRighe() const { return righe(db(), "EloFIDE", kColonneFide); }
+    // Every test ends with the tables and their indexes whole, the imports that failed included.
+    void TearDown() override {
+        if (QFile::exists(inst.percorso(kEloUfficiali))) EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+    }
 
     InstallazioneTemp inst;
     QByteArray copia;
@@ -367,4 +377,28 @@ TEST_F(ListeUfficiali, FilesByPathAndTheCommaFreeCopy) {
 
     EXPECT_EQ(erroreDi([&] { importaEloItalia(d, inst.percorso("ondrel\\Elofsi.elo")); }),
               errn::FileNotFound);
+}
+
+// Lists holding characters of code 0 and bytes the code page leaves undefined, in the names, the
+// codes and the numeric fields: every import stores them with the indexes whole.
+TEST_F(ListeUfficiali, ListsWithNulAndBytesOutsideTheCodePageKeepTheIndexesWhole) {
+    const QByteArray strani[] = {QByteArray("A\0B", 3), QByteArray("\x81\x8D\x8F\x90\x9D"),
+                                 QByteArray("\0", 1), QByteArray("z\0\x81\xFF", 4), QByteArray("\xC9\xE9\xDF")};
+    QByteArray nazionale, fideLista;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray &a = strani[i % std::size(strani)], &b = strani[(i / 5) % std::size(strani)];
+        const QByteArray nome = a + "ROSSI" + b, codice = b + QByteArray::number(i) + a;
+        nazionale += recordFsi({.nome = nome.constData(), .elo = a.constData(), .codice = codice.constData()});
+        // recordFsi and rigaFide take C strings: the bytes after a code 0 are put in place by hand.
+        nazionale.replace(nazionale.size() - 100, nome.size(), nome);
+        nazionale.replace(nazionale.size() - 100 + 58, std::min<qsizetype>(codice.size(), 20), codice.left(20));
+        QByteArray riga = rigaFide({.id = QByteArray::number(1000000 + i).constData(), .nome = "X", .flag = "w"});
+        riga.replace(8, std::min<qsizetype>(nome.size(), 30), nome.left(30));
+        fideLista += riga + "\r\n";
+    }
+    EXPECT_EQ(italia(nazionale), 40);
+    EXPECT_EQ(fsi().size(), 40);
+    EXPECT_EQ(rapid(nazionale), 40);  // merged by code, or added where the code does not match
+    EXPECT_EQ(fide(fideLista), 40);
+    EXPECT_EQ(fideRighe().size(), 40);
 }

@@ -18,6 +18,7 @@
 #include "archive/ui/frmImportArchivi.h"
 #include "archive/ui/frmNuovoZudadedu.h"
 #include "support/InstallazioneTemp.h"
+#include "support/Integrita.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -29,6 +30,10 @@ protected:
     frmImportArchivi &finestra() { return t.app().forms().carica<frmImportArchivi>(); }
     void clicca(const char *pulsante) { finestra().findChild<QPushButton *>(pulsante)->click(); }
     Database db() { return Database(t.installazione.percorso(kEloUfficiali)); }
+    // Whatever the imports did, the tables and their indexes are whole at the end.
+    void TearDown() override {
+        if (QFile::exists(t.installazione.percorso(kEloUfficiali))) EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+    }
     QStringList nomi(const char *tabella, const char *colonna) { return righe(db(), tabella, {colonna}); }
     // The prompts from the n-th on, as "kind|title|text".
     QStringList prompt(size_t da = 0) {

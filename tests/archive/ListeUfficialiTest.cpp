@@ -62,7 +62,9 @@ protected:
     QStringList fideRighe() const { return righe(db(), "EloFIDE", kColonneFide); }
     // Every test ends with the tables and their indexes whole, the imports that failed included.
     void TearDown() override {
-        if (QFile::exists(inst.percorso(kEloUfficiali))) EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+        if (QFile::exists(inst.percorso(kEloUfficiali))) {
+            EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+        }
     }
 
     InstallazioneTemp inst;

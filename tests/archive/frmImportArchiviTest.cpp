@@ -32,7 +32,9 @@ protected:
     Database db() { return Database(t.installazione.percorso(kEloUfficiali)); }
     // Whatever the imports did, the tables and their indexes are whole at the end.
     void TearDown() override {
-        if (QFile::exists(t.installazione.percorso(kEloUfficiali))) EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+        if (QFile::exists(t.installazione.percorso(kEloUfficiali))) {
+            EXPECT_EQ(integrita(db()), QStringLiteral("ok"));
+        }
     }
     QStringList nomi(const char *tabella, const char *colonna) { return righe(db(), tabella, {colonna}); }
     // The prompts from the n-th on, as "kind|title|text".

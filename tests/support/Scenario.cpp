@@ -69,16 +69,17 @@ QString unaRiga(QString s) {
     return s;
 }
 
-// The program's clock in a scenario: the system clock until a clock line sets an instant, which then
-// stays as set until the next clock line.
+// The program's clock in a scenario: the program's own system clock until a clock line sets an
+// instant, which then stays as set until the next clock line.
 class OrologioScenario : public Orologio {
 public:
     explicit OrologioScenario(QDateTime t) : t_(std::move(t)) {}
-    QDateTime adesso() const override { return t_.isValid() ? t_ : QDateTime::currentDateTime(); }
+    QDateTime adesso() const override { return t_.isValid() ? t_ : sistema_.adesso(); }
     void imposta(QDateTime t) { t_ = std::move(t); }
 
 private:
     QDateTime t_;
+    OrologioSistema sistema_;
 };
 
 struct ErroreScenario {

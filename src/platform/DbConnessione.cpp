@@ -416,7 +416,24 @@ Connessione::~Connessione() {
     if (it != registro().end() && it->second.expired()) registro().erase(it);
 }
 
+namespace {
+
+// Every connection of the program is used by one thread at a time (the interface's), so SQLite's
+// own locks around each call and the counting of its memory are left out. The sorter's helper
+// threads of an index rebuild keep their own locks.
+void configuraSQLite() {
+    static const bool fatto = [] {
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)fatto;
+}
+
+}  // namespace
+
 std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuovo) {
+    configuraSQLite();
     const QFileInfo fi(percorso);
     if (nuovo && fi.exists()) throw ErroreBasic(errn::DatabaseExists, percorso);
     if (!nuovo && !fi.isFile()) throw ErroreBasic(errn::DatabaseNotFound, percorso);

@@ -9,6 +9,7 @@
 #include "platform/FileCasuale.h"
 #include "platform/ui/ComboSemplice.h"
 #include "core/FileDelTorneo.h"
+#include "platform/Percorsi.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 #include "teams/Rose.h"
@@ -37,7 +38,7 @@ int main(int argc, char **argv) {
     scriviGiocatori(inst, "Coppa", g);
     Casuale c(7);
     auto t0 = orologio::now();
-    sorteggioSquadre(FileDelTorneo(inst, "Coppa"), c);
+    sorteggioSquadre(FileDelTorneo(Installazione(inst.cartella()), "Coppa"), c);
     auto t1 = orologio::now();
     std::printf("draw, 100 teams and 999 players: %.1f ms (limit 100)\n",
                 std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -52,7 +53,7 @@ int main(int argc, char **argv) {
     }
     ComboSemplice lista;
     t0 = orologio::now();
-    for (const VoceArchivio &v : elencoArchivio(inst)) lista.addItem(v.nome, v.codice);
+    for (const VoceArchivio &v : elencoArchivio(Installazione(inst.cartella()))) lista.addItem(v.nome, v.codice);
     t1 = orologio::now();
     std::printf("archive list, 50,000 players: %.1f ms (limit 1000)\n",
                 std::chrono::duration<double, std::milli>(t1 - t0).count());

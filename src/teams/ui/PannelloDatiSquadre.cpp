@@ -175,21 +175,20 @@ void PannelloDatiSquadre::cmbElencoSquadre_Click() {
 }
 
 namespace {
-DatiSquadra datiDalloSchermo(const QLineEdit *const (&c)[10], bool ritirata) {
-    return {c[0]->text(), c[1]->text(), c[2]->text(), c[3]->text(), c[4]->text(),
-            c[5]->text(), c[6]->text(), c[7]->text(), c[8]->text(), c[9]->text(), ritirata};
-}
 std::vector<Record> squadreDi(const FileDelTorneo &file) {
     return numeroSquadre(file) > 0 ? leggiSquadre(file) : std::vector<Record>();
 }
 }  // namespace
 
+DatiSquadra PannelloDatiSquadre::datiSchermo() const {
+    return {txtNomeSquadra_->text(),          txtCittaSquadra_->text(),          txtProvinciaSquadra_->text(),
+            txtCircolo_->text(),              txtNomeResponsabile_->text(),      txtIndirizzoResponsabile_->text(),
+            txtTelefonoResponsabile_->text(), txtCellulareResponsabile_->text(), txtEmailResponsabile_->text(),
+            txtSedeGioco_->text(),            optRitiroSI_->isChecked()};
+}
+
 void PannelloDatiSquadre::cmdNuovaSquadra_Click() {
-    const QLineEdit *const caselle[10] = {txtNomeSquadra_,           txtCittaSquadra_,         txtProvinciaSquadra_,
-                                          txtCircolo_,               txtNomeResponsabile_,     txtIndirizzoResponsabile_,
-                                          txtTelefonoResponsabile_,  txtCellulareResponsabile_, txtEmailResponsabile_,
-                                          txtSedeGioco_};
-    const DatiSquadra d = datiDalloSchermo(caselle, optRitiroSI_->isChecked());
+    const DatiSquadra d = datiSchermo();
     const FileDelTorneo file = FileDelTorneo::corrente(app().installazione(), stato());
     if (d.NomeSquadra.isEmpty()) {
         app().ui().msgBox(QStringLiteral("Inserisci un nome prima di memorizzare"), Pulsanti::OK, Icona::Nessuna, kTitoloDati);
@@ -209,11 +208,7 @@ void PannelloDatiSquadre::cmdNuovaSquadra_Click() {
 }
 
 void PannelloDatiSquadre::cmdSalvaDatiSquadra_Click() {
-    const QLineEdit *const caselle[10] = {txtNomeSquadra_,           txtCittaSquadra_,         txtProvinciaSquadra_,
-                                          txtCircolo_,               txtNomeResponsabile_,     txtIndirizzoResponsabile_,
-                                          txtTelefonoResponsabile_,  txtCellulareResponsabile_, txtEmailResponsabile_,
-                                          txtSedeGioco_};
-    const DatiSquadra d = datiDalloSchermo(caselle, optRitiroSI_->isChecked());
+    const DatiSquadra d = datiSchermo();
     if (d.NomeSquadra.isEmpty()) return;
     const FileDelTorneo file = FileDelTorneo::corrente(app().installazione(), stato());
     const std::vector<Record> squadre = squadreDi(file);

@@ -11,6 +11,7 @@ namespace talmor {
 
 class ComboSemplice;
 struct DatiMembro;
+struct DatiSquadra;
 
 class PannelloDatiSquadre : public PannelloSquadre {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
 
 private:
     DatiMembro membro() const;
+    // The ten boxes and the withdrawal option.
+    DatiSquadra datiSchermo() const;
     void svuotaMembro();
     // Shows a refusal of the roster screen (OK, the application's title).
     void avvisa(const QString &testo);

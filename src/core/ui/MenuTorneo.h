@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QMainWindow;
+
 namespace talmor {
 
 struct VoceMenu {
@@ -15,6 +17,11 @@ struct VoceMenu {
 };
 
 const std::vector<VoceMenu> &vociMenuTorneo();
+
+// Builds a window's menu bar from a table of entries in menu order: an entry that a later entry
+// names as its parent is a submenu (object name <name>_menu, its action <name>); every command
+// entry starts disabled, until the code that carries its command enables it.
+void creaMenuDaTabella(QMainWindow &f, const std::vector<VoceMenu> &voci);
 
 // The commands of the panes that work without a loaded tournament: a new tournament, the printer,
 // the official lists, a tournament imported or recovered from other files, the Ondrel notice. Every

@@ -1,0 +1,61 @@
+#pragma once
+// The team data screen (region fraDatiSquadre), the roster screen (region fraAggiuntaGiocatori)
+// and the random draw of the team numbers.
+#include "teams/ui/PannelloSquadre.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace talmor {
+
+class ComboSemplice;
+struct DatiMembro;
+struct DatiSquadra;
+
+class PannelloDatiSquadre : public PannelloSquadre {
+    Q_OBJECT
+public:
+    explicit PannelloDatiSquadre(frmSquadre &f);
+
+    // Team data screen.
+    void mnuCaricamentoDatiSquadre_Click();
+    void cmbElencoSquadre_Click();
+    void cmdNuovaSquadra_Click();
+    void cmdSalvaDatiSquadra_Click();
+    void cmdCancellaSquadra_Click();
+    // The random draw.
+    void mnuSorteggioCasuale_Click();
+    // Roster screen.
+    void mnuInserimentoGiocatori_Click();
+    void subCaricamentoOrdineScacchiera();
+    void cmbFormazioneSquadra_Click();
+    void cmbFormazioneSquadra_DblClick();
+    void cmdSalvaNuovoGiocatore_Click();
+    void cmdInserimentoIntermedio_Click();
+    void cmbArchivioElo_DblClick();
+
+    QComboBox *cmbInserimentoSquadra() const { return cmbInserimentoSquadra_; }
+    QComboBox *cmbInserimentoScacchiera() const { return cmbInserimentoScacchiera_; }
+
+private:
+    DatiMembro membro() const;
+    // The ten boxes and the withdrawal option.
+    DatiSquadra datiSchermo() const;
+    void svuotaMembro();
+    // Shows a refusal of the roster screen (OK, the application's title).
+    void avvisa(const QString &testo);
+
+    QLineEdit *txtNomeSquadra_, *txtCittaSquadra_, *txtProvinciaSquadra_, *txtCircolo_, *txtNomeResponsabile_,
+        *txtIndirizzoResponsabile_, *txtTelefonoResponsabile_, *txtCellulareResponsabile_, *txtEmailResponsabile_,
+        *txtSedeGioco_, *txtNumero_;
+    QRadioButton *optRitiroSI_, *optRitiroNO_;
+    ComboSemplice *cmbElencoSquadre_;
+    QLineEdit *txtInserisciNome_, *txtInserisciCategoria_, *txtInserisciElo_, *txtInserisciProvincia_,
+        *txtInserisciNascita_;
+    QComboBox *cmbInserimentoSquadra_, *cmbInserimentoScacchiera_;
+    ComboSemplice *cmbFormazioneSquadra_, *cmbArchivioElo_;
+    QString codiceArchivio_;  // idCodice of the archive player last taken, empty when none
+};
+
+}  // namespace talmor

@@ -1,0 +1,13 @@
+#pragma once
+// Team members from the official rating lists (button cmdUsaEloUfficiali of the roster region).
+#include "teams/ui/PannelloSquadre.h"
+
+namespace talmor {
+
+class PannelloEloUfficialiSquadre : public PannelloSquadre {
+    Q_OBJECT
+public:
+    explicit PannelloEloUfficialiSquadre(frmSquadre &f) : PannelloSquadre(f) {}
+};
+
+}  // namespace talmor

@@ -1,0 +1,351 @@
+// The team file, the team data commands, the draw and the rosters, on files in a temporary
+// installation.
+#include <gtest/gtest.h>
+
+#include "core/FileDelTorneo.h"
+#include "core/RecordGiocatore.h"
+#include "core/RecordTorneo.h"
+#include "core/Stato.h"
+#include "platform/Ambiente.h"
+#include "platform/Basic.h"
+#include "platform/Db.h"
+#include "platform/Errore.h"
+#include "platform/FileCasuale.h"
+#include "support/InstallazioneTemp.h"
+#include "support/Tornei.h"
+#include "teams/RecordSquadra.h"
+#include "teams/Rose.h"
+#include "teams/Squadre.h"
+
+using namespace talmor;
+using namespace talmor::test;
+
+namespace {
+
+struct Torneo {
+    InstallazioneTemp inst;
+    Installazione ins{inst.cartella()};
+    Stato stato;
+    explicit Torneo(int squadre, std::vector<Record> giocatori = {}, int turnoInCorso = 0) {
+        scriviTorneo(inst, {.nome = "Coppa", .giocatori = int(giocatori.size()), .turni = 5, .turnoInCorso = turnoInCorso, .tipo = "F"});
+        FileCasuale f(inst.percorso("tornei\\Coppa.sqd"), 512);
+        for (int i = 1; i <= squadre; ++i) {
+            DatiSquadra d;
+            d.NomeSquadra = QStringLiteral("Squadra %1").arg(i);
+            f.scriviRecord(i, recordNuovaSquadra(d));
+        }
+        f.chiudi();
+        if (!giocatori.empty()) scriviGiocatori(inst, "Coppa", giocatori);
+        stato.NomeFile = QStringLiteral("Coppa");
+        caricaTorneoSquadre(ins, stato);
+    }
+    FileDelTorneo file() const { return FileDelTorneo(ins, QStringLiteral("Coppa")); }
+    std::vector<Record> squadre() const { return leggiSquadre(file()); }
+    std::vector<Record> giocatori() const { return leggiGiocatori(inst, "Coppa"); }
+    QString contatore() const {
+        FileCasuale f(inst.percorso("tornei\\Coppa.dt3"), 512);
+        return f.leggiRecord(1, layoutRecordTorneo()).get("NumeroGiocatori");
+    }
+};
+
+Record membro(const QString &nome, int squadra, int scacchiera) {
+    return giocatore(nome, [&](Record &r) {
+        r.setCifre("NumeroSquadra", squadra);
+        r.set("OrdineScacchiera", basic::Chr(64 + scacchiera));
+    });
+}
+
+QStringList squadreEScacchiere(const std::vector<Record> &g) {
+    QStringList s;
+    for (const Record &r : g) s << basic::Trim(r.get("CognomeNome")) + ":" + basic::Trim(r.get("NumeroSquadra")) + r.get("OrdineScacchiera");
+    return s;
+}
+
+}  // namespace
+
+TEST(Squadre, TheLayoutIs512BytesAndAWithdrawnTeamIsOnlyR) {
+    EXPECT_EQ(layoutRecordSquadra().lunghezza(), 512);
+    EXPECT_EQ(layoutRecordSquadra().offset("SedeGioco"), 401);
+    Record r(layoutRecordSquadra());
+    EXPECT_FALSE(datiSquadra(r).ritirata);
+    r.set("StatoSquadra", "R");
+    EXPECT_TRUE(datiSquadra(r).ritirata);
+}
+
+TEST(Squadre, TheNameTestIgnoresCaseAndPadding) {
+    Torneo t(0);
+    DatiSquadra d;
+    d.NomeSquadra = QStringLiteral("Scacchi Roma");
+    aggiungiSquadra(t.file(), d);
+    EXPECT_EQ(squadreConNome(t.squadre(), "scacchi roma"), std::vector<int>{1});
+    EXPECT_EQ(squadreConNome(t.squadre(), QStringLiteral("SCACCHI ROMA") + QString(40, ' ') + "x"), std::vector<int>{1});
+    EXPECT_TRUE(squadreConNome(t.squadre(), "Scacchi").empty());
+}
+
+TEST(Squadre, ANewTeamHasNoRoundsNorVenueAndACorrectionKeepsThem) {
+    Torneo t(2);
+    {
+        FileCasuale f(t.inst.percorso("tornei\\Coppa.sqd"), 512);
+        Record r = f.leggiRecord(2, layoutRecordSquadra());
+        r.set("AvversarioSquadra", "001002");
+        r.set("ColoreSquadra", "bn");
+        r.set("ClassificaSquadra", "1");
+        f.scriviRecord(2, r);
+    }
+    DatiSquadra d;
+    d.NomeSquadra = QStringLiteral("Nuova");
+    d.SedeGioco = QStringLiteral("Palazzo");
+    d.ritirata = true;
+    EXPECT_EQ(aggiungiSquadra(t.file(), d), 3);
+    Record nuova = t.squadre()[2];
+    EXPECT_TRUE(nuova.maiScritto("AvversarioSquadra"));
+    EXPECT_TRUE(nuova.maiScritto("SedeGioco"));
+    EXPECT_EQ(nuova.get("StatoSquadra"), "R");
+    d.NomeSquadra = QStringLiteral("Seconda");
+    d.ritirata = false;
+    correggiSquadra(t.file(), 2, d);
+    Record corretta = t.squadre()[1];
+    EXPECT_EQ(basic::Trim(corretta.get("SedeGioco")), "Palazzo");
+    EXPECT_EQ(corretta.get("AvversarioSquadra").left(6), "001002");
+    EXPECT_EQ(corretta.get("ClassificaSquadra"), "1  ");
+    EXPECT_EQ(corretta.get("StatoSquadra"), "A");
+}
+
+TEST(Squadre, DeletingATeamRemovesItsPlayersAndRenumbersTheLaterOnes) {
+    Torneo t(5, {membro("A", 1, 1), membro("B", 3, 1), membro("C", 4, 1), membro("D", 5, 2), membro("E", 3, 2),
+                 giocatore("F", [](Record &r) { r.set("NumeroSquadra", "0"); })});
+    cancellaSquadra(t.ins, t.stato, 3);
+    ASSERT_EQ(t.squadre().size(), 4u);
+    EXPECT_EQ(basic::Trim(t.squadre()[2].get("NomeSquadra")), "Squadra 4");
+    EXPECT_EQ(squadreEScacchiere(t.giocatori()), QStringList({"A:1A", "C:3A", "D:4B", QStringLiteral("F:0") + QChar(0)}));
+    EXPECT_EQ(t.stato.NumeroGiocatori, 4);
+    EXPECT_EQ(t.contatore(), "4   ");
+}
+
+TEST(Squadre, DeletingPastTheLastTeamChangesNothing) {
+    Torneo t(2, {membro("A", 1, 1), membro("B", 2, 1)});
+    const QByteArray squadre = t.inst.leggi("tornei\\Coppa.sqd"), giocatori = t.inst.leggi("tornei\\Coppa.plr");
+    cancellaSquadra(t.ins, t.stato, 3);
+    EXPECT_EQ(t.inst.leggi("tornei\\Coppa.sqd"), squadre);
+    EXPECT_EQ(t.inst.leggi("tornei\\Coppa.plr"), giocatori);
+}
+
+TEST(Squadre, APairedRoundIsSeenInTheRecordOrInATeam) {
+    EXPECT_FALSE(turnoGiaAbbinato(Torneo(3).file()));
+    EXPECT_TRUE(turnoGiaAbbinato(Torneo(3, {}, 1).file()));
+    Torneo t(2);
+    {
+        FileCasuale f(t.inst.percorso("tornei\\Coppa.sqd"), 512);
+        Record r = f.leggiRecord(1, layoutRecordSquadra());
+        r.set("AvversarioSquadra", "002");
+        f.scriviRecord(1, r);
+    }
+    EXPECT_TRUE(turnoGiaAbbinato(t.file()));
+}
+
+// The draw as the passes do it: every exchange swaps two team records and rewrites the whole
+// player file.
+void sorteggioLetterale(const Installazione &inst, Casuale &casuale) {
+    FileCasuale s(inst.percorso("tornei\\Coppa.sqd"), 512), g(inst.percorso("tornei\\Coppa.plr"), 512);
+    const int n = s.numeroRecord();
+    for (int k = 0; k < 4 * n; ++k) {
+        const int b = basic::CInt(n * casuale.rnd());
+        if (b == 0) continue;
+        const int c = basic::CInt(n * casuale.rnd());
+        if (c == 0) continue;
+        const QByteArray rb = s.leggi(b), rc = s.leggi(c);
+        s.scrivi(b, rc);
+        s.scrivi(c, rb);
+        for (int i = 1; i <= g.numeroRecord(); ++i) {
+            Record r = g.leggiRecord(i, layoutRecordGiocatore());
+            const int t = int(r.val("NumeroSquadra"));
+            if (t == b) r.setCifre("NumeroSquadra", c);
+            else if (t == c) r.setCifre("NumeroSquadra", b);
+            g.scriviRecord(i, r);
+        }
+    }
+}
+
+TEST(Squadre, TheDrawGivesTheBytesOfTheLiteralPasses) {
+    for (int squadre : {1, 2, 7}) {
+        std::vector<Record> g;
+        for (int i = 1; i <= squadre; ++i) g.push_back(membro(QStringLiteral("G%1").arg(i), i, 1));
+        g.push_back(giocatore("Zero", [](Record &r) { r.set("NumeroSquadra", "0"); }));
+        g.push_back(giocatore("Vuoto"));
+        Torneo a(squadre, g), b(squadre, g);
+        Casuale ca(12345), cb(12345);
+        sorteggioSquadre(a.file(), ca);
+        sorteggioLetterale(b.ins, cb);
+        EXPECT_EQ(a.inst.leggi("tornei\\Coppa.sqd"), b.inst.leggi("tornei\\Coppa.sqd")) << squadre;
+        EXPECT_EQ(a.inst.leggi("tornei\\Coppa.plr"), b.inst.leggi("tornei\\Coppa.plr")) << squadre;
+        // Every member still sits under his own team's record.
+        const std::vector<Record> tutte = a.squadre();
+        for (const Record &m : a.giocatori()) {
+            const int t = int(m.val("NumeroSquadra"));
+            if (t > 0) {
+                EXPECT_EQ(basic::Trim(tutte[t - 1].get("NomeSquadra")).mid(8), basic::Trim(m.get("CognomeNome")).mid(1));
+            }
+        }
+    }
+}
+
+TEST(Squadre, TheRecoveryTurnsDigitBoardsIntoLetters) {
+    std::vector<Record> g;
+    for (const char *b : {"3", "0", "C"}) g.push_back(giocatore("X", [&](Record &r) { r.set("OrdineScacchiera", b); }));
+    g.push_back(Record(layoutRecordGiocatore()));
+    Torneo t(0, g);
+    EXPECT_EQ(recuperoVecchiTracciati(t.file()), 1);
+    const std::vector<Record> dopo = t.giocatori();
+    EXPECT_EQ(dopo[0].get("OrdineScacchiera"), "C");
+    EXPECT_EQ(dopo[1].get("OrdineScacchiera"), "0");
+    EXPECT_EQ(dopo[2].get("OrdineScacchiera"), "C");
+    EXPECT_TRUE(dopo[3].maiScritto("OrdineScacchiera"));
+}
+
+TEST(Squadre, ARatingModeOutsideTheDigitsKeepsThePreviousCaption) {
+    const struct {
+        const char *campo;
+        const char *atteso;
+    } casi[] = {{"2 ", "2 - Elo Tagliato Performance Intera"}, {"7 ", "prima"}, {"  ", "prima"}};
+    for (const auto &c : casi) {
+        InstallazioneTemp inst;
+        scriviTorneo(inst, {.nome = "Coppa", .modoElo = c.campo});
+        Stato s;
+        s.NomeFile = "Coppa";
+        s.TipoTabellaElo = "prima";
+        ASSERT_TRUE(caricaTorneoSquadre(Installazione(inst.cartella()), s));
+        EXPECT_EQ(s.TipoTabellaElo, QString::fromUtf8(c.atteso)) << c.campo;
+    }
+}
+
+// ---- Rosters ----
+
+TEST(Rose, EntriesAndTheNextBoard) {
+    Record s(layoutRecordSquadra());
+    s.set("NomeSquadra", "  Torre  ");
+    EXPECT_EQ(voceSquadra(7, s), " 7 - Torre");
+    EXPECT_EQ(vociScacchiera().value(1), " 1a - Scacchiera");
+    EXPECT_EQ(vociScacchiera().size(), 31);
+    EXPECT_EQ(numeroDaVoce(" 7 - Torre"), 7);
+    EXPECT_EQ(numeroDaVoce("Correzione Dati Precedenti"), 0);
+    Torneo t(2, {membro("A", 1, 1), membro("B", 1, 2), membro("C", 1, 4), membro("D", 2, 30)});
+    const Rosa uno = rosaSquadra(t.ins, t.stato, 1);
+    EXPECT_EQ(uno.prossima, 5);
+    ASSERT_EQ(uno.voci.size(), 3u);
+    EXPECT_EQ(uno.voci[2].testo, QStringLiteral("004 - C") + QString(24, ' '));
+    EXPECT_EQ(uno.voci[2].record, 3);
+    EXPECT_EQ(rosaSquadra(t.ins, t.stato, 2).prossima, 31);
+}
+
+TEST(Rose, RefusalsOfSaveAndInsert) {
+    Torneo t(2, {membro("A", 1, 2)});
+    DatiMembro d{.nome = "rossi"};
+    const struct {
+        int squadra, scacchiera;
+        bool intermedio;
+        DatiMembro dati;
+        EsitoRosa atteso;
+    } casi[] = {
+        {1, 1, false, {}, EsitoRosa::NomeAssente},
+        {3, 1, false, d, EsitoRosa::SquadraAssente},
+        {0, 1, false, d, EsitoRosa::SquadraAssente},
+        {1, 2, false, d, EsitoRosa::ScacchieraOccupata},
+        {1, 0, false, d, EsitoRosa::NessunaSelezione},
+        {1, 0, true, d, EsitoRosa::ScacchieraMancante},
+        {0, 1, true, d, EsitoRosa::SquadraAssente},
+    };
+    const QByteArray prima = t.inst.leggi("tornei\\Coppa.plr");
+    for (const auto &c : casi) {
+        const EsitoRosa e = c.intermedio ? inserimentoIntermedio(t.ins, t.stato, c.squadra, c.scacchiera, c.dati)
+                                         : salvaGiocatore(t.ins, t.stato, c.squadra, c.scacchiera, 0, c.dati);
+        EXPECT_EQ(e, c.atteso) << c.squadra << " " << c.scacchiera;
+    }
+    EXPECT_EQ(t.inst.leggi("tornei\\Coppa.plr"), prima);
+}
+
+TEST(Rose, InsertMovesTheLaterBoardsAndDeleteClosesTheGap) {
+    Torneo t(2, {membro("A", 1, 1), membro("B", 1, 2), membro("C", 1, 3), membro("X", 2, 2)});
+    ASSERT_EQ(inserimentoIntermedio(t.ins, t.stato, 1, 2, {.nome = "n"}), EsitoRosa::Fatto);
+    EXPECT_EQ(squadreEScacchiere(t.giocatori()), QStringList({"A:1A", "B:1C", "C:1D", "X:2B", "N:1B"}));
+    EXPECT_EQ(t.contatore(), "5   ");
+    cancellaMembro(t.ins, t.stato, 2);
+    EXPECT_EQ(squadreEScacchiere(t.giocatori()), QStringList({"A:1A", "C:1C", "X:2B", "N:1B"}));
+    EXPECT_EQ(t.stato.NumeroGiocatori, 4);
+    EXPECT_EQ(t.contatore(), "4   ");
+}
+
+TEST(Rose, GoldenRecordsOfNewInsertedAndCorrectedMembers) {
+    const DatiMembro d{"rossi mario", "cm", "1850", "rm", "010280", "42"};
+    Record nuovo = recordNuovoMembro(d, 7, 2);
+    Record atteso(layoutRecordGiocatore());
+    atteso.set("CognomeNome", "ROSSI MARIO");
+    atteso.set("Citta", "");
+    atteso.set("SiglaProvincia", "RM");
+    atteso.set("OrdineScacchiera", "B");
+    atteso.set("DataNascita", "010280");
+    atteso.set("Categoria", "CM");
+    atteso.set("Sesso", "M");
+    atteso.set("EloCorrente", "1850");
+    atteso.set("NumeroSquadra", "7");
+    atteso.set("CodiceIndividuale", "42");
+    EXPECT_EQ(nuovo, atteso);
+
+    Record inserito = recordMembroInserito({"rossi", "cm", "1850", "rm", "010280", ""}, 7, 2);
+    Record attesoI(layoutRecordGiocatore());
+    attesoI.set("CognomeNome", "ROSSI");
+    attesoI.set("SiglaProvincia", "RM");
+    attesoI.set("OrdineScacchiera", "B");
+    attesoI.set("Categoria", "CM");
+    attesoI.set("EloCorrente", "1850");
+    attesoI.set("Risultato", QString(30, ' '));
+    attesoI.set("SorteggioAvversario", QString(90, ' '));
+    attesoI.set("NumeroSquadra", "7");
+    attesoI.set("ScacchieraTurno", QString(30, '.'));
+    EXPECT_EQ(inserito, attesoI);
+
+    Record corretto = nuovo;
+    corretto.set("ScacchieraTurno", ".2" + QString(28, '.'));
+    correggiMembro(corretto, {"bianchi", "cm", "1900", "rm", "", ""});
+    EXPECT_EQ(basic::Trim(corretto.get("CognomeNome")), "BIANCHI");
+    EXPECT_EQ(corretto.get("Categoria"), "cm");
+    EXPECT_EQ(corretto.get("ScacchieraTurno").left(2), ".2");
+    EXPECT_EQ(basic::Trim(corretto.get("CodiceIndividuale")), "42");
+    EXPECT_EQ(corretto.get("NumeroSquadra"), "7  ");
+    EXPECT_EQ(corretto.get("OrdineScacchiera"), "B");
+}
+
+TEST(Rose, AThousandthPlayerIsRefused) {
+    std::vector<Record> g(999, membro("A", 1, 1));
+    Torneo t(1, g);
+    try {
+        salvaGiocatore(t.ins, t.stato, 1, 2, 0, {.nome = "b"});
+        FAIL();
+    } catch (const ErroreBasic &e) {
+        EXPECT_EQ(e.numero(), 6);
+    }
+}
+
+TEST(Rose, TheArchiveLookupBindsItsValues) {
+    Torneo t(1);
+    t.stato.NomeArchivioElo = QStringLiteral("L'Aquila");
+    {
+        Database db(t.inst.percorso("archivi\\database.mdb"));
+        db.esegui("INSERT INTO Anagrafe (idCodice, CognomeNome, Categoria, SiglaProvincia, DataDiNascita) VALUES (?, ?, ?, ?, ?)",
+                  {5, "BIANCHI LUCA", "1N", "MI", QDate(1980, 2, 1)});
+        db.esegui("INSERT INTO Anagrafe (idCodice, CognomeNome) VALUES (?, ?)", {6, "VERDI"});
+        db.esegui("INSERT INTO ArchivioElo (idCodice, idArchivio, EloCorrente) VALUES (?, ?, ?)", {5, "L'Aquila", 1700});
+    }
+    const std::optional<DatiMembro> b = membroDaArchivio(t.ins, t.stato, 5);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->nome, "BIANCHI LUCA");
+    EXPECT_EQ(b->nascita, "010280");
+    EXPECT_EQ(b->elo, "1700");
+    EXPECT_EQ(b->codice, "5");
+    const std::optional<DatiMembro> v = membroDaArchivio(t.ins, t.stato, 6);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->elo, "-1");
+    EXPECT_EQ(v->nascita, "");
+    EXPECT_FALSE(membroDaArchivio(t.ins, t.stato, 7));
+    ASSERT_EQ(elencoArchivio(t.ins).size(), 2u);
+    EXPECT_EQ(elencoArchivio(t.ins)[0].nome, "BIANCHI LUCA");
+}

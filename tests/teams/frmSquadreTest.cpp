@@ -1,0 +1,154 @@
+// The team window: its shell, the current team tournament, and the team and roster screens driven
+// as an arbiter drives them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "core/RecordGiocatore.h"
+#include "core/RecordTorneo.h"
+#include "platform/Db.h"
+#include "platform/FileCasuale.h"
+#include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
+#include "support/ScriptedUi.h"
+#include "support/Tornei.h"
+#include "teams/ui/frmSquadre.h"
+
+using namespace talmor;
+using namespace talmor::test;
+
+namespace {
+
+frmSquadre &apri(AppTest &t) {
+    frmSquadre &f = t.app().forms().carica<frmSquadre>();
+    return f;
+}
+
+}  // namespace
+
+TEST(frmSquadre, LoadShowsTheTeamTournamentAndTheShellStartsAsItShould) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "X", .titolo1 = "T1   ", .titolo2 = "T2", .titolo3 = "T3", .turni = 9,
+                                   .turnoInCorso = 3, .tipo = "F"}, false);
+    t.installazione.scrivi("basi\\UltimoSquadre.plr", "X\r\n");
+    frmSquadre &f = apri(t);
+    EXPECT_EQ(f.windowTitle(), "TALMOR - Gestione tornei scacchistici a squadre");
+    EXPECT_EQ(f.testoStatusBar(), "T1 |  T2  | T3 | Turno n.  3 di  9 | X");
+    EXPECT_EQ(t.app().stato.Titolo1.size(), 30);
+    EXPECT_EQ(t.app().stato.AreaSquadreAttiva, -1);
+    EXPECT_TRUE(f.azione("mnuSorteggioCasuale")->isEnabled());
+    EXPECT_TRUE(f.azione("mnuCorrezioneGiocatori")->isEnabled());
+    EXPECT_FALSE(f.azione("mnuInserimentoRisultati")->isEnabled());
+    for (const char *b : {"cmdApriClipboard", "cmdSitoInternet", "cmdNuovoHTML", "cmdSquadre", "cmdFrecciaSx1"})
+        EXPECT_FALSE(f.findChild<QToolButton *>(b)->isEnabled()) << b;
+    EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");
+    EXPECT_TRUE(f.regione("fraDatiSquadre")->isHidden());
+}
+
+TEST(frmSquadre, WithoutATeamTournamentCommandsRefuse) {
+    for (const char *puntatore : {"", "Manca\r\n"}) {
+        AppTest t;
+        if (*puntatore) t.installazione.scrivi("basi\\UltimoSquadre.plr", puntatore);
+        frmSquadre &f = apri(t);
+        EXPECT_EQ(f.testoStatusBar(), "");
+        EXPECT_FALSE(t.app().stato.TorneoCaricato);
+        t.ui().rispondi(Risposta::OK);
+        f.azione("mnuCaricamentoDatiSquadre")->trigger();
+        EXPECT_EQ(t.ui().prompts().back().testo, "Nessun torneo a squadre in uso");
+        EXPECT_TRUE(f.regione("fraDatiSquadre")->isHidden());
+    }
+}
+
+TEST(frmSquadre, OpenWritesBothPointersCancelAndAnUnknownTournamentChangeNothing) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "A", .tipo = "F"}, false);
+    scriviTorneo(t.installazione, {.nome = "B", .titolo1 = "Bi", .turni = 4, .tipo = "F"}, false);
+    t.installazione.scrivi("basi\\UltimoSquadre.plr", "A\r\n");
+    t.installazione.scrivi("basi\\Ultimo.plr", "Z\r\n");
+    apri(t);
+    auto f = [&] { return t.app().forms().trova<frmSquadre>(); };
+    t.ui().annullaFile();
+    f()->azione("mnuApriTorneoSquadre")->trigger();
+    t.ui().rispondiFile(t.installazione.cartella() + "/tornei/Nessuno.sqd");
+    t.ui().rispondi(Risposta::OK);
+    f()->azione("mnuApriTorneoSquadre")->trigger();
+    EXPECT_EQ(t.ui().prompts().back().testo, "Torneo non presente in archivio: Nessuno");
+    EXPECT_EQ(t.ui().prompts().back().icona, Icona::Critica);
+    EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "Z\r\n");
+    EXPECT_EQ(t.app().stato.NomeFile, "A");
+    t.ui().rispondiFile(t.installazione.cartella() + "/tornei/B.sqd");
+    f()->azione("mnuApriTorneoSquadre")->trigger();
+    EXPECT_EQ(t.ui().prompts()[0].titolo, "Scelta torneo a squadre esistente.");
+    EXPECT_EQ(t.ui().prompts()[0].filtro, "File Torneo MorvelSquadre (*.sqd)|*.sqd|");
+    EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "B\r\n");
+    EXPECT_EQ(t.installazione.leggi("basi\\UltimoSquadre.plr"), "B\r\n");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(f(), nullptr);
+    EXPECT_TRUE(f()->testoStatusBar().endsWith(" | B"));
+    EXPECT_EQ(t.app().stato.AreaSquadreAttiva, -1);
+}
+
+TEST(frmSquadre, ClearScreenHidesTheRegionsOnly) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "X", .tipo = "F"}, false);
+    t.installazione.scrivi("basi\\UltimoSquadre.plr", "X\r\n");
+    frmSquadre &f = apri(t);
+    t.ui().rispondi(Risposta::OK);  // "Inserisci prima le squadre"
+    f.azione("mnuCaricamentoDatiSquadre")->trigger();
+    EXPECT_FALSE(f.regione("fraDatiSquadre")->isHidden());
+    const QString barra = f.testoStatusBar();
+    f.findChild<QToolButton *>("cmdPulisciVideo")->click();
+    EXPECT_TRUE(f.regione("fraDatiSquadre")->isHidden());
+    EXPECT_TRUE(f.regione("fraAggiuntaGiocatori")->isHidden());
+    EXPECT_EQ(f.testoStatusBar(), barra);
+}
+
+// The arbiter's road through the two screens, as the scenario runner drives it.
+TEST(frmSquadre, ScenarioTeamsAndRoster) {
+    InstallazioneTemp inst;
+    scriviTorneo(inst, {.nome = "Coppa", .titolo1 = "Coppa", .turni = 5, .tipo = "F"});
+    {
+        FileCasuale r(inst.percorso("tornei\\Coppa.dt3"), 512);
+        Record t = r.leggiRecord(1, layoutRecordTorneo());
+        t.set("NumeroGiocatoriSquadra", "4");
+        r.scriviRecord(1, t);
+    }
+    inst.scrivi("tornei\\Coppa.sqd", QByteArray());
+    inst.scrivi("basi\\UltimoSquadre.plr", "Coppa\r\n");
+    {
+        Database db(inst.percorso("archivi\\database.mdb"));
+        db.esegui("INSERT INTO Anagrafe (idCodice, CognomeNome, Categoria, SiglaProvincia) VALUES (?, ?, ?, ?)",
+                  {9, "BIANCHI LUCA", "1N", "MI"});
+    }
+    const EsitoScenario e = eseguiScenario(QStringLiteral(
+        "click cmdSquadre\n"
+        "dump sbStatusBar\n"
+        "answer OK\n"
+        "click mnuCaricamentoDatiSquadre\n"
+        "set txtNomeSquadra \"Scacchi Roma\"\n"
+        "click cmdNuovaSquadra\n"
+        "set txtNomeSquadra \"Torre Milano\"\n"
+        "click cmdNuovaSquadra\n"
+        "choose cmbInserimentoSquadra \" 1 - Scacchi Roma\"\n"
+        "set txtInserisciNome \"rossi mario\"\n"
+        "set txtInserisciElo 1850\n"
+        "click cmdSalvaNuovoGiocatore\n"
+        "dblchoose cmbArchivioElo \"BIANCHI LUCA\"\n"
+        "click cmdSalvaNuovoGiocatore\n"
+        "dump cmbFormazioneSquadra\n"
+        "dump cmbElencoSquadre\n"), inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains("001 - ROSSI MARIO")) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains("002 - BIANCHI LUCA")) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains("PROMPT msgbox TALMOR | Inserisci prima le squadre")) << e.uscita.toStdString();
+    const std::vector<Record> g = leggiGiocatori(inst, "Coppa");
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].get("NumeroSquadra") + g[0].get("OrdineScacchiera"), "1  A");
+    EXPECT_EQ(g[1].get("NumeroSquadra") + g[1].get("OrdineScacchiera"), "1  B");
+    EXPECT_EQ(g[1].get("CodiceIndividuale").trimmed(), "9");
+    FileCasuale r(inst.percorso("tornei\\Coppa.dt3"), 512);
+    EXPECT_EQ(r.leggiRecord(1, layoutRecordTorneo()).get("NumeroGiocatori"), "2   ");
+}

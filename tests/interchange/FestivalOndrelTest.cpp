@@ -25,12 +25,6 @@ namespace {
 
 const QChar kMezzo(0x00BD);
 
-QByteArray righe(std::initializer_list<const char *> r) {
-    QByteArray b;
-    for (const char *l : r) b += QByteArray(l) + "\r\n";
-    return b;
-}
-
 // A player line of a group file: the name padded to 25, a blank, province and category, the rounds.
 QByteArray linea(const char *nome, const char *provinciaCategoria, const char *turni) {
     return "\"" + QByteArray(nome).leftJustified(25) + " " + provinciaCategoria + turni + "\"";

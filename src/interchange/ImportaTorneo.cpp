@@ -129,13 +129,14 @@ EsitoImportazione importaTorneo(Ui &ui, const Installazione &inst, Stato &stato,
     }
     const FileDelTorneo nuovo(inst, nome);
 
-    bool sostituisci = false, aggiornaAnagrafica = false;
+    bool sostituisci = false, aggiornaAnagrafica = true;
     if (QFileInfo(nuovo.giocatori()).isFile()) {
         Risposta r = ui.msgBox(QStringLiteral("Nome file già presente in archivio") + QLatin1Char('\n') +
                                    QStringLiteral("Sostituisco?"),
                                Pulsanti::YesNo, riga.iconaSostituzione, kTitoloConversione, 2);
         if (r != Risposta::Yes) return EsitoImportazione::Annullato;
         sostituisci = true;
+        aggiornaAnagrafica = false;
         if (riga.cancellazione == Cancellazione::SoloGiocatori)
             aggiornaAnagrafica = ui.msgBox(QStringLiteral("Vuoi aggiornare anche la parte anagrafica del torneo?"),
                                            Pulsanti::YesNo, Icona::Domanda, QStringLiteral("Conversione da Ondrel Fe"),

@@ -95,7 +95,8 @@ struct PassiImportazione {
     // show, or nothing when the source can be imported. Touches no file and no state.
     std::function<std::optional<Messaggio>(const QString &percorsoSorgente)> leggi;
     // Writes the new tournament from what `leggi` read and sets the state; NomeFile already names it.
-    // `aggiornaAnagrafica` is the answer to the second question (false when it was not asked).
+    // `aggiornaAnagrafica` is true for a new tournament (no player file of that name) and for a Yes
+    // to the second question; false after a No and after a replacement that does not ask it.
     std::function<void(const FileDelTorneo &nuovo, Stato &stato, bool aggiornaAnagrafica)> scrivi;
 };
 

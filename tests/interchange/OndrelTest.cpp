@@ -15,12 +15,6 @@ using namespace talmor::test;
 
 namespace {
 
-QByteArray righe(std::initializer_list<const char *> r) {
-    QByteArray b;
-    for (const char *l : r) b += QByteArray(l) + "\r\n";
-    return b;
-}
-
 // A player line of the 7-player tournament: name padded to 25, a blank, province and category.
 QByteArray riga(const char *nome, const char *provinciaCategoria, const char *gruppi) {
     return '"' + QByteArray(nome).leftJustified(25) + ' ' + provinciaCategoria + gruppi + "\"\r\n";

@@ -78,6 +78,13 @@ inline void scriviTorneoOndrel(const InstallazioneTemp &inst, const char *tipo =
     inst.scrivi("tornei\\Prova.3", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n0\r\n");
 }
 
+// The lines of a set file, each ended by CR LF.
+inline QByteArray righe(std::initializer_list<const char *> r) {
+    QByteArray b;
+    for (const char *l : r) b += QByteArray(l) + "\r\n";
+    return b;
+}
+
 // The tournament state as the program loads it.
 inline Stato statoOndrel(const InstallazioneTemp &inst) {
     Stato s;

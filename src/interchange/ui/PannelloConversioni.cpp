@@ -8,6 +8,7 @@ PannelloConversioni::PannelloConversioni(frmTorneo &f) : PannelloTorneo(f) {
     collegaOndrel();
     collegaComandiKVT();
     collegaEsportazioni();
+    collegaImportazioni();
 }
 
 void PannelloConversioni::pulisciVideo() {

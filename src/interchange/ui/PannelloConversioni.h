@@ -8,6 +8,7 @@ class QGroupBox;
 namespace talmor {
 
 class ListaSpunte;
+struct PassiImportazione;
 
 class PannelloConversioni : public PannelloTorneo {
     Q_OBJECT
@@ -59,6 +60,20 @@ public:
     void mnuCreaDatabaseAccess_Click();
     ListaSpunte *lstExportArchivio() const { return lstExportArchivio_; }
 
+    // The Ondrel festival export and the importers of other programs' files
+    // (PannelloConversioniImportazioni.cpp). Each importer runs the frame of ImportaTorneo.h and
+    // makes the imported tournament the one named in basi\Ultimo.plr.
+    // "A O&ndrel Festival": the tournament as group A of a festival set chosen in a save dialog.
+    void mnuConversioniAondrelFE_Click();
+    // "Da &Ondrel Festival": one group of a festival set with its history to its current round.
+    void mnuConversioniDaOndrelFE_Click();
+    // "Da Ondrel Op": an Ondrel open set (.dat and .gio), every round converted.
+    void mnuConversioniDaOndrelOp_Click();
+    // "Da Formato FSI": a tournament in the federation's tournament format, imported as complete.
+    void mnuConvertiFormatoFSI_Click();
+    // "Da swiss Petunia": a Swiss Petunia tournament file and the zwitsers.pai beside it.
+    void mnuSwissPetunia_Click();
+
 private:
     void collegaOndrel();
     void collegaEsportazioni();
@@ -67,6 +82,8 @@ private:
     ListaSpunte *lstExportArchivio_ = nullptr;
     void elaboraConOndrel(const QString &suffisso, bool accelerato);
     void collegaComandiKVT();
+    void collegaImportazioni();
+    bool importaCon(const PassiImportazione &passi);
 };
 
 }  // namespace talmor

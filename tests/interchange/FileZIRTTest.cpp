@@ -1,10 +1,10 @@
 // The ZIRT file family and the Tango crosstable, without windows.
 #include <gtest/gtest.h>
 
-#include <QFile>
 
 #include "core/RecordGiocatore.h"
 #include "interchange/FileZIRT.h"
+#include "interchange/CrosstableTango.h"
 #include "interchange/Tango.h"
 #include "platform/Errore.h"
 #include "platform/Testo.h"
@@ -153,14 +153,6 @@ TEST(Tango, LinesGetTheirColumnsBack) {
 }
 
 namespace {
-
-// The crosstable of tests/interchange/dati/tango.txt (also the scenario's txt/tango.txt): 7 players
-// and 6 rounds printed, with a line of starting number 12 at rank 7 and lines without a number.
-QByteArray crosstableTango() {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/interchange/dati/tango.txt"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 // A player line as Tango prints it (rank, starting number, name, category, the cells from column 50).
 QByteArray rigaTango(int rank, int numero, const char *nome, const QStringList &celle) {

@@ -1,11 +1,10 @@
 // The ZIRT commands of the main window: the export, the import through the import frame, the
 // chooser's conversion, the Tango crosstable, and the Tango conversion run as a scenario.
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include "core/RecordGiocatore.h"
 #include "core/ui/frmTorneo.h"
+#include "interchange/CrosstableTango.h"
 #include "interchange/FileZIRT.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/Testo.h"
@@ -337,12 +336,6 @@ TEST(ZIRTFinestra, AModeOutsideZeroToThreeIsCopiedAsRead) {
 }
 
 namespace {
-
-QByteArray crosstableTango() {
-    QFile f(QStringLiteral(TALMOR_SOURCE_DIR "/tests/interchange/dati/tango.txt"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 void daTango(AppTest &t, frmTorneo &f, const QStringList &risposte) {
     t.installazione.scrivi("txt\\tango.txt", crosstableTango());

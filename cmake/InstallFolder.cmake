@@ -5,7 +5,7 @@
 file(GLOB_RECURSE TALMOR_INSTALL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/install/*)
 file(GLOB_RECURSE TALMOR_SCHEMA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/schema/*.sql)
 file(GLOB_RECURSE TALMOR_SOURCE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/source/*.csv)
-set(TALMOR_FOLDERS basi tornei archivi tabelle txt html Festival Challenges Gruppi_Classifica kvt ondrel fsi ICONE swiss)
+set(TALMOR_FOLDERS basi tornei archivi tabelle txt html Festival Challenges Gruppi_Classifica kvt ondrel fsi zrt ICONE swiss)
 string(REPLACE ";" "," TALMOR_FOLDERS_CSV "${TALMOR_FOLDERS}")
 set(stamp ${CMAKE_BINARY_DIR}/install-folder.stamp)
 add_custom_command(OUTPUT ${stamp}

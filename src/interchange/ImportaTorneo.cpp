@@ -106,6 +106,15 @@ Messaggio messaggioTroppiTurni() {
             Pulsanti::OK, Icona::Critica, 1, kTitoloConversione};
 }
 
+Messaggio domandaSostituzione(Icona icona) {
+    return {QStringLiteral("Nome file già presente in archivio") + QLatin1Char('\n') + QStringLiteral("Sostituisco?"),
+            Pulsanti::YesNo, icona, 2, kTitoloConversione};
+}
+
+void cancellaFileDelNome(const Installazione &inst, const QString &nome) {
+    for (const QString &f : fileDelNome(inst, nome)) elimina(FileDelTorneo::percorsoInCartella(inst, f));
+}
+
 EsitoImportazione importaTorneo(Ui &ui, const Installazione &inst, Stato &stato, const PassiImportazione &passi) {
     const Importatore &riga = importatore(passi.sorgente);
     RichiestaFile origine = passi.dialogoSorgente;
@@ -131,10 +140,7 @@ EsitoImportazione importaTorneo(Ui &ui, const Installazione &inst, Stato &stato,
 
     bool sostituisci = false, aggiornaAnagrafica = true;
     if (QFileInfo(nuovo.giocatori()).isFile()) {
-        Risposta r = ui.msgBox(QStringLiteral("Nome file già presente in archivio") + QLatin1Char('\n') +
-                                   QStringLiteral("Sostituisco?"),
-                               Pulsanti::YesNo, riga.iconaSostituzione, kTitoloConversione, 2);
-        if (r != Risposta::Yes) return EsitoImportazione::Annullato;
+        if (ui.msgBox(domandaSostituzione(riga.iconaSostituzione)) != Risposta::Yes) return EsitoImportazione::Annullato;
         sostituisci = true;
         aggiornaAnagrafica = false;
         if (riga.cancellazione == Cancellazione::SoloGiocatori)
@@ -151,7 +157,7 @@ EsitoImportazione importaTorneo(Ui &ui, const Installazione &inst, Stato &stato,
 
     if (sostituisci) {
         if (riga.cancellazione == Cancellazione::TuttiIFile) {
-            for (const QString &f : fileDelNome(inst, nome)) elimina(FileDelTorneo::percorsoInCartella(inst, f));
+            cancellaFileDelNome(inst, nome);
         } else {
             elimina(nuovo.giocatori());
         }

@@ -87,6 +87,12 @@ QString tipoDaCodice(long long codice);
 Messaggio messaggioTroppiGiocatori();
 Messaggio messaggioTroppiTurni();
 
+// The question before the tournament of the new name is replaced: "Nome file già presente in
+// archivio", a line break, "Sostituisco?", Yes and No with No the default, title "Conversione dati".
+Messaggio domandaSostituzione(Icona icona);
+// Deletes every file of the tournament `nome` under tornei\ (fileDelNome); 75 when one cannot be.
+void cancellaFileDelNome(const Installazione &inst, const QString &nome);
+
 // The steps of one importer.
 struct PassiImportazione {
     Sorgente sorgente;

@@ -185,7 +185,7 @@ TEST(frmTorneo, EntriesWithoutACommandAreDisabled) {
     scriviTorneo(t.installazione, {.turni = 1});
     frmTorneo &f = avvia(t);
     EXPECT_TRUE(f.azione("mnuScegliFileTorneo")->isEnabled());
-    EXPECT_FALSE(f.azione("mnuConvertiDaTango")->isEnabled());
+    EXPECT_FALSE(f.azione("mnuElaboraTurnoZIRT")->isEnabled());
     EXPECT_FALSE(f.findChild<QToolButton *>("cmdTorneo")->isEnabled());
     EXPECT_EQ(f.findChild<QToolButton *>("cmdEsci")->toolTip(), QStringLiteral("Esci dal programma"));
     EXPECT_EQ(f.azione("mnuScegliFileTorneo")->text(), QStringLiteral("Scegli  &Torneo"));
@@ -197,10 +197,13 @@ TEST(frmTorneo, OnlyALowerCaseTorExtensionRunsTheZirtConversion) {
         QString nome = QString::fromUtf8(file).left(5);
         scriviTorneo(t.installazione, {.nome = nome, .turni = 3});
         frmTorneo &f = avvia(t);
+        // A ZIRT tournament of no player beside the tournament's record.
+        t.installazione.scrivi("tornei\\" + nome + ".tor", " 0 \r\n\r\n 0 \r\n 0 \r\n 3 \r\n 0 \r\nA\r\nB\r\nC\r\n\r\n0\r\n");
+        t.installazione.scrivi("tornei\\" + nome + ".elo", "");
         t.ui().rispondiFile(t.installazione.cartella() + "/tornei/" + QString::fromUtf8(file));
-        if (converte) t.ui().rispondi(Risposta::OK);
         f.mnuScegliFileTorneo_Click();
-        EXPECT_EQ(quantiPrompt(t.ui(), "msgbox"), converte ? 1 : 0) << file;
+        EXPECT_EQ(quantiPrompt(t.ui(), "msgbox"), 0) << file;
+        EXPECT_EQ(t.installazione.esiste("tornei\\" + nome + ".ZR2"), converte) << file;
         EXPECT_EQ(t.app().stato.NomeFile, nome);
         EXPECT_EQ(t.ui().rispostePendenti(), 0u);
     }

@@ -14,7 +14,7 @@ namespace talmor::test {
 
 namespace {
 const char *const kCartelle[] = {"basi", "tornei", "archivi", "tabelle", "txt", "html", "Festival",
-                                 "Challenges", "Gruppi_Classifica", "kvt", "ondrel", "fsi", "ICONE", "swiss"};
+                                 "Challenges", "Gruppi_Classifica", "kvt", "ondrel", "fsi", "zrt", "ICONE", "swiss"};
 
 // The programs of the installation: the program itself, and the pairing engine with its two start
 // scripts, which a test adds with installaMotori when it wants them.

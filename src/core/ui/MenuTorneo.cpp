@@ -51,6 +51,7 @@ const std::vector<VoceMenu> &vociMenuTorneo() {
         {"mnuElaborazioni", "mnuSvizzeroAcceleratoOndrel", "Elabora turno Svizzero Accelerato Ondrel"},
         {"mnuElaborazioni", "mnuSvizzeroIperAcceleratoOndrel", "Elabora turno Svizzero Iper-Accelerato Ondrel"},
         {"mnuElaborazioni", "mnuAccoppiamentoSvizzeroKVT", "Elabora turno Svizzero con KVT"},
+        {"mnuElaborazioni", "mnuElaboraTurnoZIRT", "Elabora turno IS con ZIRT"},  // disabled for good
 
         {"", "mnuStampe", "&Stampe"},
         {"mnuStampe", "mnuElencoGiocatori", "Elenchi Giocatori"},
@@ -148,7 +149,8 @@ bool comandoSenzaTorneo(const QString &nome) {
     static const char *const liberi[] = {"mnuDatiNuovoTorneo",       "mnuSceltaStampante",  "mnuVediEloUfficiali",
                                          "mnuConversioniDaKVT",      "mnuRecuperoFilesDt2", "mnuUsaOndrel",
                                          "mnuSchedaEloStorica",      "mnuNuovoGruppoClassifica",
-                                         "mnuConfigurazioniEsistenti"};
+                                         "mnuConfigurazioniEsistenti",
+                                         "mnuConversioniDaZIRT",     "mnuConvertiDaTango",  "mnuUsaZirt"};
     for (const char *l : liberi)
         if (nome == QLatin1String(l)) return true;
     return false;

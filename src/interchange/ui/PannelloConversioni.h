@@ -16,9 +16,6 @@ public:
     explicit PannelloConversioni(frmTorneo &f);
     void pulisciVideo() override;
 
-    // Converts the tournament of the older program ZIRT named by NomeFile before it is loaded.
-    void subConvertiDaZrtAMorvel();
-
     // --- Rounds through the Ondrel engine (PannelloConversioniOndrel.cpp) ---
     // Hands round TurnoInCorso to the engine as the festival set in ondrel\ and makes its answer
     // the round file of round TurnoInCorso + 1, then runs the store step. `TipoAccoppiamento` is the
@@ -73,6 +70,23 @@ public:
     void mnuConvertiFormatoFSI_Click();
     // "Da swiss Petunia": a Swiss Petunia tournament file and the zwitsers.pai beside it.
     void mnuSwissPetunia_Click();
+    // The ZIRT family and the Tango crosstable (PannelloConversioniZIRT.cpp).
+    // "A Z&IRT": the current tournament written as a ZIRT family under a base chosen in a save dialog.
+    void mnuConversioniAZIRT_Click();
+    // Writes the family at `NomeTorneoZIRT` (a real path without extension); errors go to the caller.
+    void subConversioneZIRT(const QString &NomeTorneoZIRT);
+    // "Da &ZIRT": a ZIRT tournament file imported as a new tournament through the import frame.
+    void mnuConversioniDaZIRT_Click();
+    // Builds the tournament `NomeTorneoInUso` (NomeFile already names it) from the ZIRT tournament file
+    // `NomeZIRT` and the rating file beside it, recomputes the standing values and says "FATTO!".
+    void subConvertiDaZIRT(const QString &NomeZIRT, const QString &NomeTorneoInUso);
+    // The chooser's conversion of tornei\<NomeFile>.tor before the tournament is loaded: the
+    // records into tornei\<NomeFile>.ZR2 (Interessato the counter) and the header copy; no message.
+    void subConvertiDaZrtAMorvel();
+    // "Da Tango": a Tango crosstable made a ZIRT family under zrt\KillFile, then imported.
+    void mnuConvertiDaTango_Click();
+    // "Usa Zirt": no ZIRT program can stand at c:\zrt\ here; says so, starts nothing.
+    void mnuUsaZirt_Click();
 
 private:
     void collegaOndrel();
@@ -84,6 +98,7 @@ private:
     void collegaComandiKVT();
     void collegaImportazioni();
     bool importaCon(const PassiImportazione &passi);
+    void collegaZIRT();
 };
 
 }  // namespace talmor

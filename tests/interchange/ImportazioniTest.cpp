@@ -12,10 +12,13 @@
 #include "interchange/SwissPetunia.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/FileCasuale.h"
+#include "platform/GridData.h"
+#include "rating/TrasmissioneFSI.h"
 #include "support/Errori.h"
 #include "support/FinestraTorneo.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "../rating/TorneoElo.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -187,6 +190,52 @@ TEST(ImportaFSI, AFileOfTheFederationsLayout) {
     EXPECT_EQ(numeroErrore([&] { leggiFormatoFSI(inst.percorso("txt\\corto.elo")); }), 62);
     inst.scrivi("txt\\turni.elo", "A\r\nB\r\n01022005,03022005\r\nC\r\ndue\r\n0\r\n");
     EXPECT_EQ(numeroErrore([&] { leggiFormatoFSI(inst.percorso("txt\\turni.elo")); }), 13);
+}
+
+// The federation's results file that this program writes reads back as the tournament it came from:
+// names, categories, provinces, ratings, and each round's opponent and result (a bye and a forfeit
+// included).
+TEST(ImportaFSI, TheResultsFileThisProgramWritesReadsBack) {
+    InstallazioneTemp inst;
+    scriviTorneo(inst, {.nome = "Ritorno", .giocatori = 3, .turni = 2, .turnoInCorso = 2, .turnoAttivo = 2});
+    const auto dati = [](const char *categoria, const char *provincia) {
+        return [=](Record &r) {
+            r.set("Categoria", categoria);
+            r.set("SiglaProvincia", provincia);
+            r.set("CodiceIndividualeFSI", "12345");
+        };
+    };
+    const std::string mezzo = kMezzo.toStdString();
+    scriviGiocatori(inst, "Ritorno",
+                    {giocatoreElo("ROSSI MARIO", "1800", "20", {{2, "1"}, {3, mezzo.c_str()}}, dati("1N", "MI")),
+                     giocatoreElo("BIANCHI LUCA", "1650", "40", {{1, "0"}, {0, "b"}}, dati("2N", "TO")),
+                     giocatoreElo("VERDI ANNA", "1440", "40", {{0, "b"}, {1, mezzo.c_str()}}, dati("NC", "RM"))});
+    const Installazione installazione(inst.cartella());
+    Stato stato = statoTorneo("Ritorno", 3, 2);
+    stato.NumeroTurni = 2;
+    scriviFileTrasmissioneFSI(installazione, stato, GridData(), true);
+
+    const TorneoFSI t = leggiFormatoFSI(inst.percorso("txt\\Ritorno.csv"));
+    EXPECT_EQ(t.turni, 2);
+    EXPECT_EQ(t.giocatori, 3);
+    ASSERT_EQ(t.giocatoriLetti.size(), 3u);
+    const char *attesi[][6] = {
+        {"ROSSI MARIO", "1N", "MI", "1800", "002003", "1"},
+        {"BIANCHI LUCA", "2N", "TO", "1650", "001000", "0b"},
+        {"VERDI ANNA", "NC", "RM", "1440", "000001", "b"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Record &r = t.giocatoriLetti[size_t(i)];
+        SCOPED_TRACE(attesi[i][0]);
+        EXPECT_EQ(r.get("CognomeNome").trimmed(), attesi[i][0]);
+        EXPECT_EQ(r.get("Categoria").trimmed(), attesi[i][1]);
+        EXPECT_EQ(r.get("SiglaProvincia"), attesi[i][2]);
+        EXPECT_EQ(r.get("EloCorrente").trimmed(), attesi[i][3]);
+        EXPECT_EQ(r.get("SorteggioAvversario").left(6), attesi[i][4]);
+    }
+    EXPECT_EQ(t.giocatoriLetti[0].get("Risultato").left(2), "1" + kMezzo);
+    EXPECT_EQ(t.giocatoriLetti[1].get("Risultato").left(2), "0b");
+    EXPECT_EQ(t.giocatoriLetti[2].get("Risultato").left(2), "b" + kMezzo);
 }
 
 TEST(ImportaFSI, AFileShortOfPlayersLeavesTheOldTournamentWhole) {

@@ -160,18 +160,8 @@ QAction *frmChallenge::azione(const QString &nome) const {
 }
 
 void frmChallenge::impostaChallenge(const std::optional<ChallengeCaricata> &c) {
-    const DatiBaseChallenge d = c ? c->dati : DatiBaseChallenge{};
     NomeChallenge = c ? c->NomeChallenge : QString();
-    NumeroPartecipanti = d.NumeroPartecipanti;
-    NumeroGareValide = d.NumeroGareValide;
-    NumeroGiocatoriUtiliCircolo = d.NumeroGiocatoriUtiliCircolo;
-    Testo1 = d.Testo1;
-    Testo2 = d.Testo2;
-    Testo3 = d.Testo3;
-    ArchivioElo = d.ArchivioElo;
-    NumeroTorneiDisputati = d.NumeroTorneiDisputati;
-    NumeroPartecipazioni = d.NumeroPartecipazioni;
-    TipoTabellaElo = d.TipoTabellaElo;
+    static_cast<DatiBaseChallenge &>(*this) = c ? c->dati : DatiBaseChallenge{};
 }
 
 void frmChallenge::caricaChallengeCorrente() { impostaChallenge(talmor::caricaChallengeCorrente(app().installazione())); }

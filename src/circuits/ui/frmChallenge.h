@@ -26,7 +26,7 @@ class frmChallenge;
 // Makes every pane of the window, in the order they are made and reset (PannelliChallenge.cpp).
 void creaPannelliChallenge(frmChallenge &f);
 
-class frmChallenge : public FinestraArea {
+class frmChallenge : public FinestraArea, public DatiBaseChallenge {
     Q_OBJECT
 public:
     explicit frmChallenge(Applicazione &app);
@@ -35,17 +35,10 @@ public:
     // clear-screen step; the status bar.
     void Form_Load() override;
 
-    // The current circuit's file name and base data. Without a current circuit the name is empty
-    // and the members empty or 0.
+    // The current circuit's file name; its base data are the members inherited from
+    // DatiBaseChallenge (NumeroPartecipanti ... TipoTabellaElo). Without a current circuit the
+    // name is empty and the members empty or 0.
     QString NomeChallenge;
-    std::int16_t NumeroPartecipanti = 0;
-    std::int16_t NumeroGareValide = 0;
-    std::int16_t NumeroGiocatoriUtiliCircolo = 0;
-    QString Testo1, Testo2, Testo3;
-    QString ArchivioElo;
-    std::int32_t NumeroTorneiDisputati = 0;
-    std::int32_t NumeroPartecipazioni = 0;
-    QString TipoTabellaElo;
 
     // The members from a loaded circuit, or emptied when there is none.
     void impostaChallenge(const std::optional<ChallengeCaricata> &c);

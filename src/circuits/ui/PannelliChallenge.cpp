@@ -1,0 +1,17 @@
+// The panes of the circuit window, one line a pane. A new pane is one line here plus its own
+// files. The order is the order of making and of the clear-screen step: a pane's constructor may
+// only reach the panes above it.
+#include "circuits/ui/PannelloChallenge.h"
+#include "circuits/ui/PannelloReportChallenge.h"
+#include "circuits/ui/frmChallenge.h"
+
+namespace talmor {
+
+void creaPannelliChallenge(frmChallenge &f) {
+    f.creaPannello<PannelloReportChallenge>();
+    f.creaPannello<PannelloGestioneChallenge>();
+    f.creaPannello<PannelloClassificheChallenge>();
+    f.creaPannello<PannelloElenchiChallenge>();
+}
+
+}  // namespace talmor

@@ -1,0 +1,40 @@
+#pragma once
+// A small builder of circuits for tests: players, tournaments, base data, the pointer and the
+// database, written through the real layouts and writers.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Record.h"
+
+namespace talmor::test {
+
+class InstallazioneTemp;
+
+struct ChallengeProva {
+    QString nome = QStringLiteral("prova");  // the circuit's name, without ".ch2"
+    QString titolo1, titolo2, titolo3;
+    int giocatori = 0;                       // players "GIOCATORE 1" ... with codes 1, 2 ...
+    std::vector<Record> recordGiocatori;     // used instead of `giocatori` when not empty
+    std::vector<Record> tornei;              // records of the tournament list (RecordTorneo)
+    int gareValide = 4;
+    int giocatoriCircolo = 3;
+    QString archivioElo = QStringLiteral("vescora");
+    QString tipoTabellaElo = QStringLiteral("Tabella Intera");
+    // The lines of the base data as written, in place of the ones made from the values above.
+    std::optional<QStringList> righeDatiBase;
+    bool puntatore = true;                   // basi\ultimo.ch2 names the circuit
+    bool database = false;                   // Challenges\<nome>.mdb copied from the template
+};
+
+// A circuit player with name and code and whatever `riempi` sets; every other field never written.
+Record giocatoreChallenge(const QString &nome, int codice, const std::function<void(Record &)> &riempi = {});
+// Writes the circuit's files.
+void scriviChallenge(const InstallazioneTemp &inst, const ChallengeProva &c);
+// Reads every record of Challenges\<nome>.ch2.
+std::vector<Record> leggiGiocatoriChallenge(const InstallazioneTemp &inst, const QString &nome);
+
+}  // namespace talmor::test

@@ -22,9 +22,14 @@ const std::vector<PulsanteBarra> &pulsantiArea() {
 }
 }  // namespace
 
-FinestraArea::FinestraArea(Applicazione &app, const QString &nome, const QString &titolo) : Finestra(app, nome) {
+FinestraArea::FinestraArea(Applicazione &app, const QString &nome, const QString &titolo)
+    : FinestraArea(app, nome, titolo, pulsantiArea()) {}
+
+FinestraArea::FinestraArea(Applicazione &app, const QString &nome, const QString &titolo,
+                           const std::vector<PulsanteBarra> &pulsanti)
+    : Finestra(app, nome) {
     setWindowTitle(titolo);
-    corpo_ = creaCorpoSottoBarra(*this, pulsantiArea());
+    corpo_ = creaCorpoSottoBarra(*this, pulsanti);
     sbStatusBar_ = new QStatusBar(this);
     sbStatusBar_->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar_->setSizeGripEnabled(false);

@@ -4,7 +4,10 @@
 // bar with one text.
 #include <QString>
 
+#include <vector>
+
 #include "core/ui/Applicazione.h"
+#include "core/ui/BarraPulsanti.h"
 
 class QLabel;
 class QStatusBar;
@@ -15,6 +18,9 @@ class FinestraArea : public Finestra {
     Q_OBJECT
 public:
     FinestraArea(Applicazione &app, const QString &nome, const QString &titolo);
+    // With the window's own row of picture buttons, left to right.
+    FinestraArea(Applicazione &app, const QString &nome, const QString &titolo,
+                 const std::vector<PulsanteBarra> &pulsanti);
 
     QWidget *corpo() const { return corpo_; }
     QStatusBar *sbStatusBar() const { return sbStatusBar_; }

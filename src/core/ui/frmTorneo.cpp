@@ -18,6 +18,7 @@
 #include "core/Puntatori.h"
 #include "core/TipiTorneo.h"
 #include "core/ui/BarraPulsanti.h"
+#include "core/ui/MenuDaTabella.h"
 #include "core/ui/MenuTorneo.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/PannelloTorneo.h"
@@ -96,35 +97,7 @@ PannelloTorneo &frmTorneo::pannelloDi(const std::type_info &tipo, const char *no
                            " is not made (the list of panes is in PannelliTorneo.cpp)");
 }
 
-void frmTorneo::creaMenu() {
-    std::map<QString, QMenu *> menu;
-    for (const VoceMenu &v : vociMenuTorneo()) {
-        QString padre = QString::fromUtf8(v.padre), nome = QString::fromUtf8(v.nome);
-        QMenu *contenitore = padre.isEmpty() ? nullptr : menu.at(padre);
-        if (nome == QLatin1String("-")) {
-            contenitore->addSeparator();
-            continue;
-        }
-        // An entry is a submenu when some later entry names it as its parent.
-        bool sottomenu = false;
-        for (const VoceMenu &w : vociMenuTorneo())
-            if (nome == QString::fromUtf8(w.padre)) sottomenu = true;
-        QAction *a;
-        if (sottomenu) {
-            auto *m = new QMenu(QString::fromUtf8(v.testo), contenitore ? static_cast<QWidget *>(contenitore) : this);
-            m->setObjectName(nome + QStringLiteral("_menu"));
-            menu[nome] = m;
-            a = contenitore ? contenitore->addMenu(m) : menuBar()->addMenu(m);
-        } else {
-            // A command entry; on the menu bar itself for an entry without a submenu (About).
-            a = new QAction(QString::fromUtf8(v.testo), this);
-            if (contenitore) contenitore->addAction(a);
-            else menuBar()->addAction(a);
-            a->setEnabled(false);  // until the subsystem that carries its command enables it
-        }
-        a->setObjectName(nome);
-    }
-}
+void frmTorneo::creaMenu() { creaMenuDaTabella(*this, vociMenuTorneo()); }
 
 void frmTorneo::comandoDelTorneo(QObject *controllo) { comandiDelTorneo_.push_back(controllo); }
 

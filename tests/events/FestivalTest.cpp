@@ -77,6 +77,16 @@ QStringList colonna(AppTest &t, const QString &evento, const QString &tabella, c
     return v;
 }
 
+// The event Festa of two playable tournaments, open_a (5 rounds) and open_b (7 rounds).
+frmFestival &dueMembri(AppTest &t) {
+    scriviTorneo(t.installazione, {.nome = "open_a", .turni = 5}, false);
+    scriviTorneo(t.installazione, {.nome = "open_b", .turni = 7}, false);
+    frmFestival &f = nuovoEvento(t, QStringLiteral("Festa"));
+    aggiungi(t, f, QStringLiteral("open_a"));
+    aggiungi(t, f, QStringLiteral("open_b"));
+    return f;
+}
+
 }  // namespace
 
 TEST(Festival, ANewEventIsACopyOfTheTemplateAndBecomesCurrent) {
@@ -374,11 +384,7 @@ TEST(Festival, TheIconsAreShippedAndShownInTheGrid) {
 
 TEST(Festival, AStripClickMakesTheMemberCurrentAndShowsTheMainWindow) {
     AppTest t;
-    scriviTorneo(t.installazione, {.nome = "open_a", .turni = 5}, false);
-    scriviTorneo(t.installazione, {.nome = "open_b", .turni = 7}, false);
-    frmFestival &f = nuovoEvento(t, QStringLiteral("Festa"));
-    aggiungi(t, f, QStringLiteral("open_a"));
-    aggiungi(t, f, QStringLiteral("open_b"));
+    frmFestival &f = dueMembri(t);
     registraFinestre(t.app());
     f.msgScegliTorneo()->clicca(0, 0);
     EXPECT_FALSE(t.installazione.esiste(QStringLiteral("basi\\Ultimo.plr")));
@@ -395,11 +401,7 @@ TEST(Festival, AStripClickMakesTheMemberCurrentAndShowsTheMainWindow) {
 
 TEST(Festival, AGridDoubleClickOpensTheBaseDataOfThatMemberWithoutThePointer) {
     AppTest t;
-    scriviTorneo(t.installazione, {.nome = "open_a", .turni = 5}, false);
-    scriviTorneo(t.installazione, {.nome = "open_b", .turni = 7}, false);
-    frmFestival &f = nuovoEvento(t, QStringLiteral("Festa"));
-    aggiungi(t, f, QStringLiteral("open_a"));
-    aggiungi(t, f, QStringLiteral("open_b"));
+    frmFestival &f = dueMembri(t);
     f.show();
     f.msgInformazioniTornei()->doppioClick(2, 3);
     EXPECT_EQ(t.app().stato.NomeFile, QStringLiteral("open_b"));

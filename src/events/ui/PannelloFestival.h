@@ -1,5 +1,5 @@
 #pragma once
-// A pane of the event window: the controls, command handlers and procedures that one part of the
+// A pane of the event window: the controls, command handlers and procedures that one share of the
 // event and homologation work adds to frmFestival. The window makes every pane when it is made
 // (PannelliFestival.cpp); a pane enables the commands it carries and hides its own controls in the
 // window's clear-screen step.

@@ -1,7 +1,8 @@
 // Draws the pictures of the installation folder's ICONE\ (tools of the program's own making, no
 // picture taken from elsewhere): one PNG for each picture button, named after the button
 // (cmdStampa.png, ...), and the two traffic lights of the withdrawal box, traff_red.ICO and
-// traff_green.ICO. Usage: talmor-mkicone <folder>
+// traff_green.ICO, and the three flags of the event window's member grid, flag_svi.ico,
+// flag_ita.ico and itasvi.ico. Usage: talmor-mkicone <folder>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -98,6 +100,27 @@ void semaforo(QPainter &p, bool rosso) {
     p.drawEllipse(QPointF(16, 16), 4, 4);
     p.setBrush(rosso ? spento : QColor(30, 220, 60));
     p.drawEllipse(QPointF(16, 25), 4, 4);
+}
+
+// The flags of the event window's member grid: Switzerland (the Swiss systems), Italy (the round
+// robin), and the two halves side by side (the Italo-Swiss system).
+void bandieraSvizzera(QPainter &p, const QRectF &r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(218, 41, 28));
+    p.drawRect(r);
+    p.setBrush(Qt::white);
+    const QPointF c = r.center();
+    const double braccio = std::min(r.width(), r.height()) * 0.3, spessore = braccio * 0.66;
+    p.drawRect(QRectF(c.x() - spessore / 2, c.y() - braccio, spessore, 2 * braccio));
+    p.drawRect(QRectF(c.x() - braccio, c.y() - spessore / 2, 2 * braccio, spessore));
+}
+void bandieraItaliana(QPainter &p, const QRectF &r) {
+    p.setPen(Qt::NoPen);
+    const QColor colori[] = {QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(colori[i]);
+        p.drawRect(QRectF(r.left() + i * r.width() / 3, r.top(), r.width() / 3, r.height()));
+    }
 }
 
 const std::map<QString, std::function<void(QPainter &)>> &disegni() {
@@ -220,8 +243,25 @@ const std::map<QString, std::function<void(QPainter &)>> &disegni() {
              p.drawLine(QPointF(24, 11), QPointF(29, 16));
              p.drawLine(QPointF(24, 21), QPointF(29, 16));
          }},
+        {"flag_svi.ico", [](QPainter &p) { bandieraSvizzera(p, QRectF(4, 8, 24, 16)); }},
+        {"flag_ita.ico", [](QPainter &p) { bandieraItaliana(p, QRectF(4, 8, 24, 16)); }},
+        {"itasvi.ico",
+         [](QPainter &p) {
+             bandieraItaliana(p, QRectF(1, 8, 15, 16));
+             bandieraSvizzera(p, QRectF(16, 8, 15, 16));
+         }},
         {"traff_red.ICO", [](QPainter &p) { semaforo(p, true); }},
         {"traff_green.ICO", [](QPainter &p) { semaforo(p, false); }},
+    };
+    return d;
+}
+
+// Buttons of the event window's bar that do what a main-window button does, with its picture.
+const std::map<QString, QString> &stessoDisegno() {
+    static const std::map<QString, QString> d = {
+        {"cmdFrecciaSx1", "cmdDiminuisci"},      {"cmdFrecciaDx1", "cmdAumenta"},
+        {"cmdStampaDocumento", "cmdStampa"},     {"cmdCreaDocumentoTxt", "cmdNuovoFile"},
+        {"cmdAggiungiTesto", "cmdAppendiFile"},
     };
     return d;
 }
@@ -236,14 +276,16 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir cartella(QString::fromLocal8Bit(argv[1]));
-    for (const auto &[nome, disegna] : disegni()) {
+    std::map<QString, std::function<void(QPainter &)>> tutti = disegni();
+    for (const auto &[nome, come] : stessoDisegno()) tutti[nome] = disegni().at(come);
+    for (const auto &[nome, disegna] : tutti) {
         QImage img(kLato, kLato, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         disegna(p);
         p.end();
-        const bool ico = nome.endsWith(QLatin1String(".ICO"));
+        const bool ico = nome.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
         const QString file = cartella.filePath(ico ? nome : nome + QStringLiteral(".png"));
         if (!img.save(file, ico ? "ICO" : "PNG")) {
             std::fprintf(stderr, "talmor-mkicone: cannot write %s\n", qPrintable(file));

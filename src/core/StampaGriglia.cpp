@@ -29,21 +29,19 @@ QString numeroPagina(const Stampante &p) {
     return QStringLiteral("Pagina ") + Str(p.pagina());
 }
 
-// One row of the grid at the current y, from x: each cell where the previous one began plus its
-// column's width scaled by the chosen size against 8 points.
-void stampaRiga(Stampante &p, const GridData &g, int r, double x, double dimensione) {
+void cornice(Stampante &p) {
+    p.linea(kSinistraCornice, kAltoCornice, kDestraCornice, kBassoCornice, true);
+}
+
+}  // namespace
+
+void stampaRigaGriglia(Stampante &p, const GridData &g, int r, double x, double dimensione) {
     for (int c = 0; c < g.Cols(); ++c) {
         p.setCurrentX(x);
         p.stampa(g.TextMatrix(r, c), false);
         x += dimensione * g.ColWidth(c) / 8;
     }
 }
-
-void cornice(Stampante &p) {
-    p.linea(kSinistraCornice, kAltoCornice, kDestraCornice, kBassoCornice, true);
-}
-
-}  // namespace
 
 void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &titoli, const QString &titolo,
                          const QString &font, double dimensione, const Orologio &orologio, int copie) {
@@ -67,7 +65,7 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
 
         for (int r = 0; r < g.Rows(); ++r) {
             p.setCurrentY(p.currentY() + passo);
-            stampaRiga(p, g, r, kSinistraRighe, dimensione);
+            stampaRigaGriglia(p, g, r, kSinistraRighe, dimensione);
             if (r == 0) p.stampa(QString());
             if (p.currentY() > kLimiteRighe && r < g.Rows() - 1) {
                 p.setFont(font, kDimensionePiede);
@@ -80,7 +78,7 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
                 p.setFont(font, dimensione);
                 cornice(p);
                 p.setCurrentY(kAltoRipresa);
-                stampaRiga(p, g, 0, kSinistraTesto, dimensione);
+                stampaRigaGriglia(p, g, 0, kSinistraTesto, dimensione);
                 p.stampa(QString());
             }
         }

@@ -16,6 +16,10 @@ struct TitoliStampa {
     QString titolo1, titolo2, titolo3;
 };
 
+// One row of the grid at the printer's current y, without a line end: cell after cell from x, each
+// where the previous one began plus its column's width times `dimensione` / 8.
+void stampaRigaGriglia(Stampante &stampante, const GridData &griglia, int r, double x, double dimensione);
+
 // Prints the grid on `stampante`, one complete job for each of `copie` (at least one): font `font` at
 // `dimensione` points, landscape. `titolo` is the title box's text (it may hold line breaks); the
 // last page's footer carries the date and time of `orologio`. Printer failures go on to the caller.

@@ -33,6 +33,7 @@ struct TipoTorneo {
     bool squadre;          // a team tournament (E, F)
     Spareggio spareggio;
     Accoppiamento accoppiamento;
+    QString icona;         // the picture of the event window's member grid (ICONE\flag_svi.ico), or none
 };
 
 // Every type in the order of the base-data window's list: A, B, C, D, E, F, I, S, T, U.

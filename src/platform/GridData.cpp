@@ -413,6 +413,21 @@ void GridData::setCellAlignment(Allineamento a) {
     emit cambiato();
 }
 
+QString GridData::CellPicture() const {
+    return cellPicture(row_, col_);
+}
+
+void GridData::setCellPicture(const QString &percorso) {
+    controllaCella(row_, col_);
+    cella(row_, col_).figura = percorso;
+    emit cambiato();
+}
+
+QString GridData::cellPicture(int r, int c) const {
+    controllaCella(r, c);
+    return cella(r, c).figura;
+}
+
 QColor GridData::cellBackColor(int r, int c) const {
     controllaCella(r, c);
     return cella(r, c).sfondo;

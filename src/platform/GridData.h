@@ -87,6 +87,11 @@ public:
     QColor cellForeColor(int r, int c) const;
     bool cellFontBold(int r, int c) const;
     Allineamento cellAlignment(int r, int c) const;  // Generale when not set: the column's applies
+    // CellPicture of the current cell: the real path of a picture file shown beside the cell's text
+    // (empty: none). The grid keeps the path; FlexGrid loads the picture when it draws the cell.
+    QString CellPicture() const;
+    void setCellPicture(const QString &percorso);
+    QString cellPicture(int r, int c) const;
 
     // Font of the grid's text, used to measure header widths.
     QString FontName() const;
@@ -122,6 +127,7 @@ private:
         QColor sfondo, primoPiano;
         bool grassetto = false;
         Allineamento allineamento = Allineamento::Generale;
+        QString figura;  // CellPicture
     };
     struct Riga {
         std::vector<Cella> celle;

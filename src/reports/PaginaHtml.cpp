@@ -37,12 +37,21 @@ QString testoHtml(const QString &testo) {
     return r;
 }
 
-QString nomePaginaHtml(const QString &prefisso, const QString &titolo) {
-    QString nome =
-        funSpaziInSottolineature(LCase(prefisso + QStringLiteral(" ") + Trim(titolo))).value_or(QString());
+namespace {
+QString nomePagina(const QString &prefisso, const QString &titolo) {
+    QString nome = funSpaziInSottolineature(prefisso + QStringLiteral(" ") + LCase(Trim(titolo))).value_or(QString());
     for (QChar &c : nome)
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control) c = u'_';
     return nome + QStringLiteral(".html");
+}
+}  // namespace
+
+QString nomePaginaHtml(const QString &prefisso, const QString &titolo) {
+    return nomePagina(LCase(prefisso), titolo);
+}
+
+QString nomePaginaHtmlPrefissoIntatto(const QString &prefisso, const QString &titolo) {
+    return nomePagina(prefisso, titolo);
 }
 
 QStringList aperturaPaginaHtml() {

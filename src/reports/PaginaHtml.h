@@ -30,6 +30,8 @@ QString testoHtml(const QString &testo);
 // control characters (line breaks of a two-line title among them) also become "_", so the page always
 // lands inside the folder html.
 QString nomePaginaHtml(const QString &prefisso, const QString &titolo);
+// The same name with `prefisso` in its own letter case (the event window's pages keep the event's).
+QString nomePaginaHtmlPrefissoIntatto(const QString &prefisso, const QString &titolo);
 
 // The five opening lines of every page of the site (the document type, the head, the body on the
 // background picture grafiche\sfondo.jpg).

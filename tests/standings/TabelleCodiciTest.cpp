@@ -71,8 +71,10 @@ TEST(TabelleCodici, TournamentTypes) {
         bool squadre;
         Spareggio spareggio;
         Accoppiamento accoppiamento;
+        const char *icona = "";  // the event window's member grid
     } casi[] = {
-        {'A', "A - Individuale Italo Svizzero", "A - Individuale Italo Svizzero", false, S::Buchholz, A::ItaloSvizzero},
+        {'A', "A - Individuale Italo Svizzero", "A - Individuale Italo Svizzero", false, S::Buchholz, A::ItaloSvizzero,
+         "itasvi.ico"},
         {'B', "B - Individuale Scheveningen", "B - Individuale Scheveningen", false, S::Nessuno, A::NonSupportato},
         {'C', "C - Individuale Eliminazione pura senza rientro", "C - Individuale Eliminazione pura senza rientro",
          false, S::Nessuno, A::NonSupportato},
@@ -80,10 +82,12 @@ TEST(TabelleCodici, TournamentTypes) {
          S::Nessuno, A::NonSupportato},
         {'E', "E - Squadre all'italiana", "E - Squadre all'italiana", true, S::Buchholz, A::NonSupportato},
         {'F', "F - Squadre italo-svizzero", "F - Squadre italo-svizzero", true, S::Buchholz, A::NonSupportato},
-        {'I', "I - Individuale Italiana", "I - Individuale Italiana", false, S::SonnebornBerger, A::Italiana},
-        {'S', "S - Individuale Svizzero", "S - Individuale Svizzero", false, S::Buchholz, A::Svizzero},
+        {'I', "I - Individuale Italiana", "I - Individuale Italiana", false, S::SonnebornBerger, A::Italiana,
+         "flag_ita.ico"},
+        {'S', "S - Individuale Svizzero", "S - Individuale Svizzero", false, S::Buchholz, A::Svizzero,
+         "flag_svi.ico"},
         {'T', "T - Ind.Svizzero Accelerato", "T - Ind.Svizzero Accelerato", false, S::Nessuno,
-         A::SvizzeroAccelerato},
+         A::SvizzeroAccelerato, "flag_svi.ico"},
         {'U', "U - Ind.Svizz.Iper-Accelerato", "U - Ind.Svizzero Iper-Accelerato", false, S::Nessuno, A::Nessuno},
     };
     ASSERT_EQ(tipiAccoppiamento().size(), std::size(casi));
@@ -98,6 +102,7 @@ TEST(TabelleCodici, TournamentTypes) {
         EXPECT_EQ(t.squadre, c.squadre);
         EXPECT_EQ(t.spareggio, c.spareggio);
         EXPECT_EQ(t.accoppiamento, c.accoppiamento);
+        EXPECT_EQ(t.icona, QString::fromUtf8(c.icona));
         EXPECT_EQ(testoTipoAccoppiamento(QChar(c.lettera)), QString::fromUtf8(c.testo));
         EXPECT_EQ(funDescrizioneTipoTorneo(QString(QChar(c.lettera))), QString::fromUtf8(c.descrizione));
     }

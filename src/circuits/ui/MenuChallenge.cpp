@@ -2,8 +2,8 @@
 
 namespace talmor {
 
-const std::vector<VoceMenuChallenge> &vociMenuChallenge() {
-    static const std::vector<VoceMenuChallenge> voci = {
+const std::vector<VoceMenu> &vociMenuChallenge() {
+    static const std::vector<VoceMenu> voci = {
         {"", "mnuFile", "&File"},
         {"mnuFile", "mnuFileNew", "Conversione Grand&Prix Old", "Ctrl+N"},
         {"mnuFile", "mnuNuovaChallenge", "Nuova Challenge"},

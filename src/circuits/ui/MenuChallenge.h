@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "core/ui/BarraPulsanti.h"
+#include "core/ui/MenuTorneo.h"
 
 namespace talmor {
 
-struct VoceMenuChallenge {
-    const char *padre;  // object name of the menu that holds it; "" for the menu bar
-    const char *nome;   // object name; "-" for a separator
-    const char *testo;  // caption, "&" before the access key
-    const char *scorciatoia = "";
-};
-
-const std::vector<VoceMenuChallenge> &vociMenuChallenge();
+const std::vector<VoceMenu> &vociMenuChallenge();
 // The sixteen buttons of the light-blue strip, left to right.
 const std::vector<PulsanteBarra> &pulsantiBarraChallenge();
 

@@ -17,6 +17,7 @@
 
 #include "circuits/Challenge.h"
 #include "circuits/ui/MenuChallenge.h"
+#include "core/ui/MenuDaTabella.h"
 #include "circuits/ui/PannelloChallenge.h"
 #include "circuits/ui/frmMascheraInput.h"
 #include "core/Puntatori.h"
@@ -104,34 +105,7 @@ frmChallenge::frmChallenge(Applicazione &app)
 
 frmChallenge::~frmChallenge() = default;
 
-void frmChallenge::creaMenu() {
-    std::map<QString, QMenu *> menu;
-    const std::vector<VoceMenuChallenge> &voci = vociMenuChallenge();
-    for (const VoceMenuChallenge &v : voci) {
-        const QString padre = QString::fromUtf8(v.padre), nome = QString::fromUtf8(v.nome);
-        QMenu *contenitore = padre.isEmpty() ? nullptr : menu.at(padre);
-        if (nome == QLatin1String("-")) {
-            contenitore->addSeparator();
-            continue;
-        }
-        bool sottomenu = padre.isEmpty();
-        for (const VoceMenuChallenge &w : voci)
-            if (nome == QString::fromUtf8(w.padre)) sottomenu = true;
-        QAction *a;
-        if (sottomenu) {
-            auto *m = new QMenu(QString::fromUtf8(v.testo), contenitore ? static_cast<QWidget *>(contenitore) : this);
-            m->setObjectName(nome + QStringLiteral("_menu"));
-            menu[nome] = m;
-            a = contenitore ? contenitore->addMenu(m) : menuBar()->addMenu(m);
-        } else {
-            a = new QAction(QString::fromUtf8(v.testo), this);
-            a->setShortcut(QKeySequence(QString::fromUtf8(v.scorciatoia)));
-            contenitore->addAction(a);
-            a->setEnabled(false);  // until a pane carries its command
-        }
-        a->setObjectName(nome);
-    }
-}
+void frmChallenge::creaMenu() { creaMenuDaTabella(*this, vociMenuChallenge()); }
 
 void frmChallenge::creaControlli() {
     for (const Controllo &c : kControlli) {

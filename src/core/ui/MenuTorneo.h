@@ -14,14 +14,10 @@ struct VoceMenu {
     const char *padre;  // object name of the menu that holds it; "" for the menu bar
     const char *nome;   // object name; "-" for a separator
     const char *testo;  // caption, "&" before the access key
+    const char *scorciatoia = "";  // key sequence of the entry ("Ctrl+N"), "" for none
 };
 
 const std::vector<VoceMenu> &vociMenuTorneo();
-
-// Builds a window's menu bar from a table of entries in menu order: an entry that a later entry
-// names as its parent is a submenu (object name <name>_menu, its action <name>); every command
-// entry starts disabled, until the code that carries its command enables it.
-void creaMenuDaTabella(QMainWindow &f, const std::vector<VoceMenu> &voci);
 
 // The commands of the panes that work without a loaded tournament: a new tournament, the printer,
 // the official lists, a tournament imported or recovered from other files, the Ondrel notice. Every

@@ -18,6 +18,7 @@
 #include "core/Puntatori.h"
 #include "core/TipiTorneo.h"
 #include "core/ui/BarraPulsanti.h"
+#include "core/ui/MenuDaTabella.h"
 #include "core/ui/MenuTorneo.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/PannelloTorneo.h"

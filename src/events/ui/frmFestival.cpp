@@ -1,20 +1,21 @@
 #include "events/ui/frmFestival.h"
 
-#include <QDate>
-#include <QFileInfo>
+#include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <optional>
 
-#include "core/FileDelTorneo.h"
-#include "core/Manifestazione.h"
 #include "core/Puntatori.h"
-#include "core/RecordTorneo.h"
-#include "core/TipiTorneo.h"
+#include "core/ui/BarraPulsanti.h"
+#include "core/ui/MenuDaTabella.h"
+#include "core/ui/frmDatiTorneo.h"
+#include "events/Festival.h"
+#include "events/ui/MenuFestival.h"
+#include "events/ui/PannelloFestival.h"
 #include "platform/Basic.h"
-#include "platform/Errore.h"
-#include "platform/FileCasuale.h"
 #include "platform/GridData.h"
-#include "platform/Percorsi.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 
@@ -23,94 +24,223 @@ namespace talmor {
 using namespace basic;
 
 namespace {
-// A day/month/two-digit-year date of a record in the medium date form; the text itself when it
-// does not read as a date.
-QString dataMedia(const QString &testo) {
-    QDate d = QDate::fromString(Trim(testo), QStringLiteral("dd/MM/yy"));
-    if (!d.isValid()) return testo;
-    if (d.year() < 1930) d = d.addYears(100);
-    return Format(d, QStringLiteral("dd-mmm-yy"));
-}
+
+const QString kFormatoMembri = QStringLiteral(
+    "<n.   |<.NomeFile     |<Data Inizio|<Data Fine  |<.Località          |<.Pr.|<.Denominazione                 "
+    "|Sistema |<Elo|<.Arbitro                            |<Part. |<Turni|<Tempo|<M.Elo|<.Vincitore              "
+    "                ");
+
+// The member grid, the strip under it (below the grid's bottom edge at 6800) and the title box.
+constexpr int kSinistra = 20, kAltoGriglia = 800, kLarghezzaGriglia = 12000, kAltezzaGriglia = 6000;
+constexpr int kAltezzaRigaMembro = 500;
+constexpr int kAltoStriscia = 6900, kAltezzaStriscia = 500;
+constexpr int kAltoTitolo = 7500, kAltezzaTitolo = 700;
+// The removal list, at the right over the member grid: 210 twips a member plus 210.
+constexpr int kSinistraElenco = 9000, kLarghezzaElenco = 3000, kRigaElenco = 210;
+
 }  // namespace
 
 frmFestival::frmFestival(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmFestival"),
-                   QStringLiteral("Gestione manifestazioni scacchistiche a gare plurime.")) {
-    msgInformazioniTornei_ = new FlexGrid(corpo());
-    msgInformazioniTornei_->setObjectName(QStringLiteral("msgInformazioniTornei"));
-    msgInformazioniTornei_->setGeometriaTwips(100, 800, 15000, 4000);
+                   QStringLiteral("Gestione manifestazioni scacchistiche a gare plurime."), pulsantiBarraFestival()) {
+    creaMenuDaTabella(*this, vociMenuFestival());
+
+    msgInformazioniTornei_ = controlloTwips(new FlexGrid(corpo()), "msgInformazioniTornei", kSinistra, kAltoGriglia,
+                                            kLarghezzaGriglia, kAltezzaGriglia);
+    msgInformazioniTornei_->setGeometriaTwips(kSinistra, kAltoGriglia, kLarghezzaGriglia, kAltezzaGriglia);
     msgScegliTorneo_ = creaStriscia(corpo(), QStringLiteral("msgScegliTorneo"));
-    txtTitoloFestival_ = new QLineEdit(corpo());
-    txtTitoloFestival_->setObjectName(QStringLiteral("txtTitoloFestival"));
+
+    txtTitoloFestival_ = controlloTwips(new QLineEdit(corpo()), "txtTitoloFestival", kSinistra, kAltoTitolo,
+                                        kLarghezzaGriglia, kAltezzaTitolo);
     txtTitoloFestival_->setAlignment(Qt::AlignCenter);
     QFont f = txtTitoloFestival_->font();
     f.setPointSize(24);
     f.setBold(true);
     txtTitoloFestival_->setFont(f);
-    posizionaTwips(txtTitoloFestival_, 100, 7000, 15000, 800);
+    txtTitoloFestival_->setStyleSheet(QStringLiteral("QLineEdit { color: #FF0000; background-color: #FFFFC0; }"));
+
+    lstElenco_ = controlloTwips(new QListWidget(corpo()), "lstElenco", kSinistraElenco, kAltoGriglia,
+                                kLarghezzaElenco, kRigaElenco);
+    lstElenco_->hide();
+
+    // Buttons without a command of this window.
+    for (const char *n : {"cmdFrecciaSx1", "cmdStampaClipboard", "cmdLibero1", "cmdSitoInternet"})
+        if (auto *b = findChild<QAbstractButton *>(QString::fromUtf8(n))) b->setEnabled(false);
+
+    comando(QStringLiteral("cmdPulisciVideo"), [this] { subPulisciVideo(); });
+    comando(QStringLiteral("mnuApriFestival"), [this] { mnuApriFestival_Click(); });
+    comando(QStringLiteral("mnuNuovoFestival"), [this] { mnuNuovoFestival_Click(); });
+    comando(QStringLiteral("mnuAggiungiTorneo"), [this] { mnuAggiungiTorneo_Click(); });
+    comando(QStringLiteral("mnuEliminaTorneo"), [this] { mnuEliminaTorneo_Click(); });
+    connect(lstElenco_, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+        const QString voce = i->text();
+        esegui([this, voce] { lstElenco_Click(voce); });
+    });
+    connect(msgScegliTorneo_, &FlexGrid::Click, this, [this] { esegui([this] { msgScegliTorneo_Click(); }); });
+    connect(msgInformazioniTornei_, &FlexGrid::DblClick, this,
+            [this] { esegui([this] { msgInformazioniTornei_DblClick(); }); });
+
+    creaPannelliFestival(*this);
+    lstElenco_->raise();
 }
 
 void frmFestival::Form_Load() { subCaricamentoForm(); }
 
-void frmFestival::subCaricamentoForm() {
-    const Installazione &inst = app().installazione();
-    nomefestival = leggiPuntatore(inst, puntatori::kUltimaManifestazione).value_or(QString());
-    txtTitoloFestival_->setText(nomefestival);
-    GridData &g = msgInformazioniTornei_->dati();
-    g.setRows(1);
-    g.setCols(15);
-    g.setFormatString(QStringLiteral(
-        "<n.   |<.NomeFile     |<Data Inizio|<Data Fine  |<.Località          |<.Pr.|<.Denominazione                 "
-        "|Sistema |<Elo|<.Arbitro                            |<Part. |<Turni|<Tempo|<M.Elo|<.Vincitore                 "
-        "             "));
+QAction *frmFestival::azione(const QString &nome) const {
+    for (QAction *a : findChildren<QAction *>(nome))
+        if (a->objectName() == nome) return a;
+    return nullptr;
+}
+
+void frmFestival::comando(const QString &nome, std::function<void()> gestore) {
+    if (QAction *a = azione(nome)) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, gestore] { esegui(gestore); });
+    } else if (auto *b = findChild<QAbstractButton *>(nome)) {
+        b->setEnabled(true);
+        connect(b, &QAbstractButton::clicked, this, [this, gestore] { esegui(gestore); });
+    } else {
+        throw std::logic_error("frmFestival::comando: frmFestival non ha il controllo " + nome.toStdString());
+    }
+}
+
+void frmFestival::svuotaMembri() {
     GridData &s = msgScegliTorneo_->dati();
     s.setRows(1);
     s.setCols(1);
     s.setColWidth(0, 10);
-    std::optional<QStringList> membri = membriManifestazione(inst);
-    int n = 0;
-    for (const QString &m : membri.value_or(QStringList())) {
-        ++n;
-        // A member without a record (no file, or an empty one) keeps its row with its name alone;
-        // nothing is made for it.
-        std::optional<Record> letto;
-        if (nomeFileValido(Trim(m))) {
-            const FileDelTorneo file(inst, Trim(m));
-            if (QFileInfo(file.record()).isFile()) {
-                FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
-                if (f.numeroRecord() >= 1) letto = f.leggiRecord(1, layoutRecordTorneo());
-            }
-        }
+    msgScegliTorneo_->hide();
+    GridData &g = msgInformazioniTornei_->dati();
+    g.setRows(1);
+    g.setCols(15);
+    g.setFormatString(kFormatoMembri);
+    apribili_.clear();
+}
+
+void frmFestival::subCaricamentoForm() {
+    const Installazione &inst = app().installazione();
+    nomefestival = festivalCorrente(inst).value_or(QString());
+    txtTitoloFestival_->setText(nomefestival);
+
+    svuotaMembri();
+    msgInformazioniTornei_->hide();
+    msgInformazioniTornei_->setGeometriaTwips(kSinistra, kAltoGriglia, kLarghezzaGriglia, kAltezzaGriglia);
+
+    GridData &g = msgInformazioniTornei_->dati();
+    GridData &s = msgScegliTorneo_->dati();
+    const std::vector<RigaMembro> righe = righeMembriFestival(inst).value_or(std::vector<RigaMembro>());
+    for (const RigaMembro &m : righe) {
         g.setRows(g.Rows() + 1);
-        int riga = g.Rows() - 1;
-        s.setCols(s.Cols() + 1);
-        s.setColWidth(s.Cols() - 1, 1000);
-        if (!letto) {
-            g.setTextMatrix(riga, 0, QString::number(n));
-            g.setTextMatrix(riga, 1, m);
-            continue;
+        const int r = g.Rows() - 1;
+        g.setRowHeight(r, kAltezzaRigaMembro);
+        for (int c = 0; c < m.celle.size() && c < g.Cols(); ++c) g.setTextMatrix(r, c, m.celle[c]);
+        if (!m.icona.isEmpty()) {
+            g.setRow(r);
+            g.setCol(7);
+            g.setCellPicture(inst.percorso(m.icona));
         }
-        const Record &r = *letto;
-        QStringList celle = {QString::number(n),
-                             m,
-                             dataMedia(r.get("DataInizio")),
-                             dataMedia(r.get("DataFine")),
-                             r.get("Localita"),
-                             r.get("Provincia"),
-                             r.get("Denominazione"),
-                             testoTipoAccoppiamento(r.get("TipoAccoppiamento").at(0)),
-                             r.get("TipoTabellaElo"),
-                             r.get("Arbitro"),
-                             r.get("NumeroGiocatori"),
-                             r.get("NumeroTurni"),
-                             r.get("TempoDiRiflessione"),
-                             r.get("MediaElo"),
-                             r.get("Vincitore")};
-        for (int c = 0; c < celle.size(); ++c) g.setTextMatrix(riga, c, celle[c]);
-        s.setTextMatrix(0, s.Cols() - 1, r.get("Denominazione"));
+        s.setCols(s.Cols() + 1);
+        s.setTextMatrix(0, s.Cols() - 1, m.striscia);
+        s.setColWidth(s.Cols() - 1, 1000);
+        apribili_.push_back(m.apribile);
     }
-    msgScegliTorneo_->setGeometriaTwips(100, 5000, 400 + 1000 * n, 500);
+    const int n = static_cast<int>(righe.size());
+    msgScegliTorneo_->setGeometriaTwips(kSinistra, kAltoStriscia, 400 + 1000 * n, kAltezzaStriscia);
     msgScegliTorneo_->setVisible(n > 0);
+    msgInformazioniTornei_->show();
+}
+
+void frmFestival::subPulisciVideo() {
+    for (PannelloFestival *p : pannelli_) p->pulisciVideo();
+    lstElenco_->hide();
+    if (auto *b = findChild<QAbstractButton *>(QStringLiteral("cmdNuovoHTML"))) b->setEnabled(false);
+}
+
+bool frmFestival::nomeAccettato(const QString &nome) {
+    if (nomeFestivalValido(nome)) return true;
+    app().ui().msgBox(QStringLiteral("Nome File irregolare\nNon si può proseguire"), Pulsanti::OK, Icona::Critica);
+    return false;
+}
+
+void frmFestival::mnuApriFestival_Click() {
+    const Installazione &inst = app().installazione();
+    RichiestaFile r;
+    r.cartellaIniziale = inst.percorso(QStringLiteral("festival"));
+    r.filtro = QStringLiteral("File festival .mdb (*.mdb) |*.mdb|");
+    r.titolo = QStringLiteral("Scelta Competizione a gare plurim.");
+    std::optional<QString> scelto = app().ui().fileApri(r);
+    if (!scelto) return;
+    const QString nome = nomeDaPercorso(*scelto);
+    if (!nomeAccettato(nome)) return;
+    apriFestival(inst, nome);
+    subCaricamentoForm();
+}
+
+void frmFestival::mnuNuovoFestival_Click() {
+    const Installazione &inst = app().installazione();
+    const QString nome = app().ui().inputBox(QStringLiteral("Inserisci Nome File da Utilizzare"),
+                                             QStringLiteral("Nuovo Festival"), QStringLiteral("NomeFile"));
+    if (nome.isEmpty() || !nomeAccettato(nome)) return;
+    if (esisteFestival(inst, nome) &&
+        app().ui().msgBox(QStringLiteral("Nome file già presente in archivio\nSostituisco?"), Pulsanti::YesNo,
+                          Icona::Critica, {}, 2) != Risposta::Yes)
+        return;
+    creaFestival(inst, nome);
+    svuotaMembri();
+    nomefestival = nome;
+    txtTitoloFestival_->setText(nome);
+}
+
+void frmFestival::mnuAggiungiTorneo_Click() {
+    subPulisciVideo();
+    const Installazione &inst = app().installazione();
+    RichiestaFile r;
+    r.cartellaIniziale = inst.percorso(QStringLiteral("tornei"));
+    r.filtro = QStringLiteral("File Torneo Morvel (*.dt3)|*.dt3|");
+    r.indiceFiltro = 1;
+    r.titolo = QStringLiteral("Scelta torneo.");
+    std::optional<QString> scelto = app().ui().fileApri(r);
+    if (!scelto) return;
+    if (aggiungiMembro(inst, nomeDaPercorso(*scelto)) == EsitoAggiunta::GiaPresente) {
+        app().ui().msgBox(QStringLiteral("Torneo già presente nella competizione"));
+        return;
+    }
+    subCaricamentoForm();
+}
+
+void frmFestival::mnuEliminaTorneo_Click() {
+    const QStringList membri = membriFestival(app().installazione());
+    lstElenco_->clear();
+    lstElenco_->addItems(membri);
+    posizionaTwips(lstElenco_, kSinistraElenco, kAltoGriglia, kLarghezzaElenco,
+                   kRigaElenco * static_cast<int>(membri.size()) + kRigaElenco);
+    lstElenco_->show();
+    lstElenco_->raise();
+}
+
+void frmFestival::lstElenco_Click(const QString &voce) {
+    lstElenco_->hide();
+    if (app().ui().msgBox(QStringLiteral("Stai eliminando il torneo con nomefile ") + voce, Pulsanti::YesNo,
+                          Icona::Critica, {}, 2) != Risposta::Yes)
+        return;
+    eliminaMembro(app().installazione(), voce);
+    subCaricamentoForm();
+}
+
+void frmFestival::msgScegliTorneo_Click() {
+    const int c = msgScegliTorneo_->dati().Col();
+    if (c < 1 || c > static_cast<int>(apribili_.size()) || !apribili_[c - 1]) return;
+    const QString nome = msgInformazioniTornei_->dati().TextMatrix(c, 1);
+    app().stato.NomeFile = nome;
+    scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, nome);
+    vaiAdArea(*this, QStringLiteral("frmTorneo"));
+}
+
+void frmFestival::msgInformazioniTornei_DblClick() {
+    const int r = msgInformazioniTornei_->dati().Row();
+    if (r < 1 || r > static_cast<int>(apribili_.size()) || !apribili_[r - 1]) return;
+    app().stato.NomeFile = msgInformazioniTornei_->dati().TextMatrix(r, 1);
+    frmDatiTorneo::apri(app());
 }
 
 }  // namespace talmor

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPalette>
 #include <QScrollBar>
 
@@ -81,6 +82,10 @@ public:
             case Qt::ForegroundRole: {
                 const QColor testo = g_.cellForeColor(r, c);
                 return testo.isValid() ? QVariant(testo) : QVariant();
+            }
+            case Qt::DecorationRole: {
+                const QString figura = g_.cellPicture(r, c);
+                return figura.isEmpty() ? QVariant() : QVariant(QIcon(figura));
             }
             case Qt::FontRole:
                 if (g_.cellFontBold(r, c)) {

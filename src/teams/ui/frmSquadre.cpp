@@ -13,6 +13,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
 #include "core/Puntatori.h"
+#include "core/ui/MenuDaTabella.h"
 #include "core/ui/MenuTorneo.h"
 #include "core/ui/frmDatiTorneo.h"
 #include "core/ui/frmTorneo.h"

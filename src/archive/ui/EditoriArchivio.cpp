@@ -52,6 +52,23 @@ QLineEdit *EditoreArchivio::campo(QWidget *dove, QGridLayout *griglia, const QSt
     return t;
 }
 
+QVBoxLayout *EditoreArchivio::corpoVerticale() {
+    auto *corpo = new QWidget(this);
+    setCentralWidget(corpo);
+    return new QVBoxLayout(corpo);
+}
+
+void EditoreArchivio::campi(QWidget *dove, QGridLayout *griglia, std::initializer_list<const char *> colonne) {
+    for (const char *c : colonne) campo(dove, griglia, QString::fromLatin1(c) + u':', QLatin1String(c));
+}
+
+FlexGrid *EditoreArchivio::griglia(QWidget *dove, const char *nome) {
+    auto *g = new FlexGrid(dove);
+    g->setObjectName(QLatin1String(nome));
+    Data1->legaGriglia(g);
+    return g;
+}
+
 QCheckBox *EditoreArchivio::spunta(QWidget *dove, QGridLayout *griglia, const QString &etichetta,
                                    const QString &colonna) {
     const int r = griglia->rowCount();
@@ -109,23 +126,19 @@ void EditoreArchivio::cmdClose_Click() { app().forms().scarica(this); }
 
 frmCircoli::frmCircoli(Applicazione &app)
     : EditoreArchivio(app, QStringLiteral("frmCircoli"), QStringLiteral("Circoli"), QStringLiteral("Circoli"), true) {
-    auto *corpo = new QWidget(this);
-    setCentralWidget(corpo);
-    auto *colonna = new QVBoxLayout(corpo);
+    QVBoxLayout *colonna = corpoVerticale();
+    QWidget *corpo = colonna->parentWidget();
     auto *sopra = new QHBoxLayout;
-    auto *campi = new QGridLayout;
-    const char *colonne[] = {"SiglaCircolo",        "DenominazioneCircolo",        "IndirizzoCircolo",
-                             "CAPCircolo",          "CittaCircolo",                "ProvinciaCircolo",
-                             "ResponsabileCircolo", "TelefonoResponsabileCircolo", "EmailResponsabileCircolo"};
-    for (const char *c : colonne) campo(corpo, campi, QString::fromLatin1(c) + u':', QLatin1String(c));
-    campo(corpo, campi, QStringLiteral("id FSI Circolo:"), QStringLiteral("IdFSICircolo"));
+    auto *g = new QGridLayout;
+    campi(corpo, g,
+          {"SiglaCircolo", "DenominazioneCircolo", "IndirizzoCircolo", "CAPCircolo", "CittaCircolo", "ProvinciaCircolo",
+           "ResponsabileCircolo", "TelefonoResponsabileCircolo", "EmailResponsabileCircolo"});
+    campo(corpo, g, QStringLiteral("id FSI Circolo:"), QStringLiteral("IdFSICircolo"));
     lblRegione = new QLabel(corpo);
     lblRegione->setObjectName(QStringLiteral("lblRegione"));
-    campi->addWidget(lblRegione, 5, 2);
-    sopra->addLayout(campi);
-    dbgCircoli = new FlexGrid(corpo);
-    dbgCircoli->setObjectName(QStringLiteral("dbgCircoli"));
-    Data1->legaGriglia(dbgCircoli);
+    g->addWidget(lblRegione, 5, 2);
+    sopra->addLayout(g);
+    dbgCircoli = griglia(corpo, "dbgCircoli");
     sopra->addWidget(dbgCircoli, 1);
     colonna->addLayout(sopra, 1);
 
@@ -211,20 +224,15 @@ void frmCircoli::cmdAdd_Click() {
 frmDatiScuole::frmDatiScuole(Applicazione &app)
     : EditoreArchivio(app, QStringLiteral("frmDatiScuole"), QStringLiteral("Scuole"),
                       QStringLiteral("SELECT * FROM Scuole ORDER BY Provincia,Citta,TipoScuola,Denominazione"), true) {
-    auto *corpo = new QWidget(this);
-    setCentralWidget(corpo);
-    auto *colonna = new QVBoxLayout(corpo);
+    QVBoxLayout *colonna = corpoVerticale();
+    QWidget *corpo = colonna->parentWidget();
     auto *sopra = new QHBoxLayout;
-    auto *campi = new QGridLayout;
-    const char *colonne[] = {"IdScuola",     "TipoScuola",         "Denominazione",  "Citta",
-                             "Provincia",    "NomeReferente",      "IndirizzoReferente", "CAPReferente",
-                             "CittaReferente", "ProvinciaReferente", "TelefonoReferente", "RuoloReferente",
-                             "email"};
-    for (const char *c : colonne) campo(corpo, campi, QString::fromLatin1(c) + u':', QLatin1String(c));
-    sopra->addLayout(campi);
-    dbgScuole = new FlexGrid(corpo);
-    dbgScuole->setObjectName(QStringLiteral("dbgScuole"));
-    Data1->legaGriglia(dbgScuole);
+    auto *g = new QGridLayout;
+    campi(corpo, g,
+          {"IdScuola", "TipoScuola", "Denominazione", "Citta", "Provincia", "NomeReferente", "IndirizzoReferente",
+           "CAPReferente", "CittaReferente", "ProvinciaReferente", "TelefonoReferente", "RuoloReferente", "email"});
+    sopra->addLayout(g);
+    dbgScuole = griglia(corpo, "dbgScuole");
     sopra->addWidget(dbgScuole, 1);
     colonna->addLayout(sopra, 1);
     colonna->addWidget(Data1);
@@ -236,33 +244,27 @@ frmDatiScuole::frmDatiScuole(Applicazione &app)
 frmTorneiAggiornati::frmTorneiAggiornati(Applicazione &app)
     : EditoreArchivio(app, QStringLiteral("frmTorneiAggiornati"), QStringLiteral("Correzioni - Tornei Aggiornati"),
                       QStringLiteral("Select * FROM TorneiAggiornati ORDER BY DataAggiornamento DESC"), false) {
-    auto *corpo = new QWidget(this);
-    setCentralWidget(corpo);
-    auto *colonna = new QVBoxLayout(corpo);
+    QVBoxLayout *colonna = corpoVerticale();
+    QWidget *corpo = colonna->parentWidget();
     auto *schede = new QTabWidget(corpo);
     schede->setObjectName(QStringLiteral("SSTab1"));
     auto *elenco = new QWidget(schede);
     auto *e = new QVBoxLayout(elenco);
-    DBGrid1 = new FlexGrid(elenco);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    Data1->legaGriglia(DBGrid1);
+    DBGrid1 = griglia(elenco, "DBGrid1");
     e->addWidget(DBGrid1);
     schede->addTab(elenco, QStringLiteral("Elenco Tornei Aggiornati"));
 
     auto *generali = new QWidget(schede);
     auto *g = new QGridLayout(generali);
     campo(generali, g, QStringLiteral("ID:"), QStringLiteral("IDTorneo"));
-    const char *colonne[] = {"DataAggiornamento", "NomeArchivioElo", "DataInizio",       "DataFine",
-                             "OrarioInizio",      "Localita",        "Provincia",        "CircoloOrg",
-                             "Denominazione",     "Responsabile",    "TelResponsabile",  "Arbitro",
-                             "MediaElo",          "TipoGara",        "Validita",         "Titolo1",
-                             "Titolo2",           "Titolo3",         "TipoAccoppiamento", "TempoRiflessione",
-                             "NumeroTurni",       "Regolamento",     "NumeroGiocatori",  "PrimoClassificato",
-                             "SecondoClassificato", "TerzoClassificato", "NomeFileTorneo"};
-    for (const char *c : colonne) campo(generali, g, QString::fromLatin1(c) + u':', QLatin1String(c));
+    campi(generali, g,
+          {"DataAggiornamento", "NomeArchivioElo", "DataInizio", "DataFine", "OrarioInizio", "Localita", "Provincia",
+           "CircoloOrg", "Denominazione", "Responsabile", "TelResponsabile", "Arbitro", "MediaElo", "TipoGara",
+           "Validita", "Titolo1", "Titolo2", "Titolo3", "TipoAccoppiamento", "TempoRiflessione", "NumeroTurni",
+           "Regolamento", "NumeroGiocatori", "PrimoClassificato", "SecondoClassificato", "TerzoClassificato",
+           "NomeFileTorneo"});
     spunta(generali, g, QStringLiteral("EloItalia:"), QStringLiteral("EloItalia"));
-    for (const char *c : {"TurnoInCorso", "TurnoAttivo", "TipoTorneo", "TipoTabellaElo"})
-        campo(generali, g, QString::fromLatin1(c) + u':', QLatin1String(c));
+    campi(generali, g, {"TurnoInCorso", "TurnoAttivo", "TipoTorneo", "TipoTabellaElo"});
     schede->addTab(generali, QStringLiteral("Dati Generali"));
 
     auto *squadre = new QWidget(schede);

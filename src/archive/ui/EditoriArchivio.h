@@ -5,6 +5,7 @@
 // field txtFields(n) (or check box chkFields(n)) a column, and the buttons "Aggi&ungi" (cmdAdd),
 // "&Elimina" (cmdDelete), "&Refresh" (cmdRefresh), "&Aggiorna" (cmdUpdate), "&Chiudi" (cmdClose).
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "core/ui/Applicazione.h"
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace talmor {
@@ -44,6 +46,12 @@ protected:
                     bool rilegge);
     // A field labelled `etichetta` bound to `colonna`, in the next row of `griglia`.
     QLineEdit *campo(QWidget *dove, QGridLayout *griglia, const QString &etichetta, const QString &colonna);
+    // The window's body, its controls one under the other.
+    QVBoxLayout *corpoVerticale();
+    // One field a column, each labelled with the column's name and a colon.
+    void campi(QWidget *dove, QGridLayout *griglia, std::initializer_list<const char *> colonne);
+    // A grid named `nome` that lists Data1's rows.
+    FlexGrid *griglia(QWidget *dove, const char *nome);
     QCheckBox *spunta(QWidget *dove, QGridLayout *griglia, const QString &etichetta, const QString &colonna);
     // The row of the five buttons.
     QWidget *pulsanti(QWidget *dove);

@@ -284,7 +284,15 @@ struct Recordset::Dati {
         int larghezza = 0;
         int base = -1;  // index of the column in the base table (dynaset)
         bool aggiornabile = false;
+        int tabellaJoin = -1;  // snapshot: the entry of tabelleJoin its table has, -1 when none
     };
+    // A table that a snapshot's row reaches with its whole primary key: its columns in the row can be
+    // written back to it, by that key.
+    struct TabellaJoin {
+        QString nome;
+        std::vector<int> chiavi;  // the fields of the row that hold the key
+    };
+    std::vector<TabellaJoin> tabelleJoin;
 
     std::shared_ptr<Connessione> c;
     bool snapshot = false;
@@ -345,6 +353,81 @@ struct Recordset::Dati {
                 if (!perNome.contains(q)) perNome.insert(q, i);
             }
         }
+        if (!dinamico) preparaJoin();
+    }
+
+    // The field of a snapshot with this origin table and column, -1 when none.
+    int campoDi(const QString &tabella, const QString &colonna) const {
+        for (size_t i = 0; i < campi.size(); ++i)
+            if (campi[i].tabella.compare(tabella, Qt::CaseInsensitive) == 0 &&
+                campi[i].colonna.compare(colonna, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+
+    // Makes the columns of each table whose primary key the snapshot's rows carry editable.
+    void preparaJoin() {
+        for (Campo &f : campi) {
+            if (f.tabella.isEmpty() || f.colonna.isEmpty() || f.tipo == TipoCampo::Contatore) continue;
+            int k = -1;
+            for (size_t j = 0; j < tabelleJoin.size(); ++j)
+                if (tabelleJoin[j].nome.compare(f.tabella, Qt::CaseInsensitive) == 0) k = int(j);
+            if (k < 0) {
+                const InfoTabella *t = c->tabella(f.tabella);
+                if (!t) continue;
+                TabellaJoin tj{t->nome, {}};
+                bool completa = true;
+                for (const InfoColonna &col : t->colonne) {
+                    if (!col.chiave) continue;
+                    const int i = campoDi(t->nome, col.nome);
+                    if (i < 0) completa = false;
+                    else tj.chiavi.push_back(i);
+                }
+                if (!completa || tj.chiavi.empty()) continue;
+                tabelleJoin.push_back(tj);
+                k = int(tabelleJoin.size()) - 1;
+            }
+            f.tabellaJoin = k;
+            f.aggiornabile = true;
+        }
+    }
+
+    // Writes the changed fields of the edit buffer of a snapshot row, each to its own table by that
+    // table's key as the row held it; the rows of the snapshot with the same key take the new values.
+    void aggiornaJoin() {
+        for (size_t k = 0; k < tabelleJoin.size(); ++k) {
+            const TabellaJoin &tj = tabelleJoin[k];
+            QStringList colonne;
+            QVariantList parametri;
+            std::vector<size_t> cambiatiQui;
+            for (size_t i = 0; i < campi.size(); ++i) {
+                if (!cambiati[i] || campi[i].tabellaJoin != int(k)) continue;
+                colonne << jet::identificatore(campi[i].colonna) + QStringLiteral(" = ?");
+                parametri << buffer[i];
+                cambiatiQui.push_back(i);
+            }
+            if (colonne.isEmpty()) continue;
+            QStringList dove;
+            for (int i : tj.chiavi) {
+                dove << jet::identificatore(campi[size_t(i)].colonna) + QStringLiteral(" = ?");
+                parametri << valori[size_t(i)];
+            }
+            {
+                Istruzione q(*c, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                     .arg(jet::identificatore(tj.nome), colonne.join(u','),
+                                          dove.join(QStringLiteral(" AND "))));
+                q.lega(parametri);
+                q.passo();
+            }
+            for (auto &riga : righe) {
+                bool stessa = true;
+                for (int i : tj.chiavi)
+                    if (riga[size_t(i)] != valori[size_t(i)]) stessa = false;
+                if (!stessa) continue;
+                for (size_t i : cambiatiQui) riga[i] = buffer[i];
+            }
+        }
+        valori = righe[size_t(ids[size_t(pos)])];
     }
 
     bool leggiRiga(qint64 id) {
@@ -621,6 +704,9 @@ void Recordset::setCampo(int i, const QVariant &valore) {
 bool Recordset::aggiornabile() const {
     return !d_->snapshot;
 }
+bool Recordset::modificabile() const {
+    return !d_->snapshot || !d_->tabelleJoin.empty();
+}
 Recordset::Modo Recordset::EditMode() const {
     return d_->modo;
 }
@@ -644,7 +730,7 @@ void Recordset::AddNew() {
 
 void Recordset::Edit() {
     Dati &d = *d_;
-    if (d.snapshot) throw ErroreBasic(errn::ReadOnly);
+    if (d.snapshot && d.tabelleJoin.empty()) throw ErroreBasic(errn::ReadOnly);
     d.corrente();
     d.scarta();
     d.buffer = d.valori;
@@ -655,6 +741,11 @@ void Recordset::Edit() {
 void Recordset::Update() {
     Dati &d = *d_;
     if (d.modo == Modo::Nessuna) throw ErroreBasic(errn::UpdateWithoutEdit);
+    if (d.snapshot) {
+        d.aggiornaJoin();
+        d.scarta();
+        return;
+    }
     const QString tabella = jet::identificatore(d.info.nome);
     QStringList colonne;
     QVariantList valori;

@@ -145,8 +145,12 @@ private:
 // loop keep their place, a row added goes to the end. Rows that vanish meanwhile (deleted by
 // another statement) are passed over by the moves. A row's values are read when it becomes
 // current. Moving to another row drops a pending AddNew or Edit, as in Jet. Any other SELECT (joins,
-// DISTINCT, aggregates) gives a read-only snapshot of its rows; in a join a field name that two tables share
-// is given as "Table.Field" (and any field may be asked as "Table.Field").
+// DISTINCT, aggregates) gives a snapshot of its rows; in a join a field name that two tables share
+// is given as "Table.Field" (and any field may be asked as "Table.Field"). A snapshot takes no
+// AddNew or Delete (3027), but its row can be edited when its fields include the whole primary key
+// of a table: Edit and Update write each changed field to its own table by that table's key as the
+// row held it, and every row of the snapshot with that key shows the new values. Fields of tables
+// whose key the row lacks, and computed fields, are not updatable (3164).
 //
 // Position as in DAO: on opening, the first row is current; Eof() after the last row, Bof() before
 // the first; both when there are no rows. (Named Eof/Bof because EOF is a C macro.)
@@ -183,7 +187,10 @@ public:
     void setCampo(const QString &nome, const QVariant &valore);
     void setCampo(int i, const QVariant &valore);
 
+    // aggiornabile: AddNew, Edit and Delete are possible (a dynaset); modificabile: Edit is (a
+    // dynaset, or a snapshot with an editable table, see above).
     bool aggiornabile() const;
+    bool modificabile() const;
     enum class Modo { Nessuna, Modifica, Aggiunta };
     Modo EditMode() const;
     // AddNew: a new row in the buffer, its defaults set and its counter already assigned (the

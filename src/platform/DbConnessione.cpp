@@ -594,7 +594,7 @@ const InfoTabella *Connessione::tabella(const QString &nome) {
         t->nome = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(q.s(), 0)));
     }
     {
-        Istruzione q(*this, QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(?1)"));
+        Istruzione q(*this, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?1)"));
         q.lega(1, t->nome);
         while (q.passo()) {
             InfoColonna c;
@@ -604,6 +604,7 @@ const InfoTabella *Connessione::tabella(const QString &nome) {
             if (sqlite3_column_type(q.s(), 2) != SQLITE_NULL)
                 c.predefinito =
                     QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(q.s(), 2)));
+            c.chiave = sqlite3_column_int(q.s(), 3) > 0;
             t->colonne << c;
         }
     }

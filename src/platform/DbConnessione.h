@@ -20,6 +20,7 @@ struct InfoColonna {
     TipoCampo tipo = TipoCampo::Espressione;
     int larghezza = 0;
     QVariant predefinito;  // the DEFAULT value, which AddNew puts in the buffer
+    bool chiave = false;   // a column of the table's primary key
 };
 
 struct InfoTabella {

@@ -523,3 +523,45 @@ TEST(DbCollazione, AnIndexOfTextWithNulAndStrayCharactersStaysWhole) {
     tr.conferma();
     EXPECT_EQ(test::integrita(db), QStringLiteral("ok"));
 }
+
+TEST_F(DbTest, UnJoinModificatoScriveOgniCampoNellaSuaTabellaPerLaSuaChiave) {
+    db->esegui("CREATE TABLE Persone (Cod LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(10), Agg DATETIME)");
+    db->esegui("CREATE TABLE Liste (Cod LONG NOT NULL, Lista TEXT(8) NOT NULL, Elo LONG, Agg DATETIME, "
+               "CONSTRAINT PrimaryKey PRIMARY KEY (Cod, Lista))");
+    db->esegui("INSERT INTO Persone VALUES (1, 'Rossi', #1/2/2020#)");
+    db->esegui("INSERT INTO Persone VALUES (2, 'Verdi', #1/2/2020#)");
+    for (const char *l : {"A", "B"}) db->esegui("INSERT INTO Liste VALUES (1, ?, 1500, #1/3/2020#)", {l});
+    db->esegui("INSERT INTO Liste VALUES (2, 'A', 1600, #1/3/2020#)");
+    Recordset rs = db->apriRecordset(
+        "SELECT * FROM Persone INNER JOIN Liste ON Persone.Cod = Liste.Cod ORDER BY Persone.Cod, Lista");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.aggiornabile());
+    EXPECT_TRUE(rs.modificabile());
+    rs.Edit();
+    rs.setCampo("Nome", "Bianchi");
+    rs.setCampo("Persone.Agg", QDate(2021, 5, 6));
+    rs.setCampo("Elo", 1510);
+    rs.Update();
+    EXPECT_EQ(rs.campo("Nome"), QVariant("Bianchi"));
+    EXPECT_EQ(rs.campo("Liste.Agg"), QVariant(QDate(2020, 1, 3)));
+    rs.MoveNext();  // the same person on the other list shows the new name, its own rating
+    EXPECT_EQ(rs.campo("Nome"), QVariant("Bianchi"));
+    EXPECT_EQ(rs.campo("Elo"), QVariant(1500));
+    const auto uno = [&](const char *sql) { return db->apriRecordset(sql).campo(0); };
+    EXPECT_EQ(uno("SELECT Nome FROM Persone WHERE Cod = 1"), QVariant("Bianchi"));
+    EXPECT_EQ(uno("SELECT Agg FROM Persone WHERE Cod = 1"), QVariant(QDate(2021, 5, 6)));
+    EXPECT_EQ(uno("SELECT Nome FROM Persone WHERE Cod = 2"), QVariant("Verdi"));
+    EXPECT_EQ(uno("SELECT Elo FROM Liste WHERE Cod = 1 AND Lista = 'A'"), QVariant(1510));
+    EXPECT_EQ(uno("SELECT Elo FROM Liste WHERE Cod = 1 AND Lista = 'B'"), QVariant(1500));
+    EXPECT_EQ(uno("SELECT Agg FROM Liste WHERE Cod = 1 AND Lista = 'A'"), QVariant(QDate(2020, 1, 3)));
+    EXPECT_EQ(erroreDi([&] { rs.AddNew(); }), errn::ReadOnly);
+    EXPECT_EQ(erroreDi([&] { rs.Delete(); }), errn::ReadOnly);
+    // Without the key of Liste among its fields, only the person's columns can be written.
+    Recordset parziale = db->apriRecordset(
+        "SELECT Persone.Cod, Nome, Elo FROM Persone INNER JOIN Liste ON Persone.Cod = Liste.Cod");
+    parziale.Edit();
+    EXPECT_EQ(erroreDi([&] { parziale.setCampo("Elo", 1); }), errn::FieldNotUpdatable);
+    parziale.setCampo("Nome", "Neri");
+    parziale.Update();
+    EXPECT_EQ(uno("SELECT count(*) FROM Persone WHERE Nome = 'Neri'").toInt(), 1);
+}

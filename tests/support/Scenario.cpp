@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
+#include <utility>
+#include <vector>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -380,9 +383,26 @@ private:
         }
     }
 
+    // A control on a tab page that is not selected: its tabs are selected first, outermost first,
+    // as a person clicks a tab to reach it (when the tab control itself is shown and the tab enabled).
+    static void selezionaSchede(QWidget *w) {
+        std::vector<std::pair<QTabWidget *, QWidget *>> schede;
+        for (QWidget *p = w; p; p = p->parentWidget()) {
+            auto *pila = p->parentWidget();
+            auto *tab = pila ? qobject_cast<QTabWidget *>(pila->parentWidget()) : nullptr;
+            if (tab && tab->indexOf(p) >= 0) schede.emplace_back(tab, p);
+        }
+        for (auto it = schede.rbegin(); it != schede.rend(); ++it) {
+            const int i = it->first->indexOf(it->second);
+            if (it->first->currentIndex() != i && mostrato(it->first) && it->first->isTabEnabled(i))
+                it->first->setCurrentIndex(i);
+        }
+    }
+
     QWidget *widgetUsabile(const QString &nome) {
         auto *x = qobject_cast<QWidget *>(trova(nome));
         if (!x) throw ErroreScenario{nome + QStringLiteral(" is not a control")};
+        selezionaSchede(x);
         if (!mostrato(x) || !x->isEnabled()) throw ErroreScenario{nome + QStringLiteral(" is hidden or disabled")};
         return x;
     }

@@ -37,6 +37,7 @@ public:
 
     QComboBox *cmbInserimentoSquadra() const { return cmbInserimentoSquadra_; }
     QComboBox *cmbInserimentoScacchiera() const { return cmbInserimentoScacchiera_; }
+    ComboSemplice *cmbFormazioneSquadra() const { return cmbFormazioneSquadra_; }
 
 private:
     DatiMembro membro() const;

@@ -21,6 +21,7 @@
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
 #include "support/Tornei.h"
+#include "teams/MembriUfficiali.h"
 #include "teams/Squadre.h"
 #include "teams/ui/PannelloDatiSquadre.h"
 #include "teams/ui/frmSquadre.h"
@@ -257,21 +258,9 @@ TEST(frmSquadreEloUfficiali, ScenarioMemberFromBothLists) {
         << e.uscita.toStdString();
     const std::vector<Record> g = leggiGiocatori(inst, "Coppa");
     ASSERT_EQ(g.size(), 1u);
-    Record atteso(layoutRecordGiocatore());
-    atteso.set("CognomeNome", "ROSSI MARIO");
-    atteso.set("Categoria", "IM");
-    atteso.set("SiglaProvincia", "MI");
-    atteso.set("NazioneFIDE", "ITA");
-    atteso.set("EloCorrente", "1850");
-    atteso.set("EloItalia", "1850");
-    atteso.set("KappaCorrente", "20");
-    atteso.set("KappaEloItalia", "20");
-    atteso.set("CodiceIndividualeFSI", "12345");
-    atteso.set("EloFide", "2410");
-    atteso.set("CodiceFIDE", "1234567");
-    atteso.set("NumeroSquadra", "2");
-    atteso.set("OrdineScacchiera", "A");
-    atteso.set("DataNascita", "150385");
+    // The record of the boxes as both accepts fill them (its bytes are checked with the records).
+    const Record atteso = recordNuovoMembroUfficiale(
+        {"ROSSI MARIO", "MI", "ITA", "IM", "1850", "20", "12345", "150385", "2410", "1234567"}, 2, 1);
     EXPECT_EQ(g[0], atteso);
     FileCasuale r(inst.percorso("tornei\\Coppa.dt3"), 512);
     EXPECT_EQ(r.leggiRecord(1, layoutRecordTorneo()).get("NumeroGiocatori"), "1   ");

@@ -19,7 +19,6 @@
 #include "platform/ui/ComboSemplice.h"
 #include "teams/MembriUfficiali.h"
 #include "teams/Rose.h"
-#include "teams/Squadre.h"
 #include "teams/ui/PannelloDatiSquadre.h"
 #include "teams/ui/frmSquadre.h"
 
@@ -165,21 +164,10 @@ void frmSquadreEloUfficiali::Form_Load() {
         data1_->apri(db, r.nazionale);
         data2_->apri(db, r.fide);
 
-        const FileDelTorneo file = FileDelTorneo::corrente(app().installazione(), app().stato);
-        const std::vector<Record> squadre = numeroSquadre(file) > 0 ? leggiSquadre(file) : std::vector<Record>();
         const QSignalBlocker bloccoSquadre(cmbInserimentoSquadra_);
-        cmbInserimentoSquadra_->clear();
-        if (squadre.empty()) {
+        if (!riempiSquadreEScacchiere(FileDelTorneo::corrente(app().installazione(), app().stato),
+                                      cmbInserimentoSquadra_, cmbInserimentoScacchiera_))
             app().ui().msgBox(QStringLiteral("Inserisci prima le squadre"));
-            return;
-        }
-        for (size_t i = 0; i < squadre.size(); ++i)
-            cmbInserimentoSquadra_->addItem(voceSquadra(int(i) + 1, squadre[i]), int(i) + 1);
-        cmbInserimentoScacchiera_->clear();
-        const QStringList scacchiere = vociScacchiera();
-        for (int n = 0; n < scacchiere.size(); ++n) cmbInserimentoScacchiera_->addItem(scacchiere[n], n);
-        cmbInserimentoScacchiera_->setCurrentIndex(1);
-        cmbInserimentoSquadra_->setCurrentIndex(0);
     });
     // Setting the team box's text runs the team-change step, as every change of it does.
     if (cmbInserimentoSquadra_->count() > 0) esegui([this] { cmbInserimentoSquadra_Change(); });

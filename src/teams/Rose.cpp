@@ -26,8 +26,6 @@ namespace {
 
 using Tipo = FileDelTorneo::Tipo;
 
-int squadraDi(const Record &g) { return int(Val(g.get("NumeroSquadra"))); }
-
 std::vector<Record> giocatori(const FileDelTorneo &file) {
     std::vector<Record> r;
     if (!QFileInfo(file.giocatori()).isFile()) return r;
@@ -43,20 +41,39 @@ void accoda(const FileDelTorneo &file, const Record &g) {
     f.scriviRecord(f.numeroRecord() + 1, g);
 }
 
-// True when ScacchieraTurno holds a board of some round: a character other than ".", blank or NUL.
-bool haScacchiere(const QString &campo) {
-    for (QChar c : campo)
-        if (c != QLatin1Char('.') && c != QLatin1Char(' ') && c != QChar(0)) return true;
-    return false;
-}
-
-std::optional<EsitoRosa> controllaNuovo(const FileDelTorneo &file, int t, const DatiMembro &d) {
-    if (d.nome.isEmpty()) return EsitoRosa::NomeAssente;
+std::optional<EsitoRosa> controllaNuovo(const FileDelTorneo &file, int t, const QString &nome) {
+    if (nome.isEmpty()) return EsitoRosa::NomeAssente;
     if (t < 1 || t > numeroSquadre(file)) return EsitoRosa::SquadraAssente;
     return std::nullopt;
 }
 
+ScritturaMembro scritturaRosa(const DatiMembro &d) {
+    return {d.nome, [d](int t, int b) { return recordNuovoMembro(d, t, b); },
+            [d](int t, int b) { return recordMembroInserito(d, t, b); },
+            [d](Record &g) {
+                correggiMembro(g, d);
+                return EsitoRosa::Fatto;
+            }};
+}
+
 }  // namespace
+
+bool schieratoInTurni(const Record &g) {
+    for (QChar c : g.get("ScacchieraTurno"))
+        if (c != QLatin1Char('.') && c != QLatin1Char(' ') && c != QChar(0)) return true;
+    return false;
+}
+
+int primaScacchieraLibera(const Installazione &inst, const Stato &stato, int t) {
+    std::vector<bool> occupata(100, false);
+    for (const Record &g : giocatori(FileDelTorneo::corrente(inst, stato))) {
+        const int b = scacchieraDi(g);
+        if (squadraDi(g) == t && b >= 1 && b <= 99) occupata[size_t(b)] = true;
+    }
+    for (int b = 1; b <= 99; ++b)
+        if (!occupata[size_t(b)]) return b;
+    return 0;
+}
 
 QString voceSquadra(int i, const Record &squadra) {
     return Str(i) + QStringLiteral(" - ") + Trim(squadra.get("NomeSquadra"));
@@ -99,6 +116,8 @@ QString testoEsito(EsitoRosa e) {
         return QStringLiteral("Per fare un inserimento occorre indicare un numero di scacchiera");
     case EsitoRosa::NessunaSelezione: return QStringLiteral("Seleziona il giocatore nell'elenco Giocatori Inseriti");
     case EsitoRosa::TorneoInCorso: return QStringLiteral("Torneo In corso!");
+    case EsitoRosa::GiocatoreSchierato:
+        return QStringLiteral("Giocatore già schierato in incontri memorizzati: cambio di squadra non consentito");
     }
     return {};
 }
@@ -139,34 +158,43 @@ void correggiMembro(Record &g, const DatiMembro &d) {
     g.set("DataNascita", d.nascita);
     g.set("Categoria", d.categoria);
     g.set("EloCorrente", d.elo);
-    if (!haScacchiere(g.get("ScacchieraTurno"))) g.set("ScacchieraTurno", String(30, QLatin1Char('.')));
+    if (!schieratoInTurni(g)) g.set("ScacchieraTurno", String(30, QLatin1Char('.')));
     if (!d.codice.isEmpty()) g.set("CodiceIndividuale", d.codice);
 }
 
 EsitoRosa salvaGiocatore(const Installazione &inst, Stato &stato, int t, int b, int selezionato,
                          const DatiMembro &d) {
+    return salvaMembro(inst, stato, t, b, selezionato, scritturaRosa(d));
+}
+
+EsitoRosa inserimentoIntermedio(const Installazione &inst, Stato &stato, int t, int b, const DatiMembro &d) {
+    return inserisciMembro(inst, stato, t, b, scritturaRosa(d));
+}
+
+EsitoRosa salvaMembro(const Installazione &inst, Stato &stato, int t, int b, int selezionato,
+                     const ScritturaMembro &m) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     if (b == 0) {
         if (selezionato < 1) return EsitoRosa::NessunaSelezione;
         FileCasuale f = file.apriEsistente(Tipo::Giocatori, 512);
         Record g = f.leggiRecord(selezionato, layoutRecordGiocatore());
-        correggiMembro(g, d);
+        if (const EsitoRosa e = m.correggi(g); e != EsitoRosa::Fatto) return e;
         f.scriviRecord(selezionato, g);
     } else {
-        if (auto rifiuto = controllaNuovo(file, t, d)) return *rifiuto;
+        if (auto rifiuto = controllaNuovo(file, t, m.nome)) return *rifiuto;
         for (const Record &g : giocatori(file))
             if (squadraDi(g) == t && scacchieraDi(g) == b) return EsitoRosa::ScacchieraOccupata;
-        accoda(file, recordNuovoMembro(d, t, b));
+        accoda(file, m.nuovo(t, b));
     }
     allineaNumeroGiocatori(inst, stato);
     return EsitoRosa::Fatto;
 }
 
-EsitoRosa inserimentoIntermedio(const Installazione &inst, Stato &stato, int t, int b, const DatiMembro &d) {
+EsitoRosa inserisciMembro(const Installazione &inst, Stato &stato, int t, int b, const ScritturaMembro &m) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
     if (b == 0) return EsitoRosa::ScacchieraMancante;
-    if (auto rifiuto = controllaNuovo(file, t, d)) return *rifiuto;
-    accoda(file, recordMembroInserito(d, t, b));
+    if (auto rifiuto = controllaNuovo(file, t, m.nome)) return *rifiuto;
+    accoda(file, m.inserito(t, b));
     {
         FileCasuale f = file.apriEsistente(Tipo::Giocatori, 512);
         for (int i = 1; i < f.numeroRecord(); ++i) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,7 @@ enum class EsitoRosa {
     ScacchieraMancante,   // "Per fare un inserimento occorre indicare un numero di scacchiera"
     NessunaSelezione,     // "Seleziona il giocatore nell'elenco Giocatori Inseriti"
     TorneoInCorso,        // "Torneo In corso!"
+    GiocatoreSchierato,   // "Giocatore già schierato in incontri memorizzati: cambio di squadra non consentito"
 };
 QString testoEsito(EsitoRosa e);
 
@@ -65,6 +67,26 @@ Record recordMembroInserito(const DatiMembro &d, int t, int b);
 // birth date as typed; a round board in ScacchieraTurno and an archive link are kept unless an
 // archive player was taken.
 void correggiMembro(Record &g, const DatiMembro &d);
+
+// The records that "Salva Giocatore" and "Inserimento Intermedio" write, given by the screen that
+// runs them: the roster screen and the official-lists window make different records through the
+// same checks and steps.
+struct ScritturaMembro {
+    QString nome;                                  // the name box; empty is refused
+    std::function<Record(int t, int b)> nuovo;     // a new member saved on board b of team t
+    std::function<Record(int t, int b)> inserito;  // a member added by the intermediate insert
+    // Corrects the stored record in place; anything but Fatto refuses, and nothing is written.
+    std::function<EsitoRosa(Record &)> correggi;
+};
+EsitoRosa salvaMembro(const Installazione &inst, Stato &stato, int t, int b, int selezionato,
+                     const ScritturaMembro &m);
+EsitoRosa inserisciMembro(const Installazione &inst, Stato &stato, int t, int b, const ScritturaMembro &m);
+
+// True once the member has played a stored round: his ScacchieraTurno holds a board (a character
+// other than ".", blank or NUL).
+bool schieratoInTurni(const Record &giocatore);
+// The lowest board from 1 to 99 that no member of team t holds, gaps included; 0 when all are held.
+int primaScacchieraLibera(const Installazione &inst, const Stato &stato, int t);
 
 // "Salva Giocatore". b above 0: a new member of team t on board b, checked for the name, the team
 // (1 to the number of teams) and a free board; b = 0: the correction of record `selezionato`

@@ -34,8 +34,6 @@ std::vector<Record> leggiTutti(const FileDelTorneo &file, Tipo tipo, const Layou
     return r;
 }
 
-int squadraDi(const Record &giocatore) { return int(Val(giocatore.get("NumeroSquadra"))); }
-
 // True when some three-digit triple of the field reads above 0.
 bool tieneAvversario(const QString &campo) {
     for (int i = 0; i + 3 <= campo.size(); i += 3)
@@ -57,6 +55,8 @@ void scriviCampi(Record &r, const DatiSquadra &d) {
 }
 
 }  // namespace
+
+int squadraDi(const Record &giocatore) { return int(Val(giocatore.get("NumeroSquadra"))); }
 
 std::vector<Record> leggiSquadre(const FileDelTorneo &file) {
     FileCasuale f = file.apriEsistente(Tipo::Squadre, 512);

@@ -29,6 +29,9 @@ struct DatiSquadra {
     bool ritirata = false;
 };
 
+// The team number of a player record (0 for none).
+int squadraDi(const Record &giocatore);
+
 // Every team record in number order. A missing team file is error 53.
 std::vector<Record> leggiSquadre(const FileDelTorneo &file);
 // The number of team records; 0 when the team file is missing.

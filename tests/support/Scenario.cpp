@@ -344,6 +344,14 @@ private:
             l->setSpuntato(indice, w[3] == QLatin1String("1"));
         } else if (c == QLatin1String("dump")) {
             dump(arg(1));
+        } else if (c == QLatin1String("text")) {
+            QObject *o = trova(arg(1));
+            QString testo;
+            if (auto *cb = qobject_cast<QComboBox *>(o)) testo = cb->currentText();
+            else if (auto *le = qobject_cast<QLineEdit *>(o)) testo = le->text();
+            else if (auto *l = qobject_cast<QLabel *>(o)) testo = l->text();
+            else throw ErroreScenario{w[1] + QStringLiteral(" has no text")};
+            out_ += w[1] + QStringLiteral(" text=\"") + unaRiga(testo) + QStringLiteral("\"\n");
         } else if (c == QLatin1String("state")) {
             QObject *o = trova(arg(1));
             QString testo;

@@ -2,6 +2,8 @@
 // installation.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
@@ -13,6 +15,7 @@
 #include "platform/FileCasuale.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "teams/MembriUfficiali.h"
 #include "teams/RecordSquadra.h"
 #include "teams/Rose.h"
 #include "teams/Squadre.h"
@@ -348,4 +351,136 @@ TEST(Rose, TheArchiveLookupBindsItsValues) {
     EXPECT_FALSE(membroDaArchivio(t.ins, t.stato, 7));
     ASSERT_EQ(elencoArchivio(t.ins).size(), 2u);
     EXPECT_EQ(elencoArchivio(t.ins)[0].nome, "BIANCHI LUCA");
+}
+
+// ---- Members from the official lists ----
+
+namespace {
+
+// A list row as the window shows it.
+CampoLista riga(std::map<QString, QString> valori) {
+    return [valori](const QString &c) {
+        const auto it = valori.find(c);
+        return it == valori.end() ? QString() : it->second;
+    };
+}
+
+const std::map<QString, QString> kRossiFsi = {
+    {"CognomeNome", "ROSSI MARIO"}, {"Categoria", "1N"}, {"Provincia", "MI"}, {"EloItalia", "1850"},
+    {"KappaItalia", "20"},          {"IDElo", "12345"},  {"EloFide", "2100"}, {"Data di nascita", "15/03/1985"}};
+const std::map<QString, QString> kRossiFide = {{"ID_NUMBER", "1234567"}, {"NAME", "Rossi, Mario"}, {"TITLE", "IM"},
+                                               {"COUNTRY", "ita"},       {"RO", "2410"},          {"BIRTHDAY", "16/03/1985"}};
+
+}  // namespace
+
+TEST(MembriUfficiali, AcceptsCombineBothListsAndBlankFideValuesKeepTheBoxes) {
+    DatiMembroUfficiale d;
+    d.nazioneFide = "SUI";
+    accettaEloItalia(d, riga(kRossiFsi));
+    EXPECT_EQ(d.nome + "|" + d.categoria + "|" + d.provincia + "|" + d.eloItalia + "|" + d.kappaItalia + "|" +
+                  d.codiceFsi + "|" + d.eloFide + "|" + d.nascita + "|" + d.nazioneFide + "|" + d.idFide,
+              "ROSSI MARIO|1N|MI|1850|20|12345|2100|150385|SUI|");
+    accettaEloFIDE(d, riga(kRossiFide));
+    EXPECT_EQ(d.nome + "|" + d.categoria + "|" + d.provincia + "|" + d.eloItalia + "|" + d.kappaItalia + "|" +
+                  d.codiceFsi + "|" + d.eloFide + "|" + d.nascita + "|" + d.nazioneFide + "|" + d.idFide,
+              "Rossi, Mario|IM|MI|1850|20|12345|2410|160385|ita|1234567");
+
+    std::map<QString, QString> senzaTitolo = kRossiFide, senzaNome = kRossiFide;
+    senzaTitolo["TITLE"] = "  ";
+    senzaNome["NAME"] = " ";
+    DatiMembroUfficiale a{.nome = "A", .categoria = "CM"}, b = a;
+    accettaEloFIDE(a, riga(senzaTitolo));
+    accettaEloFIDE(b, riga(senzaNome));
+    EXPECT_EQ(a.nome + "|" + a.categoria, "Rossi, Mario|CM");
+    EXPECT_EQ(b.nome + "|" + b.categoria, "A|IM");
+}
+
+TEST(MembriUfficiali, TheCurrentRatingIsTheNationalOneWhenItReadsAboveZero) {
+    const struct {
+        const char *italia, *fide, *atteso;
+    } casi[] = {{"0", "2100", "2100"}, {"", " 2100 ", "2100"}, {" 1850", "2400", "1850"}, {"-5", "", ""}};
+    for (const auto &c : casi) {
+        DatiMembroUfficiale d{.eloItalia = c.italia, .eloFide = c.fide};
+        EXPECT_EQ(eloCorrenteUfficiale(d), c.atteso) << c.italia << "/" << c.fide;
+        EXPECT_EQ(basic::Trim(recordNuovoMembroUfficiale(d, 1, 1).get("EloCorrente")), c.atteso);
+    }
+}
+
+TEST(MembriUfficiali, GoldenRecordsOfANewAndAnInsertedMember) {
+    const DatiMembroUfficiale d{"rossi mario", "mi", "ita", "im", " 1850 ", "20", "12345", " 150385 ", "2410", "1234567"};
+    Record atteso(layoutRecordGiocatore());
+    atteso.set("CognomeNome", "ROSSI MARIO");
+    atteso.set("Categoria", "IM");
+    atteso.set("SiglaProvincia", "MI");
+    atteso.set("NazioneFIDE", "ITA");
+    atteso.set("EloCorrente", "1850");
+    atteso.set("EloItalia", "1850");
+    atteso.set("KappaCorrente", "20");
+    atteso.set("KappaEloItalia", "20");
+    atteso.set("CodiceIndividualeFSI", "12345");
+    atteso.set("EloFide", "2410");
+    atteso.set("CodiceFIDE", "1234567");
+    atteso.set("NumeroSquadra", "2");
+    Record inserito = atteso;
+    atteso.set("OrdineScacchiera", "C");
+    atteso.set("DataNascita", "150385");
+    EXPECT_EQ(recordNuovoMembroUfficiale(d, 2, 3), atteso);
+    for (const char *vuoto : {"Sesso", "Citta", "CodiceIndividuale"})
+        EXPECT_EQ(atteso.get(vuoto), QString(atteso.get(vuoto).size(), QChar(0))) << vuoto;
+
+    inserito.set("OrdineScacchiera", "B");
+    inserito.set("ScacchieraTurno", QString(30, '.'));
+    inserito.set("Risultato", QString(30, ' '));
+    inserito.set("SorteggioAvversario", QString(90, ' '));
+    EXPECT_EQ(recordMembroUfficialeInserito(d, 2, 2), inserito);
+}
+
+TEST(MembriUfficiali, SaveInsertAndTheLowestFreeBoard) {
+    Torneo t(2, {membro("A", 1, 1), membro("B", 1, 2), membro("C", 1, 4)});
+    EXPECT_EQ(primaScacchieraLibera(t.ins, t.stato, 1), 3);
+    EXPECT_EQ(primaScacchieraLibera(t.ins, t.stato, 2), 1);
+    EXPECT_EQ(rosaSquadra(t.ins, t.stato, 1).prossima, 5);
+
+    const DatiMembroUfficiale n{.nome = "nuovo", .nascita = "010190"};
+    const QByteArray prima = t.inst.leggi("tornei\\Coppa.plr");
+    EXPECT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 1, 1, 0, {}), EsitoRosa::NomeAssente);
+    EXPECT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 3, 1, 0, n), EsitoRosa::SquadraAssente);
+    EXPECT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 1, 2, 0, n), EsitoRosa::ScacchieraOccupata);
+    EXPECT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 1, 0, 0, n), EsitoRosa::NessunaSelezione);
+    EXPECT_EQ(inserimentoIntermedioUfficiale(t.ins, t.stato, 1, 0, n), EsitoRosa::ScacchieraMancante);
+    EXPECT_EQ(t.inst.leggi("tornei\\Coppa.plr"), prima);
+
+    ASSERT_EQ(inserimentoIntermedioUfficiale(t.ins, t.stato, 1, 2, n), EsitoRosa::Fatto);
+    EXPECT_EQ(squadreEScacchiere(t.giocatori()), QStringList({"A:1A", "B:1C", "C:1E", "NUOVO:1B"}));
+    EXPECT_EQ(t.giocatori()[3].get("DataNascita"), QString(6, QChar(0)));
+    EXPECT_EQ(t.contatore(), "4   ");
+    ASSERT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 2, 1, 0, n), EsitoRosa::Fatto);
+    EXPECT_EQ(t.giocatori()[4].get("DataNascita"), "010190");
+    EXPECT_EQ(t.stato.NumeroGiocatori, 5);
+    EXPECT_EQ(t.contatore(), "5   ");
+}
+
+TEST(MembriUfficiali, ACorrectionMovesAMemberOnlyBeforeHeHasPlayed) {
+    Record giocato = membro("G", 1, 2);
+    giocato.set("ScacchieraTurno", "2" + QString(29, '.'));
+    Torneo t(2, {membro("A", 1, 3), giocato});
+    const DatiMembroUfficiale d{.nome = "bianchi", .eloItalia = "1700", .nascita = "010180"};
+
+    ASSERT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 2, 0, 1, d), EsitoRosa::Fatto);
+    std::vector<Record> g = t.giocatori();
+    EXPECT_EQ(squadreEScacchiere(g), QStringList({"BIANCHI:2C", "G:1B"}));
+    EXPECT_EQ(g[0].get("ScacchieraTurno"), QString(30, '.'));
+    EXPECT_EQ(g[0].get("DataNascita"), "010180");
+    EXPECT_EQ(t.contatore(), "2   ");
+
+    const QByteArray prima = t.inst.leggi("tornei\\Coppa.plr");
+    EXPECT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 2, 0, 2, d), EsitoRosa::GiocatoreSchierato);
+    EXPECT_EQ(testoEsito(EsitoRosa::GiocatoreSchierato),
+              "Giocatore già schierato in incontri memorizzati: cambio di squadra non consentito");
+    EXPECT_EQ(t.inst.leggi("tornei\\Coppa.plr"), prima);
+    // In his own team the correction stands, and his round boards are kept.
+    ASSERT_EQ(salvaGiocatoreUfficiale(t.ins, t.stato, 1, 0, 2, d), EsitoRosa::Fatto);
+    g = t.giocatori();
+    EXPECT_EQ(squadreEScacchiere(g), QStringList({"BIANCHI:2C", "BIANCHI:1B"}));
+    EXPECT_EQ(g[1].get("ScacchieraTurno").left(2), "2.");
 }

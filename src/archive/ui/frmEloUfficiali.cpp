@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "archive/ListeUfficiali.h"
+#include "archive/RicercaListe.h"
 #include "archive/ui/ControlloDati.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Basic.h"
@@ -124,8 +125,9 @@ frmEloUfficiali::frmEloUfficiali(Applicazione &app) : Finestra(app, QStringLiter
 void frmEloUfficiali::Form_Load() {
     esegui([this] {
         const Database db(app().installazione().percorso(kEloUfficiali));
-        data1_->apri(db, {QStringLiteral("Elofsi"), {}, {}});
-        data2_->apri(db, {QStringLiteral("EloFIDE"), QStringLiteral("Name"), {}});
+        const RichiesteListe r = richiesteIniziali();
+        data1_->apri(db, r.nazionale);
+        data2_->apri(db, r.fide);
     });
 }
 
@@ -138,13 +140,11 @@ void frmEloUfficiali::mostraPerIscrizione() {
 }
 
 void frmEloUfficiali::txtSelezione_Change() {
-    const QString testo = basic::Trim(txtSelezione_->text());
-    if (basic::Len(testo) < 3) return;
+    const std::optional<RichiesteListe> r = richiesteRicerca(txtSelezione_->text());
+    if (!r) return;
     const Database db(app().installazione().percorso(kEloUfficiali));
-    // The text is a bound parameter: an apostrophe in a name is an apostrophe, and only Jet's own
-    // wildcards (* ? # [c]) act as such.
-    data1_->apri(db, {QStringLiteral("elofsi"), QStringLiteral("CognomeNome"), testo + u'*'});
-    data2_->apri(db, {QStringLiteral("eloFIDE"), QStringLiteral("NAME"), testo + u'*'});
+    data1_->apri(db, r->nazionale);
+    data2_->apri(db, r->fide);
 }
 
 QLineEdit *frmEloUfficiali::casella(const QString &campo) const {

@@ -260,21 +260,25 @@ void PannelloDatiSquadre::mnuSorteggioCasuale_Click() {
 
 // ---- Roster screen ----
 
+bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere) {
+    squadre->clear();
+    const std::vector<Record> elenco = squadreDi(file);
+    if (elenco.empty()) return false;
+    for (size_t i = 0; i < elenco.size(); ++i) squadre->addItem(voceSquadra(int(i) + 1, elenco[i]), int(i) + 1);
+    scacchiere->clear();
+    const QStringList voci = vociScacchiera();
+    for (int n = 0; n < voci.size(); ++n) scacchiere->addItem(voci[n], n);
+    scacchiere->setCurrentIndex(1);
+    squadre->setCurrentIndex(0);
+    return true;
+}
+
 void PannelloDatiSquadre::mnuInserimentoGiocatori_Click() {
-    cmbInserimentoSquadra_->clear();
-    const FileDelTorneo file = FileDelTorneo::corrente(app().installazione(), stato());
-    const std::vector<Record> squadre = squadreDi(file);
-    if (squadre.empty()) {
+    if (!riempiSquadreEScacchiere(FileDelTorneo::corrente(app().installazione(), stato()), cmbInserimentoSquadra_,
+                                  cmbInserimentoScacchiera_)) {
         avvisa(QStringLiteral("Inserisci prima le squadre"));
         return;
     }
-    for (size_t i = 0; i < squadre.size(); ++i)
-        cmbInserimentoSquadra_->addItem(voceSquadra(int(i) + 1, squadre[i]), int(i) + 1);
-    cmbInserimentoScacchiera_->clear();
-    const QStringList scacchiere = vociScacchiera();
-    for (int n = 0; n < scacchiere.size(); ++n) cmbInserimentoScacchiera_->addItem(scacchiere[n], n);
-    cmbInserimentoScacchiera_->setCurrentIndex(1);
-    cmbInserimentoSquadra_->setCurrentIndex(0);
     codiceArchivio_.clear();
     subCaricamentoOrdineScacchiera();
     frm().regione(QStringLiteral("fraAggiuntaGiocatori"))->show();

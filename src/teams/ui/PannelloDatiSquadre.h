@@ -10,8 +10,14 @@ class QRadioButton;
 namespace talmor {
 
 class ComboSemplice;
+class FileDelTorneo;
 struct DatiMembro;
 struct DatiSquadra;
+
+// The team and board boxes of a roster screen (this pane's or the official-lists window's): the team
+// box emptied and given an entry a team (item data its number), the board box its 31 entries, and
+// board 1 and the first team chosen. False, the team box left empty, when the tournament has no team.
+bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere);
 
 class PannelloDatiSquadre : public PannelloSquadre {
     Q_OBJECT
@@ -37,6 +43,7 @@ public:
 
     QComboBox *cmbInserimentoSquadra() const { return cmbInserimentoSquadra_; }
     QComboBox *cmbInserimentoScacchiera() const { return cmbInserimentoScacchiera_; }
+    ComboSemplice *cmbFormazioneSquadra() const { return cmbFormazioneSquadra_; }
 
 private:
     DatiMembro membro() const;

@@ -7,7 +7,11 @@ namespace talmor {
 class PannelloEloUfficialiSquadre : public PannelloSquadre {
     Q_OBJECT
 public:
-    explicit PannelloEloUfficialiSquadre(frmSquadre &f) : PannelloSquadre(f) {}
+    explicit PannelloEloUfficialiSquadre(frmSquadre &f);
+
+    // "Caricamento da archivi": the window frmSquadreEloUfficiali shown, modeless, above the team
+    // window.
+    void cmdUsaEloUfficiali_Click();
 };
 
 }  // namespace talmor

@@ -202,7 +202,11 @@ void frmSquadre::Form_Load() {
     s.AreaSquadreAttiva = -1;
 }
 
-void frmSquadre::Form_Unload() { app().stato.AreaSquadreAttiva = 0; }
+void frmSquadre::Form_Unload() {
+    app().stato.AreaSquadreAttiva = 0;
+    // The official-lists window writes into this window's boxes: it goes with it.
+    app().forms().scarica(QStringLiteral("frmSquadreEloUfficiali"));
+}
 
 bool frmSquadre::senzaTorneo() {
     if (app().stato.TorneoCaricato) return false;

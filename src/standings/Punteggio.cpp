@@ -11,6 +11,7 @@
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 #include "platform/Record.h"
 #include "core/RecordGiocatore.h"
 #include "standings/CodiciRisultato.h"
@@ -55,7 +56,20 @@ void calcolaPuntiNumeroVittorie(Record &g, int turnoInCorso, int numero) {
 }
 
 int avversario(const Record &g, int turno) {
-    return int(Val(g.get("SorteggioAvversario").mid(3 * (turno - 1), 3)));
+    // Val of the round's three characters; read straight from the record's bytes when they are
+    // digits, as they are once the round is paired (the scoring runs read them for every player and
+    // round), through Val otherwise.
+    const auto &campo = g.layout().campo("SorteggioAvversario");
+    const int da = 3 * (turno - 1);
+    if (turno < 1 || da >= campo.larghezza) return 0;
+    const char *b = g.byte().constData() + campo.offset + da;
+    const int n = std::min(3, campo.larghezza - da);
+    int valore = 0;
+    for (int i = 0; i < n; ++i) {
+        if (b[i] < '0' || b[i] > '9') return int(Val(daCp1252(b, n)));
+        valore = valore * 10 + (b[i] - '0');
+    }
+    return valore;
 }
 
 bool controSeStesso(const Record &g, int turno, int numero) {

@@ -2,6 +2,7 @@
 // the player records, by tournament type.
 #include <gtest/gtest.h>
 
+#include "core/RecordGiocatore.h"
 #include "core/Stato.h"
 #include "platform/Percorsi.h"
 #include "standings/Punteggio.h"
@@ -98,4 +99,18 @@ TEST(Punteggio, NumberFormFillsTheFieldWithoutTheBlankWhenNeeded) {
     EXPECT_EQ(formaNumeroClassifica(0.5, 4), QStringLiteral(" .5"));
     EXPECT_EQ(formaNumeroClassifica(150.25, 6), QStringLiteral("150.25"));
     EXPECT_EQ(formaNumeroClassifica(7, 4), QStringLiteral(" 7"));
+}
+
+// A round's opponent is Val of its three characters: digits, blanks and never-written bytes, and a
+// round outside the field.
+TEST(Punteggio, TheOpponentOfARoundIsValOfItsThreeCharacters) {
+    Record g(layoutRecordGiocatore());
+    QByteArray avversari = "012 7 0a9" + QByteArray(3, '\0') + "1.5";
+    avversari += QByteArray(90 - avversari.size(), '0');
+    avversari.replace(87, 3, "123");
+    g.setByte("SorteggioAvversario", avversari);
+    const struct {
+        int turno, atteso;
+    } casi[] = {{1, 12}, {2, 7}, {3, 0}, {4, 0}, {5, 1}, {30, 123}, {31, 0}, {0, 0}, {-2, 0}};
+    for (const auto &c : casi) EXPECT_EQ(avversario(g, c.turno), c.atteso) << c.turno;
 }

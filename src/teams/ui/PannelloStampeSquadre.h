@@ -7,7 +7,11 @@ namespace talmor {
 class PannelloStampeSquadre : public PannelloSquadre {
     Q_OBJECT
 public:
-    explicit PannelloStampeSquadre(frmSquadre &f) : PannelloSquadre(f) {}
+    explicit PannelloStampeSquadre(frmSquadre &f);
+
+    // "Turno In Corso": the matches of the round of the record's TurnoInCorso (stored into the state
+    // first) with the teams' points and the results. Also run by the Italo-Swiss round once paired.
+    void mnuStampaTurno_Click();
 };
 
 }  // namespace talmor

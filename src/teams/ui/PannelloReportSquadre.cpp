@@ -97,21 +97,14 @@ void PannelloReportSquadre::subPreparaFileASCII(FileTestoScrittura &file) {
     scriviBloccoTesto(file, g->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, titolo());
 }
 
-void PannelloReportSquadre::cmdCreaDocumentoText_Click() {
-    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
-                            FileTestoScrittura::Modo::Nuovo);
-    subPreparaFileASCII(file);
-    file.chiudi();
+void PannelloReportSquadre::scriviDocumento(bool accoda) {
+    scriviNelDocumentoTesto(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(), accoda,
+                            [this](FileTestoScrittura &file) { subPreparaFileASCII(file); });
 }
 
-void PannelloReportSquadre::cmdAggiungiTesto_Click() {
-    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
-                            FileTestoScrittura::Modo::Accoda);
-    file.scriviRiga();
-    file.scriviRiga();
-    subPreparaFileASCII(file);
-    file.chiudi();
-}
+void PannelloReportSquadre::cmdCreaDocumentoText_Click() { scriviDocumento(false); }
+
+void PannelloReportSquadre::cmdAggiungiTesto_Click() { scriviDocumento(true); }
 
 void PannelloReportSquadre::cmdApriClipboard_Click() {
     frmSquadre &f = frm();

@@ -34,6 +34,8 @@ public:
 
 private:
     QString titolo() const;
+    // The new document, or the block appended to it; no message.
+    void scriviDocumento(bool accoda);
 };
 
 }  // namespace talmor

@@ -1,5 +1,6 @@
 #pragma once
-// The team report grid and its outputs, the lists, crosstables, cards, forms and the web site.
+// The team reports: the round list, lists, crosstables, cards, forms and the web site. Each opens
+// the report surface of PannelloReportSquadre.
 #include "teams/ui/PannelloSquadre.h"
 
 namespace talmor {

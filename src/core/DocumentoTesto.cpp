@@ -25,6 +25,17 @@ QString rigaDocumentoTesto(const GridData &griglia, int r) {
     return Replace(riga, QStringLiteral(","), QStringLiteral("."));
 }
 
+void scriviNelDocumentoTesto(const QString &percorso, bool accoda,
+                             const std::function<void(FileTestoScrittura &)> &scrivi) {
+    FileTestoScrittura file(percorso, accoda ? FileTestoScrittura::Modo::Accoda : FileTestoScrittura::Modo::Nuovo);
+    if (accoda) {
+        file.scriviRiga();
+        file.scriviRiga();
+    }
+    scrivi(file);
+    file.chiudi();
+}
+
 void scriviBloccoTesto(FileTestoScrittura &file, const GridData &griglia, const TitoliStampa &titoli,
                        const QString &titolo) {
     file.scriviRiga(senzaNul(titoli.titolo1));

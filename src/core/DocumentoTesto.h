@@ -9,6 +9,8 @@
 // cut; a column under 75 twips is left out), every "," then turned into ".".
 #include <QString>
 
+#include <functional>
+
 #include "core/StampaGriglia.h"
 
 namespace talmor {
@@ -18,6 +20,12 @@ class GridData;
 
 // Row r of the grid as a line of the document.
 QString rigaDocumentoTesto(const GridData &griglia, int r);
+
+// Opens the document at `percorso` (a real path) anew, replacing it, or with `accoda` for appending
+// after two empty lines (a missing document is then created), lets `scrivi` write into it and closes
+// it. Failures are ErroreBasic, the document then left as far as it was written.
+void scriviNelDocumentoTesto(const QString &percorso, bool accoda,
+                             const std::function<void(FileTestoScrittura &)> &scrivi);
 
 // Writes one block into `file`, which the caller has opened and closes afterwards.
 void scriviBloccoTesto(FileTestoScrittura &file, const GridData &griglia, const TitoliStampa &titoli,

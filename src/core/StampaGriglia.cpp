@@ -43,8 +43,28 @@ void stampaRigaGriglia(Stampante &p, const GridData &g, int r, double x, double 
     }
 }
 
+namespace {
+
+// The full footer at the foot of the page, in `dimensione` points.
+void piedeCompleto(Stampante &p, const QString &font, double dimensione, const QString &suUnaRiga,
+                   const TitoliStampa &titoli, const Orologio &orologio) {
+    const QDateTime adesso = orologio.adesso();
+    p.setFont(font, dimensione);
+    p.setCurrentX(kSinistraTesto);
+    p.setCurrentY(kAltoPiede);
+    p.stampa(adesso.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") +
+                 adesso.toString(QStringLiteral("HH:mm:ss")) + Space(11) + suUnaRiga + QStringLiteral("    ") +
+                 treTitoli(titoli),
+             false);
+    p.setCurrentX(kPaginaUltimoPiede);
+    p.stampa(numeroPagina(p));
+}
+
+}  // namespace
+
 void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &titoli, const QString &titolo,
-                         const QString &font, double dimensione, const Orologio &orologio, int copie) {
+                         const QString &font, double dimensione, const Orologio &orologio, int copie,
+                         PiedeReport piede) {
     p.setOrientamento(Orientamento::Orizzontale);
     QString suUnaRiga = titolo;
     suUnaRiga.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -68,12 +88,16 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
             stampaRigaGriglia(p, g, r, kSinistraRighe, dimensione);
             if (r == 0) p.stampa(QString());
             if (p.currentY() > kLimiteRighe && r < g.Rows() - 1) {
-                p.setFont(font, kDimensionePiede);
-                p.setCurrentX(kSinistraTesto);
-                p.setCurrentY(kAltoPiede);
-                p.stampa(titolo + QStringLiteral("    ") + treTitoli(titoli), false);
-                p.setCurrentX(kPaginaPiede);
-                p.stampa(numeroPagina(p));
+                if (piede == PiedeReport::Completo) {
+                    piedeCompleto(p, font, dimensione, suUnaRiga, titoli, orologio);
+                } else {
+                    p.setFont(font, kDimensionePiede);
+                    p.setCurrentX(kSinistraTesto);
+                    p.setCurrentY(kAltoPiede);
+                    p.stampa(titolo + QStringLiteral("    ") + treTitoli(titoli), false);
+                    p.setCurrentX(kPaginaPiede);
+                    p.stampa(numeroPagina(p));
+                }
                 p.nuovaPagina();
                 p.setFont(font, dimensione);
                 cornice(p);
@@ -83,16 +107,7 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
             }
         }
 
-        const QDateTime adesso = orologio.adesso();
-        p.setFont(font, kDimensionePiede);
-        p.setCurrentX(kSinistraTesto);
-        p.setCurrentY(kAltoPiede);
-        p.stampa(adesso.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") +
-                     adesso.toString(QStringLiteral("HH:mm:ss")) + Space(11) + suUnaRiga +
-                     QStringLiteral("    ") + treTitoli(titoli),
-                 false);
-        p.setCurrentX(kPaginaUltimoPiede);
-        p.stampa(numeroPagina(p));
+        piedeCompleto(p, font, kDimensionePiede, suUnaRiga, titoli, orologio);
         p.fineDocumento();
     }
 }

@@ -20,12 +20,21 @@ struct TitoliStampa {
 // where the previous one began plus its column's width times `dimensione` / 8.
 void stampaRigaGriglia(Stampante &stampante, const GridData &griglia, int r, double x, double dimensione);
 
+// The footers of the printout. The full footer is the date and time of the clock, the title on one
+// line and the three titles, with "Pagina n" at x 12000.
+enum class PiedeReport {
+    Breve,     // a page that breaks: the title and the three titles in 8 points, "Pagina n" at x 10000;
+               // the last page: the full footer in 8 points
+    Completo,  // every page the full footer: in the chosen size on a page that breaks, in 8 points
+               // on the last
+};
+
 // Prints the grid on `stampante`, one complete job for each of `copie` (at least one): font `font` at
 // `dimensione` points, landscape. `titolo` is the title box's text (it may hold line breaks); the
-// last page's footer carries the date and time of `orologio`. Printer failures go on to the caller.
+// footers carry the date and time of `orologio`. Printer failures go on to the caller.
 void stampaGrigliaReport(Stampante &stampante, const GridData &griglia, const TitoliStampa &titoli,
                          const QString &titolo, const QString &font, double dimensione,
-                         const Orologio &orologio, int copie);
+                         const Orologio &orologio, int copie, PiedeReport piede = PiedeReport::Breve);
 
 // The report grid's height in twips: 100 plus the heights of all its rows, at most 5620.
 int altezzaGrigliaReport(const GridData &griglia);

@@ -19,6 +19,8 @@ struct CodiceRisultato {
     int scontroDiretto;     // the standings' head-to-head mark: +1 won, -1 lost, 0 no mark
     QString testo;          // funDecodificaRisultati's display text: "1F" for a forfeit win
     QString testoScacchiera;  // a board's result text when this is White's code: "1 - 0 Forfait"
+    double puntiScacchieraSquadra;  // what the game adds to its team's points on that board: 1, ½ or 0
+                                    // (a bye "A" adds nothing there)
 };
 
 // "1", "0", "½", "a", "b", "A", "B", "x", in this order.

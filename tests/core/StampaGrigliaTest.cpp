@@ -159,3 +159,38 @@ TEST(StampaGriglia, GridHeightAndColumnWidths) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 1);
 }
+
+TEST(StampaGriglia, TheFullFooterOnEveryPage) {
+    // As the page break above, with the full footer: in the chosen size on the page that breaks, the
+    // title on one line, "Pagina" at x 12000; the last page's footer in 8 points.
+    GridData g;
+    griglia(g, 31);
+    StampanteRegistrata p;
+    OrologioFisso orologio(test::istanteTest());
+    stampaGrigliaReport(p, g, kTitoli, kTitolo, QStringLiteral("Arial"), 10, orologio, 1, PiedeReport::Completo);
+    const QString piede = QStringLiteral("21/12/26  10:30:00           Elenco  Giocatori    ") + kTreTitoli;
+    std::vector<StampanteRegistrata::Operazione> pagina1, pagina2;
+    for (const auto &o : p.operazioni) (o.pagina == 1 ? pagina1 : pagina2).push_back(o);
+    ASSERT_GE(pagina1.size(), 5u);
+    confronta({pagina1.end() - 5, pagina1.end()},
+              {
+                  {Tipo::Testo, 600, 10050, QStringLiteral("28"), 10, 1},
+                  {Tipo::Testo, 2100, 10050, QStringLiteral("G28"), 10, 1},
+                  {Tipo::Testo, 500, 10500, piede, 10, 1},
+                  {Tipo::Testo, 12000, 10500, QStringLiteral("Pagina  1"), 10, 1},
+                  {Tipo::NuovaPagina, 0, 0, {}, 10, 1},
+              });
+    ASSERT_GE(pagina2.size(), 6u);
+    confronta({pagina2.begin(), pagina2.begin() + 3},
+              {
+                  {Tipo::Rettangolo, 100, 100, {}, 10, 2},
+                  {Tipo::Testo, 500, 500, QStringLiteral("n."), 10, 2},
+                  {Tipo::Testo, 2000, 500, QStringLiteral("Giocatore"), 10, 2},
+              });
+    confronta({pagina2.end() - 3, pagina2.end()},
+              {
+                  {Tipo::Testo, 500, 10500, piede, 8, 2},
+                  {Tipo::Testo, 12000, 10500, QStringLiteral("Pagina  2"), 8, 2},
+                  {Tipo::FineDocumento, 0, 0, {}, 8, 2},
+              });
+}

@@ -120,3 +120,13 @@ TEST(TabelleCodici, TournamentTypes) {
 }
 
 }  // namespace
+
+TEST(TabelleCodici, WhatAGameAddsToItsTeamOnItsBoard) {
+    // Exact and case-sensitive: a forfeit win and an adjourned draw count, a bye win does not.
+    const std::pair<QString, double> casi[] = {{"1", 1},   {"a", 1}, {kMezzo, 0.5}, {"x", 0.5},
+                                               {"0", 0},   {"b", 0}, {"A", 0},      {"B", 0}};
+    for (const auto &[codice, punti] : casi) {
+        ASSERT_NE(codiceRisultato(codice), nullptr) << codice.toStdString();
+        EXPECT_EQ(codiceRisultato(codice)->puntiScacchieraSquadra, punti) << codice.toStdString();
+    }
+}

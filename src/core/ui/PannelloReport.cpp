@@ -130,20 +130,14 @@ void PannelloReport::subPreparaFileASCII(FileTestoScrittura &file) {
 }
 
 void PannelloReport::cmdNuovoFile_Click() {
-    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
-                            FileTestoScrittura::Modo::Nuovo);
-    subPreparaFileASCII(file);
-    file.chiudi();
+    scriviNelDocumentoTesto(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(), false,
+                            [this](FileTestoScrittura &file) { subPreparaFileASCII(file); });
     subMessaggioFatto(app().ui());
 }
 
 void PannelloReport::cmdAppendiFile_Click() {
-    FileTestoScrittura file(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(),
-                            FileTestoScrittura::Modo::Accoda);
-    file.scriviRiga();
-    file.scriviRiga();
-    subPreparaFileASCII(file);
-    file.chiudi();
+    scriviNelDocumentoTesto(FileDelTorneo::corrente(app().installazione(), stato()).documentoTesto(), true,
+                            [this](FileTestoScrittura &file) { subPreparaFileASCII(file); });
     subMessaggioFatto(app().ui());
 }
 

@@ -3,6 +3,7 @@
 #include "teams/ui/PannelloClassificheSquadre.h"
 #include "teams/ui/PannelloDatiSquadre.h"
 #include "teams/ui/PannelloEloUfficialiSquadre.h"
+#include "teams/ui/PannelloReportSquadre.h"
 #include "teams/ui/PannelloRisultatiSquadre.h"
 #include "teams/ui/PannelloStampeSquadre.h"
 #include "teams/ui/PannelloTurniSquadre.h"
@@ -17,6 +18,7 @@ void creaPannelliSquadre(frmSquadre &f) {
     f.creaPannello<PannelloRisultatiSquadre>();
     f.creaPannello<PannelloClassificheSquadre>();
     f.creaPannello<PannelloStampeSquadre>();
+    f.creaPannello<PannelloReportSquadre>();
 }
 
 }  // namespace talmor

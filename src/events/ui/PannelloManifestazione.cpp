@@ -38,6 +38,7 @@ namespace {
 QLabel *etichetta(QWidget *padre, const QString &testo, const char *nome, int x, int y) {
     QLabel *l = controlloTwips(new QLabel(testo, padre), nome, x, y, 1215, 495);
     l->setAutoFillBackground(true);
+    l->setWordWrap(true);  // a label of the size given wraps its caption onto a second line
     l->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background-color: #0000FF; }"));
     return l;
 }

@@ -443,7 +443,12 @@ TEST(Festival, TheShellEnablesOnlyWhatItCarries) {
     }
     EXPECT_EQ(tutte.size(), 13);
     abilitate.sort();
-    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival", "mnuEliminaTorneo", "mnuNuovoFestival"}));
+    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival",
+                                      // the event reports and the receipts
+                                      "mnuClassificaPerProvincia", "mnuClassificaPerRegione", "mnuElencoPartecipanti",
+                                      "mnuEliminaTorneo", "mnuNuovoFestival",
+                                      // the event reports and the receipts
+                                      "mnuRicevuteIscrizioni", "mnuRiepilogoNumeri"}));
     EXPECT_NE(f.findChild<QAction *>(QStringLiteral("mnuTitoloArchivioAccess")), nullptr);
     QStringList pulsanti, spenti;
     for (QToolButton *b : f.findChildren<QToolButton *>()) {

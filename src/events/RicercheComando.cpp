@@ -1,0 +1,28 @@
+#include "events/RicercheComando.h"
+
+#include "core/Ricerche.h"
+
+namespace talmor {
+
+QString RicercheComando::nomeCircolo(const QString &codice) {
+    auto it = circoli_.constFind(codice);
+    if (it == circoli_.constEnd()) {
+        QString normalizzato = codice;  // funNomeCircolo normalises the code it is given
+        it = circoli_.insert(codice, funNomeCircolo(inst_, normalizzato));
+    }
+    return *it;
+}
+
+QString RicercheComando::regioneProvincia(const QString &sigla) {
+    auto it = regioni_.constFind(sigla);
+    if (it == regioni_.constEnd()) it = regioni_.insert(sigla, funRegioneProvincia(inst_, sigla));
+    return *it;
+}
+
+double RicercheComando::popolazioneRegione(const QString &regione) {
+    auto it = popolazioni_.constFind(regione);
+    if (it == popolazioni_.constEnd()) it = popolazioni_.insert(regione, funPopolazioneRegione(inst_, regione));
+    return *it;
+}
+
+}  // namespace talmor

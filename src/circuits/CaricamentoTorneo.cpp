@@ -1,7 +1,6 @@
 #include "circuits/CaricamentoTorneo.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <cmath>
@@ -265,13 +264,7 @@ EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Reco
 }
 
 std::vector<Record> leggiGiocatoriDellaChallenge(const FileChallenge &fc) {
-    std::vector<Record> giocatori;
-    if (!QFileInfo(fc.percorso(FileChallenge::Tipo::Giocatori)).isFile()) return giocatori;
-    FileCasuale f = fc.apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
-    const int n = f.numeroRecord();
-    giocatori.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i) giocatori.push_back(f.leggiRecord(i, layoutGiocatoreChallenge()));
-    return giocatori;
+    return leggiRecordChallenge(fc, FileChallenge::Tipo::Giocatori, layoutGiocatoreChallenge());
 }
 
 void scriviCaricamento(const FileChallenge &fc, int n, const EsitoCaricamento &esito) {

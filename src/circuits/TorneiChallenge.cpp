@@ -17,14 +17,18 @@ const QString kFormatoElencoTornei = QStringLiteral(
     "<n.   |<record|<Cod. |<St.|<Nomefile                                    |<Inizio         |<Numero Gioc.|"
     "< Localita                     |<Circolo                           ");
 
-std::vector<Record> leggiTorneiChallenge(const FileChallenge &fc) {
-    std::vector<Record> tornei;
-    if (!QFileInfo(fc.percorso(FileChallenge::Tipo::Tornei)).isFile()) return tornei;
-    FileCasuale f = fc.apriEsistente(FileChallenge::Tipo::Tornei, kLunghezzaRecordChallenge);
+std::vector<Record> leggiRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const LayoutRecord &layout) {
+    std::vector<Record> record;
+    if (!QFileInfo(fc.percorso(tipo)).isFile()) return record;
+    FileCasuale f = fc.apriEsistente(tipo, kLunghezzaRecordChallenge);
     const int n = f.numeroRecord();
-    tornei.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i) tornei.push_back(f.leggiRecord(i, layoutRecordTorneo()));
-    return tornei;
+    record.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i) record.push_back(f.leggiRecord(i, layout));
+    return record;
+}
+
+std::vector<Record> leggiTorneiChallenge(const FileChallenge &fc) {
+    return leggiRecordChallenge(fc, FileChallenge::Tipo::Tornei, layoutRecordTorneo());
 }
 
 std::vector<RigaElencoTornei> righeElencoTornei(const std::vector<Record> &tornei,
@@ -86,19 +90,14 @@ const std::vector<DomandaTorneo> &domandeTorneoGiocato() {
 }
 
 const std::vector<DomandaTorneo> &domandeTorneoProgrammato() {
-    static const std::vector<DomandaTorneo> d = {
-        {"Data inizio Torneo", "DataInizio"},
-        {"Data fine Torneo", "DataFine"},
-        {"Orario inizio Torneo", "OrarioInizio"},
-        {"Località svolgimento Torneo", "Localita"},
-        {"Sigla provincia località svolgimento Torneo", "Provincia", true},
-        {"Circolo organizzatore del Torneo", "CircoloOrganizzatore", true},
-        {"Denominazione Torneo", "Denominazione"},
-        {"Nome responsabile Torneo", "Responsabile"},
-        {"Telefono Responsabile Torneo", "TelResponsabile"},
-        {"Tempo di riflessione", "TempoDiRiflessione"},
-        {"Tipo regolamento adottato", "Regolamento"},
-    };
+    // The first nine boxes of a played tournament, then its time control and rules.
+    static const std::vector<DomandaTorneo> d = [] {
+        const std::vector<DomandaTorneo> &g = domandeTorneoGiocato();
+        std::vector<DomandaTorneo> p(g.begin(), g.begin() + 9);
+        p.push_back(g[12]);
+        p.push_back(g[13]);
+        return p;
+    }();
     return d;
 }
 

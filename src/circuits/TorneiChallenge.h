@@ -9,17 +9,19 @@
 #include <functional>
 #include <vector>
 
+#include "circuits/Challenge.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 
 namespace talmor {
 
-class FileChallenge;
-
 // The column-format string of the list grid, character for character.
 extern const QString kFormatoElencoTornei;
 
-// Every record of the list in file order; none when the file is missing (nothing is created).
+// Every record of a circuit's random file (player file or list) in file order; none when the file
+// is missing (nothing is created).
+std::vector<Record> leggiRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const LayoutRecord &layout);
+// Every record of the list.
 std::vector<Record> leggiTorneiChallenge(const FileChallenge &fc);
 
 // One row of the list grid: columns 1 to 8 (column 0, the running number, follows the sort).

@@ -19,6 +19,7 @@ struct CodiceRisultato {
     int scontroDiretto;     // the standings' head-to-head mark: +1 won, -1 lost, 0 no mark
     QString testo;          // funDecodificaRisultati's display text: "1F" for a forfeit win
     QString testoScacchiera;  // a board's result text when this is White's code: "1 - 0 Forfait"
+    bool assenza = false;     // a round the homologation tables list among the player's absences
 };
 
 // "1", "0", "½", "a", "b", "A", "B", "x", in this order.

@@ -443,7 +443,8 @@ TEST(Festival, TheShellEnablesOnlyWhatItCarries) {
     }
     EXPECT_EQ(tutte.size(), 13);
     abilitate.sort();
-    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival", "mnuEliminaTorneo", "mnuNuovoFestival"}));
+    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival", "mnuArchivioAccess", "mnuCorreggiArchivioAccess",
+                                      "mnuEliminaTorneo", "mnuNuovoFestival"}));
     EXPECT_NE(f.findChild<QAction *>(QStringLiteral("mnuTitoloArchivioAccess")), nullptr);
     QStringList pulsanti, spenti;
     for (QToolButton *b : f.findChildren<QToolButton *>()) {

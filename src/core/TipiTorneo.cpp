@@ -10,7 +10,8 @@ using S = Spareggio;
 const std::vector<TipoTorneo> &tipiAccoppiamento() {
     static const std::vector<TipoTorneo> tipi = {
         {QChar('A'), QStringLiteral("A - Individuale Italo Svizzero"), QStringLiteral("A - Individuale Italo Svizzero"),
-         false, S::Buchholz, A::ItaloSvizzero, QStringLiteral("itasvi.ico")},
+         false, S::Buchholz, A::ItaloSvizzero, QStringLiteral("itasvi.ico"),
+         QStringLiteral("Individuale Italo Svizzero")},
         {QChar('B'), QStringLiteral("B - Individuale Scheveningen"), QStringLiteral("B - Individuale Scheveningen"),
          false, S::Nessuno, A::NonSupportato, QString()},
         {QChar('C'), QStringLiteral("C - Individuale Eliminazione pura senza rientro"),
@@ -22,9 +23,11 @@ const std::vector<TipoTorneo> &tipiAccoppiamento() {
         {QChar('F'), QStringLiteral("F - Squadre italo-svizzero"), QStringLiteral("F - Squadre italo-svizzero"), true,
          S::Buchholz, A::NonSupportato, QString()},
         {QChar('I'), QStringLiteral("I - Individuale Italiana"), QStringLiteral("I - Individuale Italiana"), false,
-         S::SonnebornBerger, A::Italiana, QStringLiteral("flag_ita.ico")},
+         S::SonnebornBerger, A::Italiana, QStringLiteral("flag_ita.ico"),
+         QStringLiteral("Individuale Italiana")},
         {QChar('S'), QStringLiteral("S - Individuale Svizzero"), QStringLiteral("S - Individuale Svizzero"), false,
-         S::Buchholz, A::Svizzero, QStringLiteral("flag_svi.ico")},
+         S::Buchholz, A::Svizzero, QStringLiteral("flag_svi.ico"),
+         QStringLiteral("Individuale Svizzero")},
         {QChar('T'), QStringLiteral("T - Ind.Svizzero Accelerato"), QStringLiteral("T - Ind.Svizzero Accelerato"),
          false, S::Nessuno, A::SvizzeroAccelerato, QStringLiteral("flag_svi.ico")},
         {QChar('U'), QStringLiteral("U - Ind.Svizz.Iper-Accelerato"), QStringLiteral("U - Ind.Svizzero Iper-Accelerato"),

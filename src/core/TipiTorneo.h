@@ -34,6 +34,7 @@ struct TipoTorneo {
     Spareggio spareggio;
     Accoppiamento accoppiamento;
     QString icona;         // the picture of the event window's member grid (ICONE\flag_svi.ico), or none
+    QString omologazione;  // the pairing system the homologation tables name ("Individuale Svizzero"), or none
 };
 
 // Every type in the order of the base-data window's list: A, B, C, D, E, F, I, S, T, U.

@@ -21,6 +21,7 @@ struct CodiceRisultato {
     QString testoScacchiera;  // a board's result text when this is White's code: "1 - 0 Forfait"
     double puntiScacchieraSquadra;  // what the game adds to its team's points on that board: 1, ½ or 0
                                     // (a bye "A" adds nothing there)
+    bool assenza = false;     // a round the homologation tables list among the player's absences
 };
 
 // "1", "0", "½", "a", "b", "A", "B", "x", in this order.

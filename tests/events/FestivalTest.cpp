@@ -443,12 +443,11 @@ TEST(Festival, TheShellEnablesOnlyWhatItCarries) {
     }
     EXPECT_EQ(tutte.size(), 13);
     abilitate.sort();
-    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival",
+    EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival", "mnuArchivioAccess",
                                       // the event reports and the receipts
-                                      "mnuClassificaPerProvincia", "mnuClassificaPerRegione", "mnuElencoPartecipanti",
-                                      "mnuEliminaTorneo", "mnuNuovoFestival",
-                                      // the event reports and the receipts
-                                      "mnuRicevuteIscrizioni", "mnuRiepilogoNumeri"}));
+                                      "mnuClassificaPerProvincia", "mnuClassificaPerRegione",
+                                      "mnuCorreggiArchivioAccess", "mnuElencoPartecipanti", "mnuEliminaTorneo",
+                                      "mnuNuovoFestival", "mnuRicevuteIscrizioni", "mnuRiepilogoNumeri"}));
     EXPECT_NE(f.findChild<QAction *>(QStringLiteral("mnuTitoloArchivioAccess")), nullptr);
     QStringList pulsanti, spenti;
     for (QToolButton *b : f.findChildren<QToolButton *>()) {

@@ -22,12 +22,13 @@ TEST(TabelleCodici, ResultCodes) {
         double sonneborn;
         int scontro;
         QString testo, scacchiera;
+        bool assenza = false;  // listed among the absences of the homologation tables
     } casi[] = {
         {"1", 1, true, true, 1, +1, "1", "1 - 0"},
         {"0", 0, false, true, 0, -1, "0", "0 - 1"},
         {kMezzo, 0.5, false, true, 0.5, 0, kMezzo, kMezzo + " - " + kMezzo},
         {"a", 1, true, false, 1, +1, "1F", "1 - 0 Forfait"},
-        {"b", 0, false, false, 0, -1, "0F", "0 - 1 Forfait"},
+        {"b", 0, false, false, 0, -1, "0F", "0 - 1 Forfait", true},
         {"A", 1, true, false, 0, 0, "1B", "1 - 0 Bye"},
         {"B", 0, false, false, 0, 0, "0B", "0 - 1 Bye"},
         {"x", 0.5, false, false, 0.5, 0, kMezzo + "S", kMezzo + " - " + kMezzo + " Aggiorn."},
@@ -47,6 +48,7 @@ TEST(TabelleCodici, ResultCodes) {
         EXPECT_EQ(r->scontroDiretto, c.scontro);
         EXPECT_EQ(r->testo, c.testo);
         EXPECT_EQ(r->testoScacchiera, c.scacchiera);
+        EXPECT_EQ(r->assenza, c.assenza);
         // The named procedures read the same entries.
         EXPECT_EQ(funCalcolaPuntiDaRisultato(c.codice), c.punti);
         EXPECT_EQ(puntiRisultato(c.codice[0]), c.punti);
@@ -72,9 +74,10 @@ TEST(TabelleCodici, TournamentTypes) {
         Spareggio spareggio;
         Accoppiamento accoppiamento;
         const char *icona = "";  // the event window's member grid
+        const char *omologazione = "";  // the homologation tables' pairing system
     } casi[] = {
         {'A', "A - Individuale Italo Svizzero", "A - Individuale Italo Svizzero", false, S::Buchholz, A::ItaloSvizzero,
-         "itasvi.ico"},
+         "itasvi.ico", "Individuale Italo Svizzero"},
         {'B', "B - Individuale Scheveningen", "B - Individuale Scheveningen", false, S::Nessuno, A::NonSupportato},
         {'C', "C - Individuale Eliminazione pura senza rientro", "C - Individuale Eliminazione pura senza rientro",
          false, S::Nessuno, A::NonSupportato},
@@ -83,9 +86,9 @@ TEST(TabelleCodici, TournamentTypes) {
         {'E', "E - Squadre all'italiana", "E - Squadre all'italiana", true, S::Buchholz, A::NonSupportato},
         {'F', "F - Squadre italo-svizzero", "F - Squadre italo-svizzero", true, S::Buchholz, A::NonSupportato},
         {'I', "I - Individuale Italiana", "I - Individuale Italiana", false, S::SonnebornBerger, A::Italiana,
-         "flag_ita.ico"},
+         "flag_ita.ico", "Individuale Italiana"},
         {'S', "S - Individuale Svizzero", "S - Individuale Svizzero", false, S::Buchholz, A::Svizzero,
-         "flag_svi.ico"},
+         "flag_svi.ico", "Individuale Svizzero"},
         {'T', "T - Ind.Svizzero Accelerato", "T - Ind.Svizzero Accelerato", false, S::Nessuno,
          A::SvizzeroAccelerato, "flag_svi.ico"},
         {'U', "U - Ind.Svizz.Iper-Accelerato", "U - Ind.Svizzero Iper-Accelerato", false, S::Nessuno, A::Nessuno},
@@ -103,6 +106,7 @@ TEST(TabelleCodici, TournamentTypes) {
         EXPECT_EQ(t.spareggio, c.spareggio);
         EXPECT_EQ(t.accoppiamento, c.accoppiamento);
         EXPECT_EQ(t.icona, QString::fromUtf8(c.icona));
+        EXPECT_EQ(t.omologazione, QString::fromUtf8(c.omologazione));
         EXPECT_EQ(testoTipoAccoppiamento(QChar(c.lettera)), QString::fromUtf8(c.testo));
         EXPECT_EQ(funDescrizioneTipoTorneo(QString(QChar(c.lettera))), QString::fromUtf8(c.descrizione));
     }

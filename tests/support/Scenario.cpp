@@ -305,6 +305,13 @@ private:
                 if (items.isEmpty()) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
                 lw->setCurrentItem(items.first());
                 emit lw->itemClicked(items.first());
+            } else if (auto *tw = qobject_cast<QTabWidget *>(x)) {
+                // A tab page by its caption, as a person clicks the tab.
+                int k = -1;
+                for (int i = 0; i < tw->count() && k < 0; ++i)
+                    if (tw->tabText(i) == arg(2)) k = i;
+                if (k < 0 || !tw->isTabEnabled(k)) throw ErroreScenario{w[1] + QStringLiteral(" has no usable page ") + w[2]};
+                tw->setCurrentIndex(k);
             } else {
                 throw ErroreScenario{w[1] + QStringLiteral(" has no entries")};
             }

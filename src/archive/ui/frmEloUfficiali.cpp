@@ -13,6 +13,7 @@
 #include "archive/RicercaListe.h"
 #include "archive/ui/ControlloDati.h"
 #include "core/ui/frmTorneo.h"
+#include "events/ui/frmGestidatiFestival.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/ui/FlexGrid.h"
@@ -107,6 +108,8 @@ frmEloUfficiali::frmEloUfficiali(Applicazione &app) : Finestra(app, QStringLiter
     pulsante("cmdAccettaEloItalia", "Accetta Elo Italia", &frmEloUfficiali::cmdAccettaEloItalia_Click);
     pulsante("cmdAccettaEloRapid", "Accetta Elo Rapid", &frmEloUfficiali::cmdAccettaEloRapid_Click);
     pulsante("cmdAccettaEloFIDE", "Accetta Elo FIDE", &frmEloUfficiali::cmdAccettaEloFIDE_Click);
+    pulsante("cmdAccettaEloItaliaFestival", "Accetta Elo Italia", &frmEloUfficiali::cmdAccettaEloItaliaFestival_Click);
+    pulsante("cmdAccettaEloFIDEFestival", "Accetta Elo FIDE", &frmEloUfficiali::cmdAccettaEloFIDEFestival_Click);
     colonna->addLayout(pulsanti);
 
     // The FIDE list.
@@ -209,6 +212,27 @@ void frmEloUfficiali::cmdAccettaEloFIDE_Click() {
     d.setTextMatrix(kNazioneFIDE, 1, mostrato(QStringLiteral("COUNTRY")));
     d.setTextMatrix(kKappaPrincipale, 1, QStringLiteral("0"));
     d.setTextMatrix(kEloPrincipale, 1, mostrato(QStringLiteral("RO")));
+}
+
+// ---- The homologation data window's accept buttons ----
+
+void frmEloUfficiali::mostraPerOmologazione(const QString &selezione) {
+    for (const char *nome : {"cmdAccettaEloItaliaFestival", "cmdAccettaEloFIDEFestival"})
+        findChild<QPushButton *>(QLatin1String(nome))->setVisible(true);
+    txtSelezione_->setText(selezione);
+}
+
+void frmEloUfficiali::cmdAccettaEloItaliaFestival_Click() {
+    if (frmGestidatiFestival *f = app().forms().trova<frmGestidatiFestival>())
+        f->accettaEloItalia(mostrato(QStringLiteral("Categoria")), mostrato(QStringLiteral("EloItalia")),
+                            mostrato(QStringLiteral("KappaItalia")));
+}
+
+void frmEloUfficiali::cmdAccettaEloFIDEFestival_Click() {
+    if (frmGestidatiFestival *f = app().forms().trova<frmGestidatiFestival>())
+        f->accettaEloFIDE(mostrato(QStringLiteral("ID_NUMBER")),
+                          basic::Str(static_cast<long long>(basic::Val(mostrato(QStringLiteral("RO"))))).trimmed(),
+                          mostrato(QStringLiteral("COUNTRY")));
 }
 
 }  // namespace talmor

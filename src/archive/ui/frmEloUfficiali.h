@@ -24,6 +24,12 @@ public:
     // The registration's opening: the window shown above the main window with its left edge at
     // 7500 twips, kept on the screen, and the three registration accept buttons visible.
     void mostraPerIscrizione();
+    // The homologation data window's opening: its two accept buttons visible and `selezione` (the
+    // first characters of its player's name) in the selection box, which filters both lists.
+    void mostraPerOmologazione(const QString &selezione);
+    // They write the shown player's official values into the homologation data window's player.
+    void cmdAccettaEloItaliaFestival_Click();
+    void cmdAccettaEloFIDEFestival_Click();
 
     // A text of at least three characters once trimmed filters both lists to the names that begin
     // with it (Jet's wildcards keep their meaning), ordered by name; a shorter one changes nothing.

@@ -2,6 +2,7 @@
 // files. The order is the order of making and of the clear-screen step: a pane's constructor may
 // only reach the panes above it.
 #include "circuits/ui/PannelloChallenge.h"
+#include "circuits/ui/PannelloClassificheChallenge.h"
 #include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 

@@ -40,12 +40,6 @@ class PannelloGestioneChallenge : public PannelloChallenge {
 public:
     using PannelloChallenge::PannelloChallenge;
 };
-// Subsystem 14: circuit standings and statistics.
-class PannelloClassificheChallenge : public PannelloChallenge {
-    Q_OBJECT
-public:
-    using PannelloChallenge::PannelloChallenge;
-};
 // Subsystem 15: circuit listings and reports.
 class PannelloElenchiChallenge : public PannelloChallenge {
     Q_OBJECT

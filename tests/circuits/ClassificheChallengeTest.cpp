@@ -187,16 +187,27 @@ TEST(ClassificaGenerale, RanksStablyAndWritesOnlyThePositions) {
     EXPECT_EQ(t.installazione.leggi("Challenges\\c.ch2"), dopo);
 }
 
-TEST(ClassificaGenerale, EmptyPlayerFileGivesHeadingsAndFramesAndWritesNothing) {
-    AppTest t;
-    scriviChallenge(t.installazione, {.nome = "vuota", .gareValide = 0});
-    frmChallenge &f = carica(t);
-    menu(f, "mnuStampeClassifica");
-    EXPECT_EQ(griglia(f).Rows(), 1);
-    EXPECT_EQ(griglia(f).Cols(), 15);
-    EXPECT_TRUE(visibile(f, "fraSesso"));
-    EXPECT_TRUE(visibile(f, "fraOpzioniClassifica"));
-    EXPECT_EQ(t.installazione.leggi("Challenges\\vuota.ch2").size(), 0);
+TEST(ClassificaGenerale, NothingToListGivesTheHeadingsOnly) {
+    // An empty player file for the standings (frames shown, nothing written); no qualified player.
+    struct Caso {
+        ChallengeProva prova;
+        const char *menu;
+        int colonne;
+        qint64 byteDopo;
+    } casi[] = {{{.nome = "vuota", .gareValide = 0}, "mnuStampeClassifica", 15, 0},
+                {{.nome = "vuota", .giocatori = 2}, "mnuStampeElencoQualificati", 11, 1024}};
+    for (const Caso &c : casi) {
+        AppTest t;
+        scriviChallenge(t.installazione, c.prova);
+        frmChallenge &f = carica(t);
+        menu(f, c.menu);
+        EXPECT_EQ(griglia(f).Rows(), 1) << c.menu;
+        EXPECT_EQ(griglia(f).Cols(), c.colonne);
+        EXPECT_TRUE(visibile(f, "msgStampe"));
+        EXPECT_EQ(visibile(f, "fraSesso"), c.colonne == 15);
+        EXPECT_EQ(visibile(f, "fraOpzioniClassifica"), c.colonne == 15);
+        EXPECT_EQ(t.installazione.leggi("Challenges\\vuota.ch2").size(), c.byteDopo);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,15 +402,6 @@ TEST(ElencoQualificati, ListsByTheFlagWithLookupsAndNumbers) {
     EXPECT_EQ(f.pannello<PannelloReportChallenge>().txtEtichettaStampe()->text(),
               "Elenco qualificati al Campionato Italiano Under 16");
 
-}
-
-TEST(ElencoQualificati, NoneQualifiedGivesTheHeadingsOnly) {
-    AppTest t;
-    scriviChallenge(t.installazione, {.nome = "q", .giocatori = 2});
-    frmChallenge &f = carica(t);
-    menu(f, "mnuStampeElencoQualificati");
-    EXPECT_EQ(griglia(f).Rows(), 1);
-    EXPECT_TRUE(visibile(f, "msgStampe"));
 }
 
 // ---------------------------------------------------------------------------------------------

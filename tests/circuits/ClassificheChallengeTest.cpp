@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "circuits/Challenge.h"
 #include "circuits/standings/ClassificaGenerale.h"
@@ -445,4 +446,20 @@ TEST(ClassificheChallengeScenario, StandingsViewsBestAndQualified) {
     const std::vector<Record> r = leggiGiocatoriChallenge(inst, "s");
     EXPECT_EQ(r[0].get("PosizioneChallenge"), "12  ");
     EXPECT_EQ(r[11].get("PosizioneChallenge"), "1   ");
+}
+
+TEST(PulsanteOpzione, APersonsDoubleClickClicksOnceThenDoubleClicks) {
+    PulsanteOpzione b(QStringLiteral("Maschi"));
+    b.resize(80, 25);
+    b.show();
+    QStringList eventi;
+    QObject::connect(&b, &QAbstractButton::clicked, [&] { eventi << "Click"; });
+    QObject::connect(&b, &PulsanteOpzione::DblClick, [&] { eventi << "DblClick"; });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QTest::mouseDClick(&b, Qt::LeftButton);
+    EXPECT_EQ(eventi, (QStringList{"Click", "DblClick"}));
+    b.setChecked(false);
+    eventi.clear();
+    b.setChecked(true);  // from code: neither
+    EXPECT_TRUE(eventi.isEmpty());
 }

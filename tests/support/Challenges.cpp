@@ -2,6 +2,8 @@
 
 #include "circuits/Challenge.h"
 #include "core/Puntatori.h"
+#include "core/Ricerche.h"
+#include "platform/Db.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
@@ -15,6 +17,21 @@ Record giocatoreChallenge(const QString &nome, int codice, const std::function<v
     r.setCifre("CodiceIndividuale", codice);
     if (riempi) riempi(r);
     return r;
+}
+
+Record giocatoreChallengeCon(const QString &nome, int codice,
+                             const std::vector<std::pair<const char *, QString>> &campi,
+                             const QStringList &performance) {
+    return giocatoreChallenge(nome, codice, [&](Record &r) {
+        for (const auto &[campo, valore] : campi) r.set(campo, valore);
+        for (int i = 0; i < performance.size(); ++i)
+            setRisultatoGara(r, i + 1, RisultatoGara(performance.at(i).leftJustified(4)));
+    });
+}
+
+void aggiungiCircoloArchivio(const InstallazioneTemp &inst, const QString &sigla, const QString &nome) {
+    Database db = apriArchivioLocale(Installazione(inst.cartella()));
+    db.esegui(QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)"), {sigla, nome});
 }
 
 void scriviChallenge(const InstallazioneTemp &inst, const ChallengeProva &c) {

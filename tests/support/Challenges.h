@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Record.h"
@@ -32,6 +33,13 @@ struct ChallengeProva {
 
 // A circuit player with name and code and whatever `riempi` sets; every other field never written.
 Record giocatoreChallenge(const QString &nome, int codice, const std::function<void(Record &)> &riempi = {});
+// A circuit player with the named fields set as text (set: padded, cut) and entries 1, 2 ... of
+// RisultatiGara holding the given performances in their first 4 characters, the rest blank.
+Record giocatoreChallengeCon(const QString &nome, int codice,
+                             const std::vector<std::pair<const char *, QString>> &campi,
+                             const QStringList &performance = {});
+// Adds a club to table Circoli of the installation's local archive.
+void aggiungiCircoloArchivio(const InstallazioneTemp &inst, const QString &sigla, const QString &nome);
 // Writes the circuit's files.
 void scriviChallenge(const InstallazioneTemp &inst, const ChallengeProva &c);
 // Reads every record of Challenges\<nome>.ch2.

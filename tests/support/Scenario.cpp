@@ -26,6 +26,7 @@
 #include "platform/GridData.h"
 #include "core/ui/Applicazione.h"
 #include "platform/ui/ComboSemplice.h"
+#include "platform/ui/PulsanteOpzione.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListaSpunte.h"
 #include "platform/ui/Geometria.h"
@@ -317,7 +318,9 @@ private:
             }
         } else if (c == QLatin1String("dblchoose")) {
             QWidget *x = widgetUsabile(arg(1));
-            if (auto *cs = qobject_cast<ComboSemplice *>(x)) {
+            if (auto *po = qobject_cast<PulsanteOpzione *>(x); po && w.size() == 2) {
+                po->doppioClick();
+            } else if (auto *cs = qobject_cast<ComboSemplice *>(x)) {
                 const int k = cs->findText(arg(2), Qt::MatchExactly);
                 if (k < 0) throw ErroreScenario{w[1] + QStringLiteral(" has no entry ") + w[2]};
                 cs->doppioClick(k);

@@ -3,6 +3,7 @@
 // only reach the panes above it.
 #include "circuits/ui/PannelloChallenge.h"
 #include "circuits/ui/PannelloGestioneChallenge.h"
+#include "circuits/ui/PannelloClassificheChallenge.h"
 #include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 

@@ -34,12 +34,6 @@ private:
 };
 
 // The panes of the circuit subsystems that carry no command yet; later work adds files beside them.
-// Subsystem 14: circuit standings and statistics.
-class PannelloClassificheChallenge : public PannelloChallenge {
-    Q_OBJECT
-public:
-    using PannelloChallenge::PannelloChallenge;
-};
 // Subsystem 15: circuit listings and reports.
 class PannelloElenchiChallenge : public PannelloChallenge {
     Q_OBJECT

@@ -1,0 +1,52 @@
+#pragma once
+// The circuit window's standings (subsystem 14): the general standings ClassificaGenerale with the
+// positions it writes back, its views by age class and sex through the option buttons of the frames
+// fraOpzioniClassifica and fraSesso, the best players of each group, and the qualified players.
+// The computations are in circuits/standings/; this pane places the controls and asks M.
+#include <QString>
+
+#include "circuits/ui/PannelloChallenge.h"
+
+class QGroupBox;
+
+namespace talmor {
+
+class PulsanteOpzione;
+
+class PannelloClassificheChallenge : public PannelloChallenge {
+    Q_OBJECT
+public:
+    explicit PannelloClassificheChallenge(frmChallenge &f);
+
+    // "Classifica": the general standings in msgStampe, the positions in the player file, the two
+    // frames below the grid with the buttons they had.
+    void ClassificaGenerale();
+    // "I migliori per anno di nascita" / "I migliori per fascia di età".
+    void mnuStampeDatiMiglioriPerAnno_Click();
+    void mnuStampeDatiMigliori_Click();
+    // "Elenco qualificati".
+    void mnuStampeElencoQualificati_Click();
+
+    // The option buttons: a letter button narrows the view on a click and shows the full standings
+    // narrowed by its letter alone on a double click; "Tutti" shows the full standings.
+    void optTutti_Click();
+    void optSessoTutti_Click();
+    void fascia_Click(const QString &lettera);
+    void fascia_DblClick(PulsanteOpzione *pulsante, const QString &lettera);
+    void sesso_Click(const QString &lettera);
+    void sesso_DblClick(PulsanteOpzione *pulsante, const QString &lettera);
+
+private:
+    // Narrows the view by the letter in column `colonna`; false after the reset to the full
+    // standings with both frames at "Tutti", when no row carries the letter.
+    bool restringi(int colonna, const QString &lettera);
+    void entrambiTutti();
+    void migliori(bool perAnno);
+
+    QGroupBox *fraOpzioniClassifica_ = nullptr;
+    QGroupBox *fraSesso_ = nullptr;
+    PulsanteOpzione *optTutti_ = nullptr;
+    PulsanteOpzione *optSessoTutti_ = nullptr;
+};
+
+}  // namespace talmor

@@ -4,6 +4,7 @@
 // over gets the bye. Every player has an opponent, a colour and a result in every round.
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -17,6 +18,18 @@ using Cronometro = std::chrono::steady_clock;
 // Milliseconds from a to b.
 inline double ms(Cronometro::time_point a, Cronometro::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The best of three runs of `passo`, in milliseconds.
+template <class F>
+double migliorDiTre(F &&passo) {
+    double meglio = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = Cronometro::now();
+        passo();
+        meglio = std::min(meglio, ms(t0, Cronometro::now()));
+    }
+    return meglio;
 }
 
 struct Turni {

@@ -18,6 +18,7 @@
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
 #include "support/ScriptedUi.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -28,15 +29,7 @@ constexpr int kCircoli = 50;
 
 QString siglaCircolo(int i) { return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26); }
 
-double misura(const std::function<void()> &passo) {
-    double meglio = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        meglio = std::min(meglio, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return meglio;
-}
+double misura(const std::function<void()> &passo) { return bench::migliorDiTre(passo); }
 }  // namespace
 
 int main(int argc, char **argv) {

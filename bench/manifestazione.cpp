@@ -20,6 +20,7 @@
 #include "platform/Record.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -28,15 +29,7 @@ namespace {
 constexpr int kMembri = 10;
 constexpr int kGiocatori = 500;
 
-double misura(const std::function<void()> &passo) {
-    double meglio = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        meglio = std::min(meglio, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return meglio;
-}
+double misura(const std::function<void()> &passo) { return bench::migliorDiTre(passo); }
 }  // namespace
 
 int main(int argc, char **argv) {

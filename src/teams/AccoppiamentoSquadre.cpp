@@ -65,7 +65,7 @@ struct Ricerca {
     // Every component of the teams still to cover, linked by the pairs from `i` on, has an even
     // number of teams; otherwise no set of disjoint pairs can hold them all.
     bool componentiPari(std::size_t i) const {
-        std::vector<int> padre(std::size_t(u));
+        std::vector<int> padre(static_cast<std::size_t>(u));
         for (int t = 0; t < u; ++t) padre[std::size_t(t)] = t;
         auto radice = [&](int t) {
             while (padre[std::size_t(t)] != t) t = padre[std::size_t(t)] = padre[std::size_t(padre[std::size_t(t)])];

@@ -57,7 +57,7 @@ std::vector<Scacchiera> tavoli(std::initializer_list<std::pair<int, int>> l) {
 std::optional<std::vector<int>> odometro(int u, const std::vector<std::pair<int, int>> &coppie) {
     const int l = int(coppie.size()), m = u / 2;
     if (m == 0 || l == 0) return std::nullopt;
-    std::vector<int> d(std::size_t(m));
+    std::vector<int> d(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) d[std::size_t(i)] = i + 1;
     for (;;) {
         std::vector<int> visti(std::size_t(u), 0);
@@ -97,7 +97,7 @@ TEST(ItaloSvizzeroSquadre, EightTeamsAfterTheFirstRound) {
 
 TEST(ItaloSvizzeroSquadre, ValuesFollowTheRankingSetting) {
     // X: 3–1 and 2½–1½; Y: 4–0 and 2–2.
-    const StoriaSquadra x = storia("b002I b003F"), y = storia("n009I n008E");
+    const StoriaSquadra x = storia("b002G b003F"), y = storia("n009I n008E");
     ParametriIS p{.turno = 3, .scacchiere = 4, .puntiSquadra = true};
     EXPECT_EQ(valoreIS(x, p), 4011);
     EXPECT_EQ(valoreIS(y, p), 3012);
@@ -107,7 +107,7 @@ TEST(ItaloSvizzeroSquadre, ValuesFollowTheRankingSetting) {
     for (QChar c : {QChar(' '), QChar('.'), QChar(0)}) {
         StoriaSquadra s = storia("b002A");
         s.punti[0] = c;
-        EXPECT_EQ(valoreIS(s, p), 0) << c.unicode();
+        EXPECT_EQ(valoreIS(s, p), 0) << int(c.unicode());
     }
 }
 
@@ -162,9 +162,9 @@ TEST(ItaloSvizzeroSquadre, RandomHistoriesNeverRepeatAMatch) {
         const int n = 10 + 2 * int(g.bounded(16));
         const int turni = 1 + int(g.bounded(5));
         // Rounds of random disjoint pairings among n teams.
-        std::vector<StoriaSquadra> s(std::size_t(n));
+        std::vector<StoriaSquadra> s(static_cast<std::size_t>(n));
         for (int k = 0; k < turni; ++k) {
-            std::vector<int> ordine(std::size_t(n));
+            std::vector<int> ordine(static_cast<std::size_t>(n));
             std::iota(ordine.begin(), ordine.end(), 1);
             std::shuffle(ordine.begin(), ordine.end(), g);
             for (int i = 0; i < n; i += 2) {
@@ -208,7 +208,7 @@ TEST(ItaloSvizzeroSquadre, SearchAgreesWithTheOdometer) {
 namespace {
 
 // An AppTest with a team tournament "Coppa" current and the team window open.
-struct Finestra {
+struct TorneoAperto {
     AppTest t;
     frmSquadre *f = nullptr;
     void apri(int turni, int inCorso, std::vector<SquadraProva> squadre, const QString &tipo = "F") {
@@ -257,7 +257,7 @@ TEST(TurnoAutomaticoSquadre, FirstRoundsAndRoundRobin) {
         {"E five", "E", 5, "2\r\n5\r\n3\r\n4\r\n"},
     };
     for (const Caso &c : casi) {
-        Finestra w;
+        TorneoAperto w;
         w.apri(5, 0, squadre(c.n), c.tipo);
         w.t.ui().rispondi(Risposta::OK);
         w.menu("mnuElaborazioneAutomaticaTurno");
@@ -267,7 +267,7 @@ TEST(TurnoAutomaticoSquadre, FirstRoundsAndRoundRobin) {
         EXPECT_EQ(w.record("TurnoAttivo"), "1 ") << c.nome;
         EXPECT_EQ(w.t.app().stato.TurnoInCorso, 1);
     }
-    Finestra w;
+    TorneoAperto w;
     w.apri(5, 0, squadre(7));
     const QByteArray prima = w.squadra(7).byte();
     w.t.ui().rispondi(Risposta::OK);
@@ -296,7 +296,7 @@ TEST(TurnoAutomaticoSquadre, StopsWithoutWriting) {
         {"one team", 7, 0, "E", "", 1, "Accoppiamento impossibile: occorrono almeno due squadre"},
     };
     for (const Caso &c : casi) {
-        Finestra w;
+        TorneoAperto w;
         w.apri(c.turni, c.inCorso, squadre(c.squadre), c.tipo);
         if (!c.inCorsoScritto.isEmpty()) w.campo("TurnoInCorso", c.inCorsoScritto);
         const QByteArray dt3 = w.file("Coppa.dt3"), sqd = w.file("Coppa.sqd");
@@ -319,7 +319,7 @@ std::vector<SquadraProva> ottoSquadre() {
     }
     return s;
 }
-void coloriPrimoTurno(Finestra &w) {
+void coloriPrimoTurno(TorneoAperto &w) {
     FileCasuale d(w.t.installazione.percorso("tornei\\Coppa.sqd"), 512);
     for (int t = 1; t <= 8; ++t) {
         Record r = d.leggiRecord(t, layoutRecordSquadra());
@@ -331,7 +331,7 @@ void coloriPrimoTurno(Finestra &w) {
 }  // namespace
 
 TEST(TurnoAutomaticoSquadre, ItaloSwissRoundShowsTheListBeforeTheEnd) {
-    Finestra w;
+    TorneoAperto w;
     w.apri(5, 1, ottoSquadre());
     coloriPrimoTurno(w);
     QString turnoNelRecord;
@@ -350,7 +350,7 @@ TEST(TurnoAutomaticoSquadre, ItaloSwissRoundShowsTheListBeforeTheEnd) {
 }
 
 TEST(TurnoAutomaticoSquadre, NoItaloSwissPairingChangesNothing) {
-    Finestra w;
+    TorneoAperto w;
     // Four teams that have all met one another in three rounds.
     w.apri(5, 3, {{"A", "RM", {2, 2, 2}, {2, 3, 4}}, {"B", "RM", {2, 2, 2}, {1, 4, 3}},
                   {"C", "RM", {2, 2, 2}, {4, 1, 2}}, {"D", "RM", {2, 2, 2}, {3, 2, 1}}});
@@ -369,7 +369,7 @@ TEST(TurnoAutomaticoSquadre, NoItaloSwissPairingChangesNothing) {
 }
 
 TEST(TurnoManualeSquadre, ProposalsEntriesAndSave) {
-    Finestra w;
+    TorneoAperto w;
     w.apri(5, 2, squadre(8));
     w.t.installazione.scrivi("tornei\\Coppa.3", "5\r\n6\r\n");
     auto &ui = w.t.ui();
@@ -423,7 +423,7 @@ TEST(TurnoManualeSquadre, AbandonsWithoutWriting) {
         {"No at the end", {"1", "2", "3", "4"}, true},
     };
     for (const Caso &c : casi) {
-        Finestra w;
+        TorneoAperto w;
         w.apri(5, 2, squadre(4));
         const QByteArray dt3 = w.file("Coppa.dt3"), sqd = w.file("Coppa.sqd");
         for (const QString &r : c.risposte) r.isEmpty() ? w.t.ui().annullaInput() : w.t.ui().rispondiInput(r);
@@ -435,7 +435,7 @@ TEST(TurnoManualeSquadre, AbandonsWithoutWriting) {
         EXPECT_FALSE(w.t.installazione.esiste("tornei\\Coppa.3")) << c.nome;
         EXPECT_TRUE(w.f->msgStampe()->isHidden()) << c.nome;
     }
-    Finestra w;
+    TorneoAperto w;
     w.apri(7, 7, squadre(4));
     w.campo("TurnoInCorso", " 7");
     w.t.ui().rispondi(Risposta::OK);

@@ -296,17 +296,7 @@ std::optional<QString> frmAccoppiamentoISSquadre(const Installazione &inst, cons
 }
 
 std::vector<Scacchiera> leggiFileScambio(const Installazione &inst) {
-    FileTestoLettura f(inst.percorso(fileScambioIS()));
-    auto numero = [&f] { return int(CInt(Val(f.leggiVoce()))); };
-    std::vector<Scacchiera> r;
-    while (!f.eof()) {
-        Scacchiera s;
-        s.bianco = numero();
-        s.nero = numero();
-        r.push_back(s);
-    }
-    f.chiudi();
-    return r;
+    return leggiCoppieSquadre(inst.percorso(fileScambioIS()));
 }
 
 // ---- Automatic and manual round -----------------------------------------------------------------

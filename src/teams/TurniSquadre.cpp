@@ -41,7 +41,11 @@ int scacchierePerIncontro(const FileDelTorneo &file) {
 }
 
 std::vector<Scacchiera> leggiTurnoSquadre(const FileDelTorneo &file, int turno, std::optional<int> coppie) {
-    FileTestoLettura f(file.turno(turno));
+    return leggiCoppieSquadre(file.turno(turno), coppie);
+}
+
+std::vector<Scacchiera> leggiCoppieSquadre(const QString &percorso, std::optional<int> coppie) {
+    FileTestoLettura f(percorso);
     auto numero = [&f] { return int(CInt(Val(f.leggiVoce()))); };
     std::vector<Scacchiera> r;
     while (coppie ? int(r.size()) < *coppie : !f.eof()) {

@@ -3,6 +3,7 @@
 // numbers, the board character that ScacchieraTurno records for each board, and the number of boards
 // per match of the tournament record.
 #include <QChar>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -37,5 +38,7 @@ int scacchierePerIncontro(const FileDelTorneo &file);
 // `coppie` pairs) is complete.
 std::vector<Scacchiera> leggiTurnoSquadre(const FileDelTorneo &file, int turno,
                                           std::optional<int> coppie = std::nullopt);
+// The same reading of any file of that layout (a real path), such as the Italo-Swiss exchange file.
+std::vector<Scacchiera> leggiCoppieSquadre(const QString &percorso, std::optional<int> coppie = std::nullopt);
 
 }  // namespace talmor

@@ -442,6 +442,9 @@ TEST(Festival, TheShellEnablesOnlyWhatItCarries) {
         if (a->isEnabled()) abilitate << a->objectName();
     }
     EXPECT_EQ(tutte.size(), 13);
+    // the corrections and the recalculation across members
+    for (const char *n : {"mnuAggiornamentoAutomatico", "mnuCorrezioniPlurime"})
+        EXPECT_TRUE(abilitate.removeOne(QString::fromUtf8(n))) << n;
     abilitate.sort();
     EXPECT_EQ(abilitate, (QStringList{"mnuAggiungiTorneo", "mnuApriFestival", "mnuArchivioAccess",
                                       // the event reports and the receipts
@@ -460,7 +463,7 @@ TEST(Festival, TheShellEnablesOnlyWhatItCarries) {
     EXPECT_EQ(pulsanti.last(), QStringLiteral("cmdFrecciaDx1=Aumenta"));
     EXPECT_FALSE(pulsanti.join(QLatin1Char(' ')).contains(QStringLiteral("cmdFestival")));
     QStringList attesi{"cmdFrecciaSx1", "cmdStampaDocumento", "cmdCreaDocumentoTxt", "cmdAggiungiTesto",
-                       "cmdStampaClipboard", "cmdLibero1", "cmdNuovoHTML", "cmdSitoInternet"};
+                       "cmdStampaClipboard", "cmdLibero1", "cmdNuovoHTML"};
     spenti.sort();
     attesi.sort();
     EXPECT_EQ(spenti, attesi);

@@ -1,0 +1,47 @@
+#pragma once
+// The work of the event window's "Correzioni" menu on the member tournaments, without windows:
+// one header field typed once and written into record 1 of every member's tournament file, and the
+// check that a member can be recomputed before the event-wide recalculation makes it current.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace talmor {
+
+class Installazione;
+
+// How a typed value is checked and changed before it is stored.
+enum class ControlloCorrezione { Nessuno, Data, Provincia };
+
+// One item of the list lstElencoDati: its text, the field of the tournament record it writes.
+struct VoceCorrezione {
+    QString testo;
+    const char *campo;
+    ControlloCorrezione controllo;
+};
+
+// The seventeen items, in the order of the list.
+const std::vector<VoceCorrezione> &vociCorrezioniPlurime();
+// The item of that text; none for a text the list does not hold.
+const VoceCorrezione *voceCorrezione(const QString &testo);
+
+// The value to store for the typed answer, or none when the check refuses it: a date must read as
+// a day/month/year date and is given back as "dd/mm/yy" ("12/05/2005" and "12/5/05" give
+// "12/05/05"); a province has at most 2 characters and is upper-cased; any other answer is kept as
+// typed. The record cuts the value to the field's width when it is written.
+std::optional<QString> valoreCorrezione(const VoceCorrezione &voce, const QString &risposta);
+
+// Writes `valore` into the item's field of record 1 of every member of the current event, in member
+// order: each record read, the one field set (blank-padded, cut to its width), written back, every
+// other byte kept. A member whose stem names no tournament file, or whose tournament file does not
+// exist, is skipped and nothing is created for it. Returns the stems written. 3024 without a current
+// event; disk errors are ErroreBasic.
+QStringList scriviCorrezionePlurima(const Installazione &inst, const VoceCorrezione &voce, const QString &valore);
+
+// Whether the member `stem` (trimmed) can be made current and recomputed: a valid tournament stem
+// whose record file holds a whole record and whose player file exists. Opens and makes nothing.
+bool membroRicalcolabile(const Installazione &inst, const QString &stem);
+
+}  // namespace talmor

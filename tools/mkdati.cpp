@@ -243,6 +243,19 @@ int provreg(const QString &fileProvince, const QString &fileRegioni, const QStri
     return 0;
 }
 
+// Writes the lines anew (Windows-1252, CR LF); no file is left behind on a failure.
+void scriviRighe(const QString &uscita, const QStringList &righe) {
+    try {
+        QFile::remove(uscita);
+        FileTestoScrittura f(uscita);
+        for (const QString &riga : righe) f.scriviRiga(riga);
+        f.chiudi();
+    } catch (const ErroreBasic &e) {
+        QFile::remove(uscita);
+        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
+    }
+}
+
 int regprov(const QString &fileProvince, const QString &uscita) {
     const Csv province = leggiCsv(fileProvince);
     const int cSigla = province.colonna(QStringLiteral("sigla"));
@@ -262,15 +275,7 @@ int regprov(const QString &fileProvince, const QString &uscita) {
         righe.insert(sigla, QStringLiteral("\"%1\",\"%2\",%3,\"%4\"").arg(sigla, nome).arg(popolazione).arg(regione));
     }
     if (righe.isEmpty()) throw Errore(fileProvince + QStringLiteral(": no provinces"));
-    try {
-        QFile::remove(uscita);
-        FileTestoScrittura f(uscita);
-        for (const QString &riga : righe) f.scriviRiga(riga);
-        f.chiudi();
-    } catch (const ErroreBasic &e) {
-        QFile::remove(uscita);
-        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
-    }
+    scriviRighe(uscita, righe.values());
     return 0;
 }
 
@@ -301,15 +306,7 @@ int nazionifide(const QString &fileFide, const QString &uscita) {
         righe << c + QStringLiteral(" - ") + nome;
     }
     if (righe.isEmpty()) throw Errore(fileFide + QStringLiteral(": no federations"));
-    try {
-        QFile::remove(uscita);
-        FileTestoScrittura f(uscita);
-        for (const QString &riga : righe) f.scriviRiga(riga);
-        f.chiudi();
-    } catch (const ErroreBasic &e) {
-        QFile::remove(uscita);
-        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
-    }
+    scriviRighe(uscita, righe);
     return 0;
 }
 

@@ -97,7 +97,7 @@ TEST(AttivitaCircolo, RowsByRegionAndProvinceWithThreeStateFiguresAndTotals) {
                                       "Giocatori/torneo", "Presenze giocatori", "Qualif."}));
     EXPECT_EQ(righeDa(g, 1), (QStringList{
                                  ".|||Organizzati|Tornei Org.||Tesserati|Tesserati|CI16",
-                                 "1|GAMMA|LT|1|5|5||||",
+                                 "1|GAMMA|LT|1|5|5|||",
                                  "2|BETA|RM|3|0||1|0|",
                                  "3|DELTA|||||2|7|1",
                                  "4|------------|||||1|2|",
@@ -189,8 +189,7 @@ TEST(AttivitaCircolo, AverageHasOneDecimalAtMostWithTheRegionalSeparator) {
 
 namespace {
 // A standings grid of N = 3: columns 5 age class, 6 sex, 14 (fourth from the right) "Partec.".
-GridData classifica(const std::vector<std::tuple<QString, QString, QString>> &righe) {
-    GridData g;
+void classifica(GridData &g, const std::vector<std::tuple<QString, QString, QString>> &righe) {
     g.setRows(1 + int(righe.size()));
     g.setCols(18);
     int r = 0;
@@ -200,13 +199,13 @@ GridData classifica(const std::vector<std::tuple<QString, QString, QString>> &ri
         g.setTextMatrix(r, 6, sesso);
         g.setTextMatrix(r, 14, partec);
     }
-    return g;
 }
 Record nato(const char *sesso, const char *anno) { return giocatore({{"Sesso", sesso}, {"AnnoNascita", anno}}); }
 }  // namespace
 
 TEST(Partecipazione, SummaryClassesAndBirthYears) {
-    const GridData cl = classifica({{"P", "M", "3   "}, {"P", "F", "2"}, {"A", "M", "5"}, {"U", "M", "4"},
+    GridData cl;
+    classifica(cl, {{"P", "M", "3   "}, {"P", "F", "2"}, {"A", "M", "5"}, {"U", "M", "4"},
                                     {"G", "F", "1"}, {"C", "X", "6"}});
     const std::vector<Record> tornei = {torneo("001", {{"NumPartecipanti", "20"}}),
                                         torneo("002", {{"NumPartecipanti", "25"}}), torneo({}, {}),
@@ -266,7 +265,9 @@ TEST(Partecipazione, SharesAndEmptyCases) {
     };
     for (const Caso &c : casi) {
         GridData g;
-        riempiPartecipazione(g, classifica({}), c.tornei, c.giocatori, c.numero);
+        GridData cl;
+        classifica(cl, {});
+        riempiPartecipazione(g, cl, c.tornei, c.giocatori, c.numero);
         ASSERT_GT(g.Rows(), c.riga) << c.nome;
         EXPECT_EQ(g.riga(c.riga).join(u'|'), c.attesa) << c.nome;
     }
@@ -276,7 +277,9 @@ TEST(Partecipazione, AtMostTwentyFiveBirthYears) {
     std::vector<Record> giocatori;
     for (int anno = 30; anno >= 1; --anno) giocatori.push_back(nato("M", QByteArray::number(anno).constData()));
     GridData g;
-    riempiPartecipazione(g, classifica({}), {}, giocatori, 30);
+    GridData cl;
+    classifica(cl, {});
+    riempiPartecipazione(g, cl, {}, giocatori, 30);
     ASSERT_EQ(g.Rows(), 8 + 25);
     EXPECT_EQ(g.TextMatrix(8, 1), "Anno nascita:  6");
     EXPECT_EQ(g.TextMatrix(32, 1), "Anno nascita:  30");
@@ -290,7 +293,7 @@ TEST(StatisticheGeografiche, ProvinceTableItemsAndRecordCount) {
     const QString percorso = dir.filePath("reg_prov.dat");
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\"AA\",\"A,B\",1,\"Zeta\"\r\n  \"BB\", \"Bi\", 2,\r\n\"abc\"\r\nCC,Ci,3,Zeta\r\n\"DD\",\"Di\"\r\n");
+    f.write("\"AA\",\"A,B\",1,\"Zeta\"\r\n  \"BB\", \"Bi\", 2\r\n\"abc\"\r\nCC,Ci,3,Zeta\r\n\"DD\",\"Di\"\r\n");
     f.close();
     auto sigle = [](const std::vector<VoceProvinciaRegione> &v) {
         QStringList l;

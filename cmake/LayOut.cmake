@@ -31,6 +31,8 @@ if(NOT EXISTS ${DEST}/archivi/database.mdb)
 endif()
 # ProvReg of the local archive, from province.csv (cross-checked against regioni.csv).
 mkdati(provreg ${SRC}/data/source/province.csv ${SRC}/data/source/regioni.csv ${DEST}/archivi/database.mdb)
+# tabelle\reg_prov.dat, the province table of the circuit statistics, from province.csv.
+mkdati(regprov ${SRC}/data/source/province.csv ${DEST}/tabelle/reg_prov.dat)
 # tabelle\nazionifide.txt, from fide_federations.csv (Windows-1252, CR LF).
 mkdati(nazionifide ${SRC}/data/source/fide_federations.csv ${DEST}/tabelle/nazionifide.txt)
 # tabelle\circoli.kls: an empty clubs table, unless data/install ships one.

@@ -7,6 +7,11 @@
 //       order, the values as they stand in the file (region names included). REGIONI.csv is the
 //       cross-check: the same region names, spelled the same, with the same number of provinces and
 //       the same population sums. Any disagreement stops the build.
+//   talmor-mkdati regprov PROVINCE.csv REG_PROV.DAT
+//       writes tabelle\reg_prov.dat, the province table of the circuit's geographic statistics: one
+//       record a line, "AG","Agrigento",419847,"Sicilia" (code, name, population, region, as in
+//       ProvReg), in the order of the province code, Windows-1252, CR LF. A double quote in a text
+//       would end its item for the reader and stops the build.
 //   talmor-mkdati nazionifide FIDE.csv NAZIONIFIDE.txt
 //       writes tabelle\nazionifide.txt as funNomeNazioneFIDE reads it: one line a federation, the
 //       three-letter code in columns 1 to 3, " - " in columns 4 to 6, the name from column 7; the
@@ -238,6 +243,42 @@ int provreg(const QString &fileProvince, const QString &fileRegioni, const QStri
     return 0;
 }
 
+// Writes the lines anew (Windows-1252, CR LF); no file is left behind on a failure.
+void scriviRighe(const QString &uscita, const QStringList &righe) {
+    try {
+        QFile::remove(uscita);
+        FileTestoScrittura f(uscita);
+        for (const QString &riga : righe) f.scriviRiga(riga);
+        f.chiudi();
+    } catch (const ErroreBasic &e) {
+        QFile::remove(uscita);
+        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
+    }
+}
+
+int regprov(const QString &fileProvince, const QString &uscita) {
+    const Csv province = leggiCsv(fileProvince);
+    const int cSigla = province.colonna(QStringLiteral("sigla"));
+    const int cProvincia = province.colonna(QStringLiteral("provincia"));
+    const int cRegione = province.colonna(QStringLiteral("regione"));
+    const int cPopolazione = province.colonna(QStringLiteral("popolazione"));
+    QMap<QString, QString> righe;  // by code
+    for (int i = 0; i < province.righe.size(); ++i) {
+        const QStringList &r = province.righe[i];
+        const QString sigla = testoPulito(province, i, r[cSigla], QStringLiteral("sigla"));
+        const QString nome = testoPulito(province, i, r[cProvincia], QStringLiteral("provincia"));
+        const QString regione = testoPulito(province, i, r[cRegione], QStringLiteral("regione"));
+        const long long popolazione = intero(province, i, r[cPopolazione], QStringLiteral("popolazione"));
+        for (const QString &t : {sigla, nome, regione})
+            if (t.contains(u'"')) throw Errore(fileProvince + QStringLiteral(": a double quote in ") + t);
+        if (righe.contains(sigla)) throw Errore(fileProvince + QStringLiteral(": sigla ") + sigla + QStringLiteral(" given twice"));
+        righe.insert(sigla, QStringLiteral("\"%1\",\"%2\",%3,\"%4\"").arg(sigla, nome).arg(popolazione).arg(regione));
+    }
+    if (righe.isEmpty()) throw Errore(fileProvince + QStringLiteral(": no provinces"));
+    scriviRighe(uscita, righe.values());
+    return 0;
+}
+
 int nazionifide(const QString &fileFide, const QString &uscita) {
     const Csv fide = leggiCsv(fileFide);
     const int cCodice = fide.colonna(QStringLiteral("codice"));
@@ -265,15 +306,7 @@ int nazionifide(const QString &fileFide, const QString &uscita) {
         righe << c + QStringLiteral(" - ") + nome;
     }
     if (righe.isEmpty()) throw Errore(fileFide + QStringLiteral(": no federations"));
-    try {
-        QFile::remove(uscita);
-        FileTestoScrittura f(uscita);
-        for (const QString &riga : righe) f.scriviRiga(riga);
-        f.chiudi();
-    } catch (const ErroreBasic &e) {
-        QFile::remove(uscita);
-        throw Errore(uscita + QStringLiteral(": error %1").arg(e.numero()));
-    }
+    scriviRighe(uscita, righe);
     return 0;
 }
 
@@ -383,6 +416,7 @@ int tabellaElo(const QString &filePd, const QString &fileDp, const QString &usci
 int uso() {
     std::fprintf(stderr,
                  "usage: talmor-mkdati provreg PROVINCE.csv REGIONI.csv DATABASE.mdb\n"
+                 "       talmor-mkdati regprov PROVINCE.csv REG_PROV.DAT\n"
                  "       talmor-mkdati nazionifide FIDE.csv NAZIONIFIDE.txt\n"
                  "       talmor-mkdati tabellaelo PD.csv DP.csv TABELLAA.ELO\n");
     return 2;
@@ -395,6 +429,7 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) a << QFile::decodeName(argv[i]);
     try {
         if (a.size() == 4 && a[0] == QLatin1String("provreg")) return provreg(a[1], a[2], a[3]);
+        if (a.size() == 3 && a[0] == QLatin1String("regprov")) return regprov(a[1], a[2]);
         if (a.size() == 3 && a[0] == QLatin1String("nazionifide")) return nazionifide(a[1], a[2]);
         if (a.size() == 4 && a[0] == QLatin1String("tabellaelo")) return tabellaElo(a[1], a[2], a[3]);
         return uso();

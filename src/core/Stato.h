@@ -29,6 +29,9 @@ struct Stato {
     int CopieStampa = 1;
     // -1 while the team window is loaded.
     std::int16_t AreaSquadreAttiva = 0;
+    // The clubs table (in tabelle\) of the circuit's club activity, as basi\NomeFileCircoli.dat
+    // named it last.
+    QString NomeFileTabellaCircoli;
 };
 
 }  // namespace talmor

@@ -11,6 +11,7 @@ class QGroupBox;
 
 namespace talmor {
 
+class FlexGrid;
 class PulsanteOpzione;
 
 class PannelloClassificheChallenge : public PannelloChallenge {
@@ -35,6 +36,25 @@ public:
     void fascia_DblClick(PulsanteOpzione *pulsante, const QString &lettera);
     void sesso_Click(const QString &lettera);
     void sesso_DblClick(PulsanteOpzione *pulsante, const QString &lettera);
+
+    // The statistics (PannelloClassificheChallengeStatistiche.cpp): each builds its coloured table in
+    // msgNeutro (shown) and copies texts and widths into msgStampe (hidden) under its label.
+    void mnuStampeDatiAttivitaCircolo_Click();
+    void mnuStampeDatiPartecipazione_Click();
+    void mnuStatisticheGeograficheProvincie_Click();
+    void mnuStatisticheGeograficheRegioni_Click();
+    void mnuSuddivisioneRegionieProvincie_Click();
+
+private:
+    void collegaStatistiche();
+    FlexGrid *msgNeutro() const;
+    // msgNeutro hidden and placed at 20, 800, 12000 x 6000.
+    FlexGrid *preparaNeutro();
+    // The copy into msgStampe, then msgNeutro and the label shown.
+    void mostraStatistica(bool puntoColonna0 = false);
+    void geografica(int quale);
+
+public:
 
 private:
     // Narrows the view by the letter in column `colonna`; false after the reset to the full

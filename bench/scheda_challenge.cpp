@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -60,7 +61,8 @@ int main(int argc, char **argv) {
     const double mostra = misura([&] { p.MostraDati(kGiocatori / 2); });
     int k = 0;
     const double tasto = misura([&] { cerca->setText(QStringLiteral("GIOCATORE 4%1").arg(++k)); });
-    std::printf("card screen opened: %.1f ms (wanted < 1000)\n", apertura);
+    std::printf("card screen opened: %.1f ms for %d names (wanted < 1000)\n", apertura,
+                int(f.findChild<QListWidget *>(QStringLiteral("lstSorted"))->count()));
     std::printf("MostraDati: %.1f ms (wanted < 50)\n", mostra);
     std::printf("search keystroke: %.1f ms (wanted < 50)\n", tasto);
     return 0;

@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 #include "circuits/Challenge.h"
 #include "circuits/ui/PannelloGestioneChallenge.h"
@@ -18,22 +16,13 @@
 #include "platform/Record.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
+#include "Misura.h"
 
 using namespace talmor;
 using namespace talmor::test;
 
 namespace {
 constexpr int kGiocatori = 5000;
-
-double misura(const std::function<void()> &passo) {
-    double meglio = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        meglio = std::min(meglio, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return meglio;
-}
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -57,10 +46,10 @@ int main(int argc, char **argv) {
     QAction *apri = f.azione(QStringLiteral("mnuCorrezioniDatiIndividuali"));
     auto *cerca = f.findChild<QLineEdit *>(QStringLiteral("txtCercaNomi"));
 
-    const double apertura = misura([&] { apri->trigger(); });
-    const double mostra = misura([&] { p.MostraDati(kGiocatori / 2); });
+    const double apertura = bench::migliorTempo([&] { apri->trigger(); });
+    const double mostra = bench::migliorTempo([&] { p.MostraDati(kGiocatori / 2); });
     int k = 0;
-    const double tasto = misura([&] { cerca->setText(QStringLiteral("GIOCATORE 4%1").arg(++k)); });
+    const double tasto = bench::migliorTempo([&] { cerca->setText(QStringLiteral("GIOCATORE 4%1").arg(++k)); });
     std::printf("card screen opened: %.1f ms for %d names (wanted < 1000)\n", apertura,
                 int(f.findChild<QListWidget *>(QStringLiteral("lstSorted"))->count()));
     std::printf("MostraDati: %.1f ms (wanted < 50)\n", mostra);

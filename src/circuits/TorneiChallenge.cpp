@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "circuits/Challenge.h"
+#include "core/FileDelTorneo.h"
 #include "core/RecordTorneo.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
@@ -105,6 +106,15 @@ void impostaRisposta(Record &torneo, const DomandaTorneo &d, const QString &risp
     torneo.set(d.campo, d.maiuscolo ? UCase(risposta) : risposta);
 }
 
+RichiestaFile richiestaFileTorneo(const Installazione &inst) {
+    RichiestaFile r;
+    r.cartellaIniziale = inst.percorso(FileDelTorneo::cartella());
+    r.titolo = QStringLiteral("Scelta torneo da caricare per aggiornamento dati");
+    r.filtro = QStringLiteral("Tutti i file  (*.*) |*.*|File Torneo Morvel (*.dt3)|*.dt3|");
+    r.indiceFiltro = 2;
+    return r;
+}
+
 void accodaTorneoChallenge(const FileChallenge &fc, const Record &torneo) {
     FileCasuale f(fc.percorso(FileChallenge::Tipo::Tornei), kLunghezzaRecordChallenge);
     f.scriviRecord(f.numeroRecord() + 1, torneo);
@@ -112,7 +122,11 @@ void accodaTorneoChallenge(const FileChallenge &fc, const Record &torneo) {
 }
 
 void eliminaTorneoChallenge(const FileChallenge &fc, const Installazione &inst, int n) {
-    riscriviTramiteKillFile(fc.percorso(FileChallenge::Tipo::Tornei), inst.killFile(), kLunghezzaRecordChallenge,
+    eliminaRecordChallenge(fc, FileChallenge::Tipo::Tornei, inst, n);
+}
+
+void eliminaRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const Installazione &inst, int n) {
+    riscriviTramiteKillFile(fc.percorso(tipo), inst.killFile(), kLunghezzaRecordChallenge,
                             [n](FileCasuale &da, FileCasuale &a) {
                                 const int quanti = da.numeroRecord();
                                 for (int i = 1; i <= quanti; ++i) {

@@ -12,6 +12,7 @@
 #include "circuits/Challenge.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
+#include "platform/Ui.h"
 
 namespace talmor {
 
@@ -45,6 +46,9 @@ bool codiceEsistente(const QString &codice, const std::vector<Record> &tornei);
 // The stem of a chosen tournament file: the name less its last four characters and less everything
 // up to its last separator ("\" or "/").
 QString stemDaFileScelto(const QString &scelto);
+// The file dialog that chooses a tournament file for the list ("Inserisci Nuovo", the file name of
+// the correction screen): folder tornei, the tournament files' filter preselected.
+RichiestaFile richiestaFileTorneo(const Installazione &inst);
 
 // One input box of the tournament record: its prompt, the field it fills and whether the answer is
 // upper-cased.
@@ -65,5 +69,7 @@ void accodaTorneoChallenge(const FileChallenge &fc, const Record &torneo);
 // Removes record n of the list through KillFile; every later record moves down by one. Error 53
 // when the list is missing.
 void eliminaTorneoChallenge(const FileChallenge &fc, const Installazione &inst, int n);
+// Removes record n of the circuit's player file or list in the same way.
+void eliminaRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const Installazione &inst, int n);
 
 }  // namespace talmor

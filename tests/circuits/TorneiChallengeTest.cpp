@@ -115,7 +115,7 @@ TEST(TorneiChallenge, TheListSortedByPlaceWithTheFirstSelected) {
     EXPECT_EQ(g.cellBackColor(1, 8), QColor(255, 0, 0));
     EXPECT_EQ(g.cellBackColor(2, 1), QColor(255, 255, 255));
     EXPECT_FALSE(p.msgInformazioniTornei()->isHidden());
-    EXPECT_FALSE(p.frm().findChild<QPushButton *>("cmdCorreggiTorneo")->isEnabled());
+    EXPECT_TRUE(p.frm().findChild<QPushButton *>("cmdCorreggiTorneo")->isEnabled());
 
     // A click selects the row.
     p.msgInformazioniTornei()->clicca(3, 4);

@@ -48,7 +48,7 @@ struct PulsanteTornei {
 };
 constexpr PulsanteTornei kPulsanti[] = {
     {"cmdNuovoTorneo", "Inserisci Nuovo", true},
-    {"cmdCorreggiTorneo", "Correggi Torneo", false},
+    {"cmdCorreggiTorneo", "Correggi Torneo", true},
     {"cmdEliminaTorneo", "Elimina Torneo", true},
     {"cmdScegliTorneo", "Carica dati", true},
     {"cmdElencoTornei", "Elenco", true},
@@ -106,6 +106,7 @@ PannelloGestioneChallenge::PannelloGestioneChallenge(frmChallenge &f) : Pannello
     comando(QStringLiteral("cmdScegliTorneo"), [this] { cmdScegliTorneo_Click(); });
     connect(msgInformazioniTornei_, &FlexGrid::Click, this,
             [this] { frm().esegui([this] { msgInformazioniTornei_Click(); }); });
+    collegaCorrezioni();
 }
 
 void PannelloGestioneChallenge::mnuElaborazioniCaricatorneo_Click() {
@@ -173,13 +174,7 @@ std::optional<int> PannelloGestioneChallenge::torneoSelezionato() {
 }
 
 void PannelloGestioneChallenge::cmdNuovoTorneo_Click() {
-    const Installazione &inst = app().installazione();
-    RichiestaFile r;
-    r.cartellaIniziale = inst.percorso(FileDelTorneo::cartella());
-    r.titolo = QStringLiteral("Scelta torneo da caricare per aggiornamento dati");
-    r.filtro = QStringLiteral("Tutti i file  (*.*) |*.*|File Torneo Morvel (*.dt3)|*.dt3|");
-    r.indiceFiltro = 2;
-    const std::optional<QString> scelto = app().ui().fileApri(r);
+    const std::optional<QString> scelto = app().ui().fileApri(richiestaFileTorneo(app().installazione()));
     if (scelto && !scelto->isEmpty()) torneoGiocato(*scelto);
     else torneoProgrammato();
 }

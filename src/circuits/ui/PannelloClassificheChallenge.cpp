@@ -81,6 +81,7 @@ PannelloClassificheChallenge::PannelloClassificheChallenge(frmChallenge &f) : Pa
     comando(QStringLiteral("mnuStampeDatiMiglioriPerAnno"), [this] { mnuStampeDatiMiglioriPerAnno_Click(); });
     comando(QStringLiteral("mnuStampeDatiMigliori"), [this] { mnuStampeDatiMigliori_Click(); });
     comando(QStringLiteral("mnuStampeElencoQualificati"), [this] { mnuStampeElencoQualificati_Click(); });
+    collegaClassificheCircoli();
 }
 
 void PannelloClassificheChallenge::ClassificaGenerale() {

@@ -36,7 +36,20 @@ public:
     void sesso_Click(const QString &lettera);
     void sesso_DblClick(PulsanteOpzione *pulsante, const QString &lettera);
 
+    // The club and school standings and the club detail window (PannelloClassificheCircoli.cpp):
+    // "Solo classifica" of the clubs in msgInformazioniCircoli with its hidden copy in msgStampe,
+    // "Con giocatori" in msgStampe, the detail of the current row's club in frmInformazioniDettaglio
+    // on a double click of msgInformazioniCircoli, and the school standings with and without their
+    // players in msgStampe.
+    void mnuStampeClassificaCircoli_Click();
+    void mnuStampeClassificaCircoliAnalitica_Click();
+    void msgInformazioniCircoli_DblClick();
+    void mnuClassificaPerScuola_Click();
+    void mnuClassificaPerScuoleNoGiocatori_Click();
+
 private:
+    void collegaClassificheCircoli();
+
     // Narrows the view by the letter in column `colonna`; false after the reset to the full
     // standings with both frames at "Tutti", when no row carries the letter.
     bool restringi(int colonna, const QString &lettera);

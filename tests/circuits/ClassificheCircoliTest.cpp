@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 
 #include <map>
@@ -20,6 +21,7 @@
 #include "platform/ui/Geometria.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
+#include "support/ScriptedUi.h"
 #include "support/Scenario.h"
 
 using namespace talmor;
@@ -454,6 +456,21 @@ TEST(ClassificaScuoleFinestra, SchoolsFromTheArchiveWithAndWithoutPlayers) {
     EXPECT_EQ(stampe(f).cellBackColor(2, 4), kGiallo);
     EXPECT_EQ(stampe(f).cellBackColor(2, 3), kBianco);
     EXPECT_TRUE(visibile(f, "msgStampe"));
+}
+
+TEST(ClassificaCircoliFinestra, AMissingPlayerFileIsReportedAndTheWindowStaysUsable) {
+    for (const char *voce : {"mnuStampeClassificaCircoli", "mnuStampeClassificaCircoliAnalitica", "mnuClassificaPerScuola",
+                             "mnuClassificaPerScuoleNoGiocatori"}) {
+        AppTest t;
+        scriviChallenge(t.installazione, {.nome = "c", .giocatori = 2});
+        frmChallenge &f = carica(t);
+        ASSERT_TRUE(QFile::remove(t.installazione.percorso("Challenges\\c.ch2")));
+        t.ui().rispondi(Risposta::OK);
+        menu(f, voce);
+        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  53\nNon si può proseguire") << voce;
+        EXPECT_FALSE(QFile::exists(t.installazione.percorso("Challenges\\c.ch2"))) << voce;
+        EXPECT_TRUE(f.azione(voce)->isEnabled());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-
 #include <map>
 
 #include "circuits/Challenge.h"
@@ -21,8 +20,8 @@
 #include "platform/ui/Geometria.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
-#include "support/ScriptedUi.h"
 #include "support/Scenario.h"
+#include "support/ScriptedUi.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -63,7 +62,22 @@ QColor colore(const RigaTabella &r, int c) {
         if (col == c) q = colore;
     return q;
 }
-QString nome(int i) { return QStringLiteral("G%1").arg(i).leftJustified(20); }
+// Group rows (column 0 a rank) green in columns 1 to 9, player rows (column 0 ".") yellow there
+// when counted, else uncoloured; column 0 never coloured.
+void controllaVerdiGialle(const std::vector<RigaTabella> &t, const std::vector<bool> &gialle,
+                          const char *caso) {
+    size_t giocatore = 0;
+    for (const RigaTabella &r : t) {
+        const bool gruppo = r.celle[0] != ".";
+        const QColor atteso = gruppo ? kVerde : (gialle.at(giocatore++) ? kGiallo : QColor());
+        EXPECT_EQ(colore(r, 0), QColor()) << caso;
+        for (int col = 1; col <= 9; ++col) EXPECT_EQ(colore(r, col), atteso) << caso << " column " << col;
+    }
+    EXPECT_EQ(giocatore, gialle.size()) << caso;
+}
+QString nome(int i) {
+    return QStringLiteral("G%1").arg(i).leftJustified(20);
+}
 
 QString circoloProva(const QString &sigla) {
     static const std::map<QString, QString> noti = {
@@ -72,17 +86,29 @@ QString circoloProva(const QString &sigla) {
     return it == noti.end() ? QStringLiteral("------------") : it->second;
 }
 
-frmChallenge &carica(AppTest &t) { return t.app().forms().carica<frmChallenge>(); }
-GridData &stampe(frmChallenge &f) { return f.pannello<PannelloReportChallenge>().msgStampe()->dati(); }
-FlexGrid *circoli(frmChallenge &f) { return f.findChild<FlexGrid *>("msgInformazioniCircoli"); }
-bool visibile(frmChallenge &f, const char *n) { return !f.findChild<QWidget *>(n)->isHidden(); }
-void menu(frmChallenge &f, const char *n) { f.azione(n)->trigger(); }
+frmChallenge &carica(AppTest &t) {
+    return t.app().forms().carica<frmChallenge>();
+}
+GridData &stampe(frmChallenge &f) {
+    return f.pannello<PannelloReportChallenge>().msgStampe()->dati();
+}
+FlexGrid *circoli(frmChallenge &f) {
+    return f.findChild<FlexGrid *>("msgInformazioniCircoli");
+}
+bool visibile(frmChallenge &f, const char *n) {
+    return !f.findChild<QWidget *>(n)->isHidden();
+}
+void menu(frmChallenge &f, const char *n) {
+    f.azione(n)->trigger();
+}
 QStringList intestazioni(const GridData &g) {
     QStringList l;
     for (const QString &c : g.riga(0)) l << c.trimmed();
     return l;
 }
-QRect twips(const FlexGrid *g) { return {g->sinistraTwips(), g->altoTwips(), g->larghezzaTwips(), g->altezzaTwips()}; }
+QRect twips(const FlexGrid *g) {
+    return {g->sinistraTwips(), g->altoTwips(), g->larghezzaTwips(), g->altezzaTwips()};
+}
 Righe righeGriglia(const GridData &g) {
     Righe r;
     for (int i = 1; i < g.Rows(); ++i) r.push_back(g.riga(i));
@@ -123,26 +149,37 @@ TEST(ClassificaCircoli, HandComputedClubs) {
         std::vector<G> giocatori;
         Righe attese;
     } casi[] = {
-        {"50 70 70 30", {{"MI", 50, 1}, {"MI", 70, 2}, {"MI", 70, 3}, {"MI", 30, 4}},
+        {"50 70 70 30",
+         {{"MI", 50, 1}, {"MI", 70, 2}, {"MI", 70, 3}, {"MI", 30, 4}},
          {{" 1°", "MI", "MILANO", "220", "140", "4", "5", "28"}}},
-        {"80 60 60", {{"MI", 80, 1}, {"MI", 60, 2}, {"MI", 60, 4}}, {{" 1°", "MI", "MILANO", "200", "140", "3", "3", "47"}}},
+        {"80 60 60",
+         {{"MI", 80, 1}, {"MI", 60, 2}, {"MI", 60, 4}},
+         {{" 1°", "MI", "MILANO", "200", "140", "3", "3", "47"}}},
         {"Media 9/4, 7/2, 5/2",
          {{"MI", 4, 1}, {"MI", 3, 1}, {"TO", 3, 1}, {"TO", 2, 1}, {"BS", 5, 2}, {"BS", 4, 2}},
          {{" 1°", "BS", "BRESCIA", "9", "9", "2", "4", "2"},
           {" 2°", "MI", "MILANO", "7", "7", "2", "2", "4"},
           {" 3°", "TO", "TORINO", "5", "5", "2", "2", "3"}}},
-        {"no results", {{"MI", 10, 0}, {"MI", 5, 0}, {"MI", 1, 3}}, {{" 1°", "MI", "MILANO", "16", "15", "3", "0", ""}}},
+        {"no results",
+         {{"MI", 10, 0}, {"MI", 5, 0}, {"MI", 1, 3}},
+         {{" 1°", "MI", "MILANO", "16", "15", "3", "0", ""}}},
         {"one player", {{"TO", 42, 3}}, {{" 1°", "TO", "TORINO", "42", "42", "1", "3", "14"}}},
-        {"unknown, blank and .. dropped", {{"ZZ", 100, 1}, {"  ", 100, 1}, {"..", 100, 1}, {"MI", 1, 1}},
+        {"unknown, blank and .. dropped",
+         {{"ZZ", 100, 1}, {"  ", 100, 1}, {"..", 100, 1}, {"MI", 1, 1}},
          {{" 1°", "MI", "MILANO", "1", "1", "1", "1", "1"}}},
-        {"case counts", {{"MI", 10, 1}, {"mi", 20, 1}},
-         {{" 1°", "mi", "milano", "20", "20", "1", "1", "20"}, {" 2°", "MI", "MILANO", "10", "10", "1", "1", "10"}}},
-        {"equal P.ti validi: higher G.Ut. first", {{"MI", 50, 1}, {"MI", 50, 1}, {"TO", 60, 3}, {"TO", 40, 3}},
-         {{" 1°", "TO", "TORINO", "100", "100", "2", "6", "17"}, {" 2°", "MI", "MILANO", "100", "100", "2", "2", "50"}}},
+        {"case counts",
+         {{"MI", 10, 1}, {"mi", 20, 1}},
+         {{" 1°", "mi", "milano", "20", "20", "1", "1", "20"},
+          {" 2°", "MI", "MILANO", "10", "10", "1", "1", "10"}}},
+        {"equal P.ti validi: higher G.Ut. first",
+         {{"MI", 50, 1}, {"MI", 50, 1}, {"TO", 60, 3}, {"TO", 40, 3}},
+         {{" 1°", "TO", "TORINO", "100", "100", "2", "6", "17"},
+          {" 2°", "MI", "MILANO", "100", "100", "2", "2", "50"}}},
         {"no players", {}, {}},
     };
     for (const Caso &c : casi) {
-        const std::vector<RigaTabella> t = classificaCircoli(giocatori("SiglaCircolo", c.giocatori), 2, circoloProva);
+        const std::vector<RigaTabella> t =
+            classificaCircoli(giocatori("SiglaCircolo", c.giocatori), 2, circoloProva);
         EXPECT_EQ(celle(t), c.attese) << c.caso;
         for (const RigaTabella &r : t) {
             EXPECT_EQ(colore(r, 2), kGiallo) << c.caso;
@@ -164,10 +201,17 @@ TEST(ClassificaCircoliGiocatori, HandComputedClubsAndPlayers) {
         Righe attese;
         std::vector<bool> gialle;  // player rows: counted
     } casi[] = {
-        {"K 3, N 5, one player", 3, 5, {{"MI", 96, 2, {{"NumeroGareDisputate", "2"}, {"PosizioneChallenge", "7   "}}}},
-         {{" 1°", "MI", "MILANO", "", "", "100", "100", "1", "1", "7"}, {".", "7°", nome(1), "", "", " 100", "", " 2", " 2", ""}},
+        {"K 3, N 5, one player",
+         3,
+         5,
+         {{"MI", 96, 2, {{"NumeroGareDisputate", "2"}, {"PosizioneChallenge", "7   "}}}},
+         {{" 1°", "MI", "MILANO", "", "", "100", "100", "1", "1", "7"},
+          {".", "7°", nome(1), "", "", " 100", "", " 2", " 2", ""}},
          {true}},
-        {"Media 5 and 6", 3, 10, {{"MI", 50}, {"TO", 55}, {"MI", 50}, {"TO", 55}, {"MI", 50}, {"TO", 55}},
+        {"Media 5 and 6",
+         3,
+         10,
+         {{"MI", 50}, {"TO", 55}, {"MI", 50}, {"TO", 55}, {"MI", 50}, {"TO", 55}},
          {{" 1°", "TO", "TORINO", "", "", "165", "165", "3", "3", "6"},
           {".", "0°", nome(2), "", "", " 55", "", " 0", " 0", ""},
           {".", "0°", nome(4), "", "", " 55", "", " 0", " 0", ""},
@@ -177,17 +221,33 @@ TEST(ClassificaCircoliGiocatori, HandComputedClubsAndPlayers) {
           {".", "0°", nome(3), "", "", " 50", "", " 0", " 0", ""},
           {".", "0°", nome(5), "", "", " 50", "", " 0", " 0", ""}},
          {true, true, true, true, true, true}},
-        {"K 0", 0, 3, {{"MI", 10, 1}}, {{" 1°", "MI", "MILANO", "", "", "10", "0", "1", "0", ""}, {".", "0°", nome(1), "", "", " 10", "", " 0", "", ""}},
+        {"K 0",
+         0,
+         3,
+         {{"MI", 10, 1}},
+         {{" 1°", "MI", "MILANO", "", "", "10", "0", "1", "0", ""},
+          {".", "0°", nome(1), "", "", " 10", "", " 0", "", ""}},
          {false}},
-        {"N 0", 2, 0, {{"MI", 10, 1}}, {{" 1°", "MI", "MILANO", "", "", "10", "10", "1", "1", ""}, {".", "0°", nome(1), "", "", " 10", "", " 0", " 1", ""}},
+        {"N 0",
+         2,
+         0,
+         {{"MI", 10, 1}},
+         {{" 1°", "MI", "MILANO", "", "", "10", "10", "1", "1", ""},
+          {".", "0°", nome(1), "", "", " 10", "", " 0", " 1", ""}},
          {true}},
-        {"tie at the K-th place", 2, 3, {{"MI", 20, 1}, {"MI", 30, 2}, {"MI", 20, 3}},
+        {"tie at the K-th place",
+         2,
+         3,
+         {{"MI", 20, 1}, {"MI", 30, 2}, {"MI", 20, 3}},
          {{" 1°", "MI", "MILANO", "", "", "70", "50", "3", "2", "8"},
           {".", "0°", nome(2), "", "", " 30", "", " 0", " 2", ""},
           {".", "0°", nome(1), "", "", " 20", "", " 0", " 1", ""},
           {".", "0°", nome(3), "", "", " 20", "", " 0", "", ""}},
          {true, true, false}},
-        {"blank and unknown codes kept", 2, 3, {{"  ", 5}, {"ZZ", 9}, {"..", 99}},
+        {"blank and unknown codes kept",
+         2,
+         3,
+         {{"  ", 5}, {"ZZ", 9}, {"..", 99}},
          {{" 1°", "ZZ", "------------", "", "", "9", "9", "1", "1", "2"},
           {".", "0°", nome(2), "", "", " 9", "", " 0", " 0", ""},
           {" 2°", "  ", "------------", "", "", "5", "5", "1", "1", "1"},
@@ -199,13 +259,7 @@ TEST(ClassificaCircoliGiocatori, HandComputedClubsAndPlayers) {
         const std::vector<RigaTabella> t =
             classificaCircoliGiocatori(giocatori("SiglaCircolo", c.giocatori), c.k, c.n, circoloProva);
         EXPECT_EQ(celle(t), c.attese) << c.caso;
-        size_t giocatore = 0;
-        for (const RigaTabella &r : t) {
-            const bool circolo = r.celle[0] != ".";
-            const QColor atteso = circolo ? kVerde : (c.gialle.at(giocatore++) ? kGiallo : QColor());
-            EXPECT_EQ(colore(r, 0), QColor()) << c.caso;
-            for (int col = 1; col <= 9; ++col) EXPECT_EQ(colore(r, col), atteso) << c.caso << " column " << col;
-        }
+        controllaVerdiGialle(t, c.gialle, c.caso);
     }
 }
 
@@ -213,9 +267,15 @@ TEST(ClassificaCircoliGiocatori, HandComputedClubsAndPlayers) {
 // The club detail, K = 2, N = 3.
 
 TEST(DettaglioCircolo, YearsTwoDigitRule) {
-    const std::pair<QString, QString> casi[] = {{"94", "1994"}, {"08", "2008"}, {"29", "2029"}, {"30", "1930"},
-                                                {"9 ", "199 "}, {"", "19"},     {QString(2, QChar(0)), "19"}};
-    for (const auto &[anno, atteso] : casi) EXPECT_EQ(annoNascitaDettaglio(anno), atteso) << anno.toStdString();
+    const std::pair<QString, QString> casi[] = {{"94", "1994"},
+                                                {"08", "2008"},
+                                                {"29", "2029"},
+                                                {"30", "1930"},
+                                                {"9 ", "199 "},
+                                                {"", "19"},
+                                                {QString(2, QChar(0)), "19"}};
+    for (const auto &[anno, atteso] : casi)
+        EXPECT_EQ(annoNascitaDettaglio(anno), atteso) << anno.toStdString();
 }
 
 TEST(DettaglioCircolo, ColumnsRowsAndHighlight) {
@@ -223,19 +283,26 @@ TEST(DettaglioCircolo, ColumnsRowsAndHighlight) {
     g.setRows(1);
     g.setFormatString(formatoDettaglioCircolo());
     ASSERT_EQ(g.Cols(), 21);
-    EXPECT_EQ(intestazioni(g).mid(0, 10), (QStringList{"n.", ".Giocatore", ".Ct.", ".Anno", "Punti", "Disp.", "Va.", ".Cl.", "", "T. 1"}));
+    EXPECT_EQ(intestazioni(g).mid(0, 10), (QStringList{"n.", ".Giocatore", ".Ct.", ".Anno", "Punti", "Disp.",
+                                                       "Va.", ".Cl.", "", "T. 1"}));
     EXPECT_EQ(g.TextMatrix(0, 9), "T. 1  ");
     EXPECT_EQ(g.TextMatrix(0, 20), "T. 12  ");
 
-    std::vector<Record> r = giocatori(
-        "SiglaCircolo",
-        {{"MI", 100, 3, {{"AnnoNascita", "94"}, {"Categoria", "3N"}, {"NumeroGareDisputate", "5"}, {"PosizioneChallenge", "4   "}}},
-         {"TO", 900, 1},
-         {"MI", 110, 2, {{"AnnoNascita", "08"}, {"NumeroGareDisputate", "1"}}},
-         {"MI", 112, 1, {{"PosizioneChallenge", "    "}}},
-         {"mi", 500, 1}});
+    std::vector<Record> r =
+        giocatori("SiglaCircolo", {{"MI",
+                                    100,
+                                    3,
+                                    {{"AnnoNascita", "94"},
+                                     {"Categoria", "3N"},
+                                     {"NumeroGareDisputate", "5"},
+                                     {"PosizioneChallenge", "4   "}}},
+                                   {"TO", 900, 1},
+                                   {"MI", 110, 2, {{"AnnoNascita", "08"}, {"NumeroGareDisputate", "1"}}},
+                                   {"MI", 112, 1, {{"PosizioneChallenge", "    "}}},
+                                   {"mi", 500, 1}});
     r[0].set("RisultatiGara", QString());
-    for (int j = 1; j <= 5; ++j) setRisultatoGara(r[0], j, RisultatoGara(QString::number(60 - j).leftJustified(4)));
+    for (int j = 1; j <= 5; ++j)
+        setRisultatoGara(r[0], j, RisultatoGara(QString::number(60 - j).leftJustified(4)));
     const std::vector<RigaTabella> t = dettaglioCircolo(r, "MI", 2, 3);
     Righe attese = {
         {" 1°", nome(3), "", "2008", " 112", "1   ", "2 ", "", ""},
@@ -261,8 +328,10 @@ TEST(DettaglioCircolo, ColumnsRowsAndHighlight) {
 TEST(ClassificaScuole, HandComputedSchools) {
     auto scuola = [](const QString &codice) {
         DatiScuola d;
-        if (codice == "12" || codice == "00012") d = {.Denominazione = "Galilei", .TipoScuola = "ITIS", .Citta = "PISA", .Provincia = "PI"};
-        if (codice == "7") d = {.Denominazione = "Dante", .TipoScuola = "LS", .Citta = "ROMA", .Provincia = "RM"};
+        if (codice == "12" || codice == "00012")
+            d = {.Denominazione = "Galilei", .TipoScuola = "ITIS", .Citta = "PISA", .Provincia = "PI"};
+        if (codice == "7")
+            d = {.Denominazione = "Dante", .TipoScuola = "LS", .Citta = "ROMA", .Provincia = "RM"};
         return d;
     };
     struct Caso {
@@ -273,36 +342,42 @@ TEST(ClassificaScuole, HandComputedSchools) {
         std::vector<bool> gialle;
     } casi[] = {
         {"no code above 0", 2, {{"", 5}, {"0", 6}, {"abc", 7}, {"-3", 8}}, {}, {}},
-        {"12 and 00012", 2, {{"12", 30, 1}, {"00012", 50, 2}, {"12", 10, 1}, {"", 99, 9}},
+        {"12 and 00012",
+         2,
+         {{"12", 30, 1}, {"00012", 50, 2}, {"12", 10, 1}, {"", 99, 9}},
          {{" 1°", "00012", "ITIS Galilei", "PISA", "PI", "50", "50", "1", "2", "25"},
           {".", "", nome(2), "", "", " 50", "", " 0", " 2", ""},
           {" 2°", "12   ", "ITIS Galilei", "PISA", "PI", "40", "40", "2", "2", "20"},
           {".", "", nome(1), "", "", " 30", "", " 0", " 1", ""},
           {".", "", nome(3), "", "", " 10", "", " 0", " 1", ""}},
          {true, true, true}},
-        {"unknown school", 2, {{"77", 10, 3, {{"NumeroGareDisputate", "2"}}}},
-         {{" 1°", "77   ", " ", "", "", "14", "14", "1", "3", "5"}, {".", "", nome(1), "", "", " 14", "", " 2", " 3", ""}},
+        {"unknown school",
+         2,
+         {{"77", 10, 3, {{"NumeroGareDisputate", "2"}}}},
+         {{" 1°", "77   ", " ", "", "", "14", "14", "1", "3", "5"},
+          {".", "", nome(1), "", "", " 14", "", " 2", " 3", ""}},
          {true}},
-        {"tie at the K-th place and scores past 16 bits", 2, {{"7", 40000, 1}, {"7", 20, 1}, {"7", 40000, 3}, {"7", 40000, 5}},
+        {"tie at the K-th place and scores past 16 bits",
+         2,
+         {{"7", 40000, 1}, {"7", 20, 1}, {"7", 40000, 3}, {"7", 40000, 5}},
          {{" 1°", "7    ", "LS Dante", "ROMA", "RM", "120020", "80000", "4", "4", "20000"},
           {".", "", nome(1), "", "", " 40000", "", " 0", " 1", ""},
           {".", "", nome(3), "", "", " 40000", "", " 0", " 3", ""},
           {".", "", nome(4), "", "", " 40000", "", " 0", "", ""},
           {".", "", nome(2), "", "", " 20", "", " 0", "", ""}},
          {true, true, false, false}},
-        {"K 0", 0, {{"7", 10, 3}}, {{" 1°", "7    ", "LS Dante", "ROMA", "RM", "10", "0", "1", "0", ""}, {".", "", nome(1), "", "", " 10", "", " 0", "", ""}},
+        {"K 0",
+         0,
+         {{"7", 10, 3}},
+         {{" 1°", "7    ", "LS Dante", "ROMA", "RM", "10", "0", "1", "0", ""},
+          {".", "", nome(1), "", "", " 10", "", " 0", "", ""}},
          {false}},
     };
     for (const Caso &c : casi) {
-        const std::vector<RigaTabella> t = classificaScuole(giocatori("CodiceScuola", c.giocatori), c.k, scuola);
+        const std::vector<RigaTabella> t =
+            classificaScuole(giocatori("CodiceScuola", c.giocatori), c.k, scuola);
         EXPECT_EQ(celle(t), c.attese) << c.caso;
-        size_t giocatore = 0;
-        for (const RigaTabella &r : t) {
-            const bool riga = r.celle[0] != ".";
-            const QColor atteso = riga ? kVerde : (c.gialle.at(giocatore++) ? kGiallo : QColor());
-            EXPECT_EQ(colore(r, 0), QColor()) << c.caso;
-            for (int col = 1; col <= 9; ++col) EXPECT_EQ(colore(r, col), atteso) << c.caso << " column " << col;
-        }
+        controllaVerdiGialle(t, c.gialle, c.caso);
 
         // "Solo classifica": the school rows in the same order and figures, white with yellow
         // "Scuola" and "Prov.".
@@ -317,7 +392,10 @@ TEST(ClassificaScuole, HandComputedSchools) {
         EXPECT_EQ(righeGriglia(g), scuole) << c.caso;
         for (int r = 1; r < g.Rows(); ++r)
             for (int col = 0; col <= 9; ++col)
-                EXPECT_EQ(g.cellBackColor(r, col), col == 0 ? QColor() : col == 2 || col == 4 ? kGiallo : kBianco) << c.caso;
+                EXPECT_EQ(g.cellBackColor(r, col), col == 0               ? QColor()
+                                                   : col == 2 || col == 4 ? kGiallo
+                                                                          : kBianco)
+                    << c.caso;
     }
 }
 
@@ -328,9 +406,11 @@ TEST(ClassificaCircoliFinestra, ClubGridAndItsPlainHiddenCopy) {
     AppTest t;
     aggiungiCircoloArchivio(t.installazione, "MI", "MILANO");
     aggiungiCircoloArchivio(t.installazione, "..", "SENZA CIRCOLO");
-    scriviChallenge(t.installazione, {.nome = "c",
-                                      .recordGiocatori = giocatori("SiglaCircolo", {{"MI", 50, 2}, {"  ", 70, 1}, {"..", 20, 1}, {"ZZ", 90, 1}}),
-                                      .giocatoriCircolo = 2});
+    scriviChallenge(t.installazione,
+                    {.nome = "c",
+                     .recordGiocatori = giocatori(
+                         "SiglaCircolo", {{"MI", 50, 2}, {"  ", 70, 1}, {"..", 20, 1}, {"ZZ", 90, 1}}),
+                     .giocatoriCircolo = 2});
     frmChallenge &f = carica(t);
     menu(f, "mnuStampeClassificaCircoli");
     const GridData &c = circoli(f)->dati();
@@ -338,7 +418,8 @@ TEST(ClassificaCircoliFinestra, ClubGridAndItsPlainHiddenCopy) {
     EXPECT_EQ(righeGriglia(c), (Righe{{" 1°", "  ", "SENZA CIRCOLO", "70", "70", "1", "1", "70"},
                                       {" 2°", "MI", "MILANO", "50", "50", "1", "2", "25"},
                                       {" 3°", "..", "SENZA CIRCOLO", "20", "20", "1", "1", "20"}}));
-    EXPECT_EQ(intestazioni(c), (QStringList{".", "Sigla", "Circolo", "Punti tot.", "P.ti validi", "Tot.G.", "G.Ut.", "Media"}));
+    EXPECT_EQ(intestazioni(c), (QStringList{".", "Sigla", "Circolo", "Punti tot.", "P.ti validi", "Tot.G.",
+                                            "G.Ut.", "Media"}));
     EXPECT_EQ(c.cellBackColor(2, 2), kGiallo);
     EXPECT_EQ(twips(circoli(f)), QRect(0, 1000, 5800, 6000));
     const GridData &s = stampe(f);
@@ -346,7 +427,8 @@ TEST(ClassificaCircoliFinestra, ClubGridAndItsPlainHiddenCopy) {
     ASSERT_EQ(s.Cols(), c.Cols());
     for (int r = 0; r < c.Rows(); ++r) {
         EXPECT_EQ(s.riga(r), c.riga(r));
-        for (int col = 0; col < c.Cols(); ++col) EXPECT_EQ(s.cellBackColor(r, col), QColor()) << r << " " << col;
+        for (int col = 0; col < c.Cols(); ++col)
+            EXPECT_EQ(s.cellBackColor(r, col), QColor()) << r << " " << col;
     }
     for (int col = 0; col < c.Cols(); ++col) EXPECT_EQ(s.ColWidth(col), c.ColWidth(col));
     EXPECT_FALSE(visibile(f, "msgStampe"));
@@ -371,7 +453,8 @@ TEST(ClassificaCircoliFinestra, EmptyCircuitOrEveryClubDroppedGivesHeadersInBoth
 TEST(ClassificaCircoliFinestra, RecordsPastTheFileEndMakeNoPhantomClub) {
     AppTest t;
     aggiungiCircoloArchivio(t.installazione, "..", "SENZA CIRCOLO");
-    scriviChallenge(t.installazione, {.nome = "c", .recordGiocatori = giocatori("SiglaCircolo", {{"..", 5}})});
+    scriviChallenge(t.installazione,
+                    {.nome = "c", .recordGiocatori = giocatori("SiglaCircolo", {{"..", 5}})});
     frmChallenge &f = carica(t);
     f.NumeroPartecipanti = 3;
     menu(f, "mnuStampeClassificaCircoli");
@@ -383,7 +466,8 @@ TEST(DettaglioCircoloFinestra, DoubleClickOpensRefillsAndTheNextCommandCloses) {
     aggiungiCircoloArchivio(t.installazione, "MI", "MILANO");
     aggiungiCircoloArchivio(t.installazione, "TO", "TORINO");
     scriviChallenge(t.installazione, {.nome = "c",
-                                      .recordGiocatori = giocatori("SiglaCircolo", {{"MI", 50, 1}, {"TO", 10, 1}, {"MI", 30, 1}}),
+                                      .recordGiocatori = giocatori(
+                                          "SiglaCircolo", {{"MI", 50, 1}, {"TO", 10, 1}, {"MI", 30, 1}}),
                                       .gareValide = 3,
                                       .giocatoriCircolo = 2});
     frmChallenge &f = carica(t);
@@ -418,7 +502,8 @@ TEST(DettaglioCircoloFinestra, DoubleClickOpensRefillsAndTheNextCommandCloses) {
 
 TEST(DettaglioCircoloFinestra, AClubGridOfTheHeaderAloneOpensAnEmptyWindow) {
     AppTest t;
-    scriviChallenge(t.installazione, {.nome = "c", .recordGiocatori = giocatori("SiglaCircolo", {{"ZZ", 5}})});
+    scriviChallenge(t.installazione,
+                    {.nome = "c", .recordGiocatori = giocatori("SiglaCircolo", {{"ZZ", 5}})});
     frmChallenge &f = carica(t);
     menu(f, "mnuStampeClassificaCircoli");
     circoli(f)->doppioClick(0, 1);
@@ -433,12 +518,14 @@ TEST(ClassificaScuoleFinestra, SchoolsFromTheArchiveWithAndWithoutPlayers) {
     AppTest t;
     {
         Database db(t.installazione.percorso(QStringLiteral("archivi\\database.mdb")));
-        db.esegui(QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, ?)"),
+        db.esegui(QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
                   {12, "ITIS", "Galilei", "PISA", "PI"});
     }
-    scriviChallenge(t.installazione, {.nome = "s",
-                                      .recordGiocatori = giocatori("CodiceScuola", {{"12", 30, 1}, {"77", 50, 2}, {"", 9}}),
-                                      .giocatoriCircolo = 2});
+    scriviChallenge(t.installazione,
+                    {.nome = "s",
+                     .recordGiocatori = giocatori("CodiceScuola", {{"12", 30, 1}, {"77", 50, 2}, {"", 9}}),
+                     .giocatoriCircolo = 2});
     frmChallenge &f = carica(t);
     menu(f, "mnuClassificaPerScuola");
     const Righe conGiocatori = {{" 1°", "77   ", " ", "", "", "50", "50", "1", "2", "25"},
@@ -459,8 +546,8 @@ TEST(ClassificaScuoleFinestra, SchoolsFromTheArchiveWithAndWithoutPlayers) {
 }
 
 TEST(ClassificaCircoliFinestra, AMissingPlayerFileIsReportedAndTheWindowStaysUsable) {
-    for (const char *voce : {"mnuStampeClassificaCircoli", "mnuStampeClassificaCircoliAnalitica", "mnuClassificaPerScuola",
-                             "mnuClassificaPerScuoleNoGiocatori"}) {
+    for (const char *voce : {"mnuStampeClassificaCircoli", "mnuStampeClassificaCircoliAnalitica",
+                             "mnuClassificaPerScuola", "mnuClassificaPerScuoleNoGiocatori"}) {
         AppTest t;
         scriviChallenge(t.installazione, {.nome = "c", .giocatori = 2});
         frmChallenge &f = carica(t);
@@ -483,7 +570,9 @@ TEST(ClassificheCircoliScenario, ClubsDetailAndSchools) {
     aggiungiCircoloArchivio(inst, "TO", "TORINO");
     {
         Database db(inst.percorso(QStringLiteral("archivi\\database.mdb")));
-        const QString s = QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, ?)");
+        const QString s = QStringLiteral(
+            "INSERT INTO Scuole (idScuola, TipoScuola, Denominazione, Citta, Provincia) VALUES (?, ?, ?, ?, "
+            "?)");
         db.esegui(s, {12, "ITIS", "Galilei", "PISA", "PI"});
         db.esegui(s, {7, "LS", "Dante", "ROMA", "RM"});
     }
@@ -493,56 +582,68 @@ TEST(ClassificheCircoliScenario, ClubsDetailAndSchools) {
         const char *club;
         int punti, valide;
         const char *scuola;
-    } p[] = {{"MI", 300, 3, "12"}, {"TO", 280, 2, "7"}, {"BG", 500, 3, ""},  {"..", 260, 1, "12"}, {"MI", 250, 2, "7"},
-             {"TO", 240, 3, "12"}, {"MI", 230, 1, ""},  {"BG", 220, 2, "7"}, {"..", 210, 3, ""},   {"TO", 200, 1, "12"},
-             {"MI", 190, 2, "7"},  {"TO", 180, 3, ""},  {"MI", 170, 1, "12"}, {"..", 160, 2, "7"}};
+    } p[] = {{"MI", 300, 3, "12"}, {"TO", 280, 2, "7"},  {"BG", 500, 3, ""},  {"..", 260, 1, "12"},
+             {"MI", 250, 2, "7"},  {"TO", 240, 3, "12"}, {"MI", 230, 1, ""},  {"BG", 220, 2, "7"},
+             {"..", 210, 3, ""},   {"TO", 200, 1, "12"}, {"MI", 190, 2, "7"}, {"TO", 180, 3, ""},
+             {"MI", 170, 1, "12"}, {"..", 160, 2, "7"}};
     std::vector<Record> g;
     for (int i = 0; i < 14; ++i)
-        g.push_back(giocatoreChallengeCon(QStringLiteral("GIOCATORE %1").arg(QChar(u'A' + i)), i + 1,
-                                          {{"SiglaCircolo", p[i].club},
-                                           {"PunteggioGrandPrix", QString::number(p[i].punti)},
-                                           {"NumeroRisultatiValidi", QString::number(p[i].valide)},
-                                           {"NumeroGareDisputate", "1"},
-                                           {"AnnoNascita", i % 3 == 1 ? "09" : "95"},
-                                           {"CodiceScuola", p[i].scuola}},
-                                          {QString::number(p[i].punti / 2), QString::number(p[i].punti / 2)}));
+        g.push_back(
+            giocatoreChallengeCon(QStringLiteral("GIOCATORE %1").arg(QChar(u'A' + i)), i + 1,
+                                  {{"SiglaCircolo", p[i].club},
+                                   {"PunteggioGrandPrix", QString::number(p[i].punti)},
+                                   {"NumeroRisultatiValidi", QString::number(p[i].valide)},
+                                   {"NumeroGareDisputate", "1"},
+                                   {"AnnoNascita", i % 3 == 1 ? "09" : "95"},
+                                   {"CodiceScuola", p[i].scuola}},
+                                  {QString::number(p[i].punti / 2), QString::number(p[i].punti / 2)}));
     scriviChallenge(inst, {.nome = "s", .recordGiocatori = g, .gareValide = 3, .giocatoriCircolo = 2});
-    const EsitoScenario e = eseguiScenario(QStringLiteral("file-cancel\n"
-                                                          "click cmdChallenge\n"
-                                                          "click mnuStampeClassifica\n"
-                                                          "click mnuStampeClassificaCircoli\n"
-                                                          "dump msgInformazioniCircoli\n"
-                                                          "dump msgStampe\n"
-                                                          "dblcell msgInformazioniCircoli 1 2\n"
-                                                          "dump frmInformazioniDettaglio\n"
-                                                          "dump frmInformazioniDettaglio.msgInformazioniDettaglio\n"
-                                                          "click mnuStampeClassificaCircoliAnalitica\n"
-                                                          "dump msgStampe\n"
-                                                          "click mnuClassificaPerScuola\n"
-                                                          "dump msgStampe\n"
-                                                          "click mnuClassificaPerScuoleNoGiocatori\n"
-                                                          "dump msgStampe\n"),
-                                           inst.cartella());
+    const EsitoScenario e =
+        eseguiScenario(QStringLiteral("file-cancel\n"
+                                      "click cmdChallenge\n"
+                                      "click mnuStampeClassifica\n"
+                                      "click mnuStampeClassificaCircoli\n"
+                                      "dump msgInformazioniCircoli\n"
+                                      "dump msgStampe\n"
+                                      "dblcell msgInformazioniCircoli 1 2\n"
+                                      "dump frmInformazioniDettaglio\n"
+                                      "dump frmInformazioniDettaglio.msgInformazioniDettaglio\n"
+                                      "click mnuStampeClassificaCircoliAnalitica\n"
+                                      "dump msgStampe\n"
+                                      "click mnuClassificaPerScuola\n"
+                                      "dump msgStampe\n"
+                                      "click mnuClassificaPerScuoleNoGiocatori\n"
+                                      "dump msgStampe\n"),
+                       inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     const QString &u = e.uscita;
-    auto n = [](char lettera) { return QStringLiteral("GIOCATORE %1").arg(QChar(lettera)).leftJustified(20); };
+    auto n = [](char lettera) {
+        return QStringLiteral("GIOCATORE %1").arg(QChar(lettera)).leftJustified(20);
+    };
     // Clubs: MI 300 + 250 (counts 3 + 2), TO 280 + 240 (2 + 3); BG and ".." dropped; in both grids.
-    const QString club = " 1°\tMI\tMILANO\t1140\t550\t5\t5\t110\n"
-                         " 2°\tTO\tTORINO\t900\t520\t4\t5\t104\n";
+    const QString club =
+        " 1°\tMI\tMILANO\t1140\t550\t5\t5\t110\n"
+        " 2°\tTO\tTORINO\t900\t520\t4\t5\t104\n";
     EXPECT_EQ(u.count(club), 2) << u.toStdString();
     // The detail of MI: standings score GP + 2, the first two rows highlighted.
     EXPECT_TRUE(u.contains("\nMILANO\n")) << u.toStdString();
     const QString dieciVuote(10, u'\t');
-    EXPECT_TRUE(u.contains(" 1°\t" + n('A') + "\t\t1995\t 302\t1   \t3 \t 2°\t\t150\t150" + dieciVuote + "\n" +
-                           " 2°\t" + n('E') + "\t\t2009\t 252\t1   \t2 \t 5°\t\t125\t125" + dieciVuote + "\n" +
-                           " 3°\t" + n('G') + "\t\t1995\t 232\t1   \t1 \t 7°\t\t115\t115" + dieciVuote + "\n" +
-                           " 4°\t" + n('K') + "\t\t2009\t 192\t1   \t2 \t 11°\t\t95\t95" + dieciVuote + "\n"))
+    EXPECT_TRUE(u.contains(" 1°\t" + n('A') + "\t\t1995\t 302\t1   \t3 \t 2°\t\t150\t150" + dieciVuote +
+                           "\n" + " 2°\t" + n('E') + "\t\t2009\t 252\t1   \t2 \t 5°\t\t125\t125" +
+                           dieciVuote + "\n" + " 3°\t" + n('G') +
+                           "\t\t1995\t 232\t1   \t1 \t 7°\t\t115\t115" + dieciVuote + "\n" + " 4°\t" +
+                           n('K') + "\t\t2009\t 192\t1   \t2 \t 11°\t\t95\t95" + dieciVuote + "\n"))
         << u.toStdString();
     // "Con giocatori": BG ranks first with 724, named "------------"; ".." nowhere.
-    EXPECT_TRUE(u.contains(" 1°\tBG\t------------\t\t\t724\t724\t2\t2\t121\n"
-                           ".\t1°\t" + n('C') + "\t\t\t 502\t\t 1\t 3\t\n"
-                           ".\t8°\t" + n('H') + "\t\t\t 222\t\t 1\t 2\t\n"
-                           " 2°\tMI\tMILANO\t\t\t1150\t554\t5\t2\t92\n"))
+    EXPECT_TRUE(
+        u.contains(" 1°\tBG\t------------\t\t\t724\t724\t2\t2\t121\n"
+                   ".\t1°\t" +
+                   n('C') +
+                   "\t\t\t 502\t\t 1\t 3\t\n"
+                   ".\t8°\t" +
+                   n('H') +
+                   "\t\t\t 222\t\t 1\t 2\t\n"
+                   " 2°\tMI\tMILANO\t\t\t1150\t554\t5\t2\t92\n"))
         << u.toStdString();
     EXPECT_TRUE(u.contains(" 3°\tTO\tTORINO\t\t\t908\t524\t4\t2\t87\n"));
     EXPECT_TRUE(u.contains(".\t11°\t" + n('K') + "\t\t\t 192\t\t 1\t\t\n"));
@@ -550,9 +651,8 @@ TEST(ClassificheCircoliScenario, ClubsDetailAndSchools) {
     // Schools: 12 (A 302 and D 262 counted), 7 (B 282 and E 252).
     const QString scuola12 = " 1°\t12   \tITIS Galilei\tPISA\tPI\t1180\t564\t5\t4\t141\n";
     const QString scuola7 = " 2°\t7    \tLS Dante\tROMA\tRM\t1110\t534\t5\t4\t134\n";
-    EXPECT_TRUE(u.contains(scuola12 + ".\t\t" + n('A') + "\t\t\t 302\t\t 1\t 3\t\n" +
-                           ".\t\t" + n('D') + "\t\t\t 262\t\t 1\t 1\t\n" +
-                           ".\t\t" + n('F') + "\t\t\t 242\t\t 1\t\t\n"))
+    EXPECT_TRUE(u.contains(scuola12 + ".\t\t" + n('A') + "\t\t\t 302\t\t 1\t 3\t\n" + ".\t\t" + n('D') +
+                           "\t\t\t 262\t\t 1\t 1\t\n" + ".\t\t" + n('F') + "\t\t\t 242\t\t 1\t\t\n"))
         << u.toStdString();
     EXPECT_TRUE(u.contains("Media\n" + scuola12 + scuola7));
 }

@@ -23,10 +23,16 @@ const QColor kArancioChiaro(255, 192, 128);
 const QColor kBianco(255, 255, 255);
 constexpr int kColonneRighe = 10;  // the ten columns of the standings with players
 
-QString posizione(int i) { return QStringLiteral(" ") + cifre(i) + QStringLiteral("°"); }
+QString posizione(int i) {
+    return QStringLiteral(" ") + cifre(i) + QStringLiteral("°");
+}
 
-std::int32_t numero(const Record &g, const char *campo) { return CLng(g.val(campo)); }
-std::int32_t punteggioClassifica(const Record &g) { return CLng(PunteggioClassifica(g)); }
+std::int32_t numero(const Record &g, const char *campo) {
+    return CLng(g.val(campo));
+}
+std::int32_t punteggioClassifica(const Record &g) {
+    return CLng(PunteggioClassifica(g));
+}
 
 // The colour over columns `da` to `a` of a row.
 void colora(RigaTabella &r, int da, int a, const QColor &c) {
@@ -46,12 +52,52 @@ struct Gruppo {
 std::vector<size_t> perPunteggio(const std::vector<std::int32_t> &punteggi) {
     std::vector<size_t> ordine(punteggi.size());
     for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
-    std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return punteggi[a] > punteggi[b]; });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](size_t a, size_t b) { return punteggi[a] > punteggi[b]; });
     return ordine;
+}
+
+// The groups of "Con giocatori" and of the schools: the standings score of every record; a group
+// per distinct text of `campo` that `ammesso` accepts, in order of first occurrence, with its
+// total, players and best list; the groups ranked by "P.ti validi", highest first, stably; and
+// the records of each code in score order (record order among equals).
+struct GruppiPerPunteggio {
+    std::vector<std::int32_t> punteggi;
+    std::vector<Gruppo> gruppi;
+    std::vector<size_t> ordine;
+    std::map<QString, std::vector<size_t>> giocatori;
+};
+GruppiPerPunteggio raggruppa(const std::vector<Record> &giocatori, const char *campo, int k,
+                             const std::function<bool(const QString &)> &ammesso) {
+    GruppiPerPunteggio r;
+    std::map<QString, size_t> indice;
+    for (const Record &g : giocatori) {
+        r.punteggi.push_back(punteggioClassifica(g));
+        const QString codice = g.get(campo);
+        auto it = indice.find(codice);
+        if (it == indice.end()) {
+            if (!ammesso(codice)) continue;
+            it = indice.emplace(codice, r.gruppi.size()).first;
+            r.gruppi.emplace_back(codice, k);
+        }
+        Gruppo &c = r.gruppi[it->second];
+        c.puntiTotali += r.punteggi.back();
+        ++c.giocatori;
+    }
+    for (size_t i = 0; i < giocatori.size(); ++i)
+        if (auto it = indice.find(giocatori[i].get(campo)); it != indice.end())
+            r.gruppi[it->second].migliori.entra(r.punteggi[i]);
+    for (size_t i = 0; i < r.gruppi.size(); ++i) r.ordine.push_back(i);
+    std::stable_sort(r.ordine.begin(), r.ordine.end(), [&r](size_t a, size_t b) {
+        return r.gruppi[a].migliori.sommaPunteggi() > r.gruppi[b].migliori.sommaPunteggi();
+    });
+    for (size_t i : perPunteggio(r.punteggi)) r.giocatori[giocatori[i].get(campo)].push_back(i);
+    return r;
 }
 }  // namespace
 
-ListaMigliori::ListaMigliori(int k) : k_(std::max(k, 0)), punteggi_(size_t(k_) + 1, 0), conteggi_(size_t(k_) + 1, 0) {}
+ListaMigliori::ListaMigliori(int k)
+    : k_(std::max(k, 0)), punteggi_(size_t(k_) + 1, 0), conteggi_(size_t(k_) + 1, 0) {}
 
 void ListaMigliori::entra(std::int32_t punteggio, std::int32_t conteggio) {
     punteggi_[size_t(k_)] = punteggio;
@@ -86,7 +132,8 @@ void scriviRighe(GridData &griglia, const std::vector<RigaTabella> &righe) {
     for (size_t i = 0; i < righe.size(); ++i) {
         const int r = int(i) + 1;
         const RigaTabella &riga = righe[i];
-        for (int c = 0; c < riga.celle.size() && c < griglia.Cols(); ++c) griglia.setTextMatrix(r, c, riga.celle.at(c));
+        for (int c = 0; c < riga.celle.size() && c < griglia.Cols(); ++c)
+            griglia.setTextMatrix(r, c, riga.celle.at(c));
         for (const auto &[c, colore] : riga.colori) {
             griglia.setRow(r);
             griglia.setCol(c);
@@ -111,10 +158,12 @@ std::vector<Record> leggiGiocatoriCircuito(FileCasuale &giocatori, int numeroPar
 // "Solo classifica" of the clubs.
 
 QString formatoClassificaCircoli() {
-    return QStringLiteral(">.      |<Sigla|<Circolo                        |<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
+    return QStringLiteral(
+        ">.      |<Sigla|<Circolo                        |<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
 }
 
-std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori, int k, const NomeCircolo &nomeCircolo) {
+std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori, int k,
+                                           const NomeCircolo &nomeCircolo) {
     std::vector<Gruppo> circoli;
     std::map<QString, size_t> indice;
     for (const Record &g : giocatori) {
@@ -127,22 +176,31 @@ std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori,
     }
     for (const Record &g : giocatori)
         circoli[indice.at(g.get("SiglaCircolo"))].migliori.entra(numero(g, "PunteggioGrandPrix"),
-                                                                  numero(g, "NumeroRisultatiValidi"));
+                                                                 numero(g, "NumeroRisultatiValidi"));
     struct Riga {
         const Gruppo *c;
         std::int32_t validi, utili;
     };
     std::vector<Riga> righe;
-    for (const Gruppo &c : circoli) righe.push_back({&c, c.migliori.sommaPunteggi(), c.migliori.sommaConteggi()});
-    std::stable_sort(righe.begin(), righe.end(), [](const Riga &a, const Riga &b) { return a.utili > b.utili; });
-    std::stable_sort(righe.begin(), righe.end(), [](const Riga &a, const Riga &b) { return a.validi > b.validi; });
+    for (const Gruppo &c : circoli)
+        righe.push_back({&c, c.migliori.sommaPunteggi(), c.migliori.sommaConteggi()});
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const Riga &a, const Riga &b) { return a.utili > b.utili; });
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const Riga &a, const Riga &b) { return a.validi > b.validi; });
     std::vector<RigaTabella> tabella;
     for (const Riga &r : righe) {
         const QString nome = nomeCircolo(r.c->codice);
         if (nome.startsWith(QLatin1String("---"))) continue;
         RigaTabella t;
-        t.celle = {QString(), r.c->codice, nome, cifre(r.c->puntiTotali), cifre(r.validi), cifre(r.c->giocatori),
-                   cifre(r.utili), r.utili != 0 ? cifre(arrotonda(double(r.validi) / r.utili)) : QString()};
+        t.celle = {QString(),
+                   r.c->codice,
+                   nome,
+                   cifre(r.c->puntiTotali),
+                   cifre(r.validi),
+                   cifre(r.c->giocatori),
+                   cifre(r.utili),
+                   r.utili != 0 ? cifre(arrotonda(double(r.validi) / r.utili)) : QString()};
         t.colori.emplace_back(2, kGiallo);
         if (r.utili != 0) t.colori.emplace_back(4, kGiallo);
         tabella.push_back(std::move(t));
@@ -155,39 +213,20 @@ std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori,
 // "Con giocatori" of the clubs.
 
 QString formatoClassificaCircoliGiocatori() {
-    return QStringLiteral(">.      |<Sigla  |<Circolo                                  |<Citta                        |<Prov.|<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
+    return QStringLiteral(
+        ">.      |<Sigla  |<Circolo                                  |<Citta                        "
+        "|<Prov.|<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
 }
 
 std::vector<RigaTabella> classificaCircoliGiocatori(const std::vector<Record> &giocatori, int k, int n,
                                                     const NomeCircolo &nomeCircolo) {
-    std::vector<std::int32_t> punteggi;
-    std::vector<Gruppo> circoli;
-    std::map<QString, size_t> indice;
-    for (const Record &g : giocatori) {
-        punteggi.push_back(punteggioClassifica(g));
-        const QString sigla = g.get("SiglaCircolo");
-        if (sigla == QLatin1String("..")) continue;
-        auto [it, nuovo] = indice.emplace(sigla, circoli.size());
-        if (nuovo) circoli.emplace_back(sigla, k);
-        Gruppo &c = circoli[it->second];
-        c.puntiTotali += punteggi.back();
-        ++c.giocatori;
-    }
-    for (size_t i = 0; i < giocatori.size(); ++i)
-        if (auto it = indice.find(giocatori[i].get("SiglaCircolo")); it != indice.end())
-            circoli[it->second].migliori.entra(punteggi[i]);
-    std::vector<const Gruppo *> ordine;
-    for (const Gruppo &c : circoli) ordine.push_back(&c);
-    std::stable_sort(ordine.begin(), ordine.end(), [](const Gruppo *a, const Gruppo *b) {
-        return a->migliori.sommaPunteggi() > b->migliori.sommaPunteggi();
-    });
-    // The players of each club in score order.
-    std::map<QString, std::vector<size_t>> perCircolo;
-    for (size_t i : perPunteggio(punteggi)) perCircolo[giocatori[i].get("SiglaCircolo")].push_back(i);
-
+    const GruppiPerPunteggio gruppi = raggruppa(
+        giocatori, "SiglaCircolo", k, [](const QString &sigla) { return sigla != QLatin1String(".."); });
+    const std::vector<std::int32_t> &punteggi = gruppi.punteggi;
     std::vector<RigaTabella> tabella;
     int rango = 0;
-    for (const Gruppo *c : ordine) {
+    for (size_t indice : gruppi.ordine) {
+        const Gruppo *c = &gruppi.gruppi[indice];
         const std::int32_t validi = c->migliori.sommaPunteggi();
         RigaTabella t;
         t.celle = {posizione(++rango),
@@ -203,7 +242,7 @@ std::vector<RigaTabella> classificaCircoliGiocatori(const std::vector<Record> &g
         colora(t, 1, kColonneRighe - 1, kVerde);
         tabella.push_back(std::move(t));
         int inseriti = 0;
-        for (size_t i : perCircolo[c->codice]) {
+        for (size_t i : gruppi.giocatori.at(c->codice)) {
             const Record &g = giocatori[i];
             RigaTabella p;
             const bool contato = ++inseriti <= k;
@@ -228,7 +267,8 @@ std::vector<RigaTabella> classificaCircoliGiocatori(const std::vector<Record> &g
 // The club detail.
 
 QString formatoDettaglioCircolo() {
-    QString f = QStringLiteral("<n.  |<.Giocatore                 |<.Ct.|<.Anno|<Punti |<Disp.|<Va.|<.Cl.   |");
+    QString f =
+        QStringLiteral("<n.  |<.Giocatore                 |<.Ct.|<.Anno|<Punti |<Disp.|<Va.|<.Cl.   |");
     for (int i = 1; i <= 12; ++i) f += QStringLiteral("|<T.") + Str(i) + QStringLiteral("  ");
     return f;
 }
@@ -241,7 +281,8 @@ QString annoNascitaDettaglio(const QString &anno) {
     return QStringLiteral("19") + a;
 }
 
-std::vector<RigaTabella> dettaglioCircolo(const std::vector<Record> &giocatori, const QString &sigla, int k, int n) {
+std::vector<RigaTabella> dettaglioCircolo(const std::vector<Record> &giocatori, const QString &sigla, int k,
+                                          int n) {
     std::vector<const Record *> club;
     std::vector<std::int32_t> punteggi;
     for (const Record &g : giocatori)
@@ -279,52 +320,40 @@ std::vector<RigaTabella> dettaglioCircolo(const std::vector<Record> &giocatori, 
 // The schools.
 
 QString formatoClassificaScuole() {
-    return QStringLiteral(">.      |<Sigla  |<Scuola                                   |<Citta                        |<Prov.|<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
+    return QStringLiteral(
+        ">.      |<Sigla  |<Scuola                                   |<Citta                        "
+        "|<Prov.|<Punti tot.|<P.ti validi|<Tot.G.|<G.Ut.|<Media");
 }
 
-std::vector<RigaTabella> classificaScuole(const std::vector<Record> &giocatori, int k, const DatiDellaScuola &datiScuola) {
-    std::vector<std::int32_t> punteggi;
-    std::vector<Gruppo> scuole;
-    std::map<QString, size_t> indice;
-    for (const Record &g : giocatori) {
-        punteggi.push_back(punteggioClassifica(g));
-        const QString codice = g.get("CodiceScuola");
-        auto it = indice.find(codice);
-        if (it == indice.end()) {
-            if (!(Val(codice) > 0)) continue;
-            it = indice.emplace(codice, scuole.size()).first;
-            scuole.emplace_back(codice, k);
-        }
-        Gruppo &s = scuole[it->second];
-        s.puntiTotali += punteggi.back();
-        ++s.giocatori;
-    }
-    for (size_t i = 0; i < giocatori.size(); ++i)
-        if (auto it = indice.find(giocatori[i].get("CodiceScuola")); it != indice.end())
-            scuole[it->second].migliori.entra(punteggi[i]);
-    std::vector<const Gruppo *> ordine;
-    for (const Gruppo &s : scuole) ordine.push_back(&s);
-    std::stable_sort(ordine.begin(), ordine.end(), [](const Gruppo *a, const Gruppo *b) {
-        return a->migliori.sommaPunteggi() > b->migliori.sommaPunteggi();
-    });
-    // Beneath a school only the players of exactly its code, in score order.
-    std::map<QString, std::vector<size_t>> perScuola;
-    for (size_t i : perPunteggio(punteggi)) perScuola[giocatori[i].get("CodiceScuola")].push_back(i);
-
+std::vector<RigaTabella> classificaScuole(const std::vector<Record> &giocatori, int k,
+                                          const DatiDellaScuola &datiScuola) {
+    // Beneath a school only the players of exactly its code.
+    const GruppiPerPunteggio gruppi =
+        raggruppa(giocatori, "CodiceScuola", k, [](const QString &codice) { return Val(codice) > 0; });
+    const std::vector<std::int32_t> &punteggi = gruppi.punteggi;
     std::vector<RigaTabella> tabella;
     int rango = 0;
-    for (const Gruppo *s : ordine) {
+    for (size_t indice : gruppi.ordine) {
+        const Gruppo *s = &gruppi.gruppi[indice];
         const std::int32_t validi = s->migliori.sommaPunteggi();
         const DatiScuola d = datiScuola(Trim(s->codice));
         const size_t rigaScuola = tabella.size();
         RigaTabella t;
-        t.celle = {posizione(++rango), s->codice, d.TipoScuola + QStringLiteral(" ") + d.Denominazione, d.Citta,
-                   d.Provincia, cifre(s->puntiTotali), cifre(validi), cifre(s->giocatori), QString(), QString()};
+        t.celle = {posizione(++rango),
+                   s->codice,
+                   d.TipoScuola + QStringLiteral(" ") + d.Denominazione,
+                   d.Citta,
+                   d.Provincia,
+                   cifre(s->puntiTotali),
+                   cifre(validi),
+                   cifre(s->giocatori),
+                   QString(),
+                   QString()};
         colora(t, 1, kColonneRighe - 1, kVerde);
         tabella.push_back(std::move(t));
         int inseriti = 0;
         std::int32_t utili = 0;
-        for (size_t i : perScuola[s->codice]) {
+        for (size_t i : gruppi.giocatori.at(s->codice)) {
             const Record &g = giocatori[i];
             const bool contato = ++inseriti <= k;
             const std::int32_t valide = numero(g, "NumeroRisultatiValidi");

@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -67,7 +66,8 @@ using NomeCircolo = std::function<QString(const QString &)>;
 // where "G.Ut." is not 0 "P.ti validi" yellow and "Media" = Int(P.ti validi / G.Ut. + 0.5); rows
 // whose name begins with "---" dropped; ranks " 1°", " 2°"...
 QString formatoClassificaCircoli();
-std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori, int k, const NomeCircolo &nomeCircolo);
+std::vector<RigaTabella> classificaCircoli(const std::vector<Record> &giocatori, int k,
+                                           const NomeCircolo &nomeCircolo);
 
 // "Con giocatori" of the clubs, ten columns. The score is PunteggioClassifica; players coded ".."
 // belong to no club; a club row per other code (an unknown one named "------------" and kept),
@@ -82,7 +82,8 @@ std::vector<RigaTabella> classificaCircoliGiocatori(const std::vector<Record> &g
 // exactly `sigla`, by "Punti" (PunteggioClassifica) highest first, record order among equals,
 // numbered " 1°"...; the first K rows light orange in columns 1 to N + 8 (at most 20).
 QString formatoDettaglioCircolo();
-std::vector<RigaTabella> dettaglioCircolo(const std::vector<Record> &giocatori, const QString &sigla, int k, int n);
+std::vector<RigaTabella> dettaglioCircolo(const std::vector<Record> &giocatori, const QString &sigla, int k,
+                                          int n);
 // The year of birth from the two stored digits: 00-29 give 20xx, 30-99 19xx; any other text
 // "19" followed by it.
 QString annoNascitaDettaglio(const QString &annoNascita);
@@ -95,7 +96,8 @@ QString annoNascitaDettaglio(const QString &annoNascita);
 // and "Media" = Int(P.ti validi / G.Ut. + 0.5), empty when "G.Ut." is 0.
 using DatiDellaScuola = std::function<DatiScuola(const QString &)>;
 QString formatoClassificaScuole();
-std::vector<RigaTabella> classificaScuole(const std::vector<Record> &giocatori, int k, const DatiDellaScuola &datiScuola);
+std::vector<RigaTabella> classificaScuole(const std::vector<Record> &giocatori, int k,
+                                          const DatiDellaScuola &datiScuola);
 // "Solo classifica" of the schools from the grid of the rows above: the rows whose "Sigla" trims
 // empty removed, columns 1 to 9 white, then "Scuola" and "Prov." yellow.
 void soloClassificaScuole(GridData &griglia);

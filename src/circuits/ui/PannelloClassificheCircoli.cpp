@@ -25,7 +25,8 @@ struct PuntatoreRipristinato {
 };
 
 std::vector<Record> giocatoriCorrenti(frmChallenge &f) {
-    FileCasuale file = f.fileCorrente().apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
+    FileCasuale file =
+        f.fileCorrente().apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
     std::vector<Record> g = leggiGiocatoriCircuito(file, f.NumeroPartecipanti);
     file.chiudi();
     return g;
@@ -38,14 +39,18 @@ NomeCircolo nomeCircolo(const Installazione &inst) {
     };
 }
 
-FlexGrid *grigliaCircoli(frmChallenge &f) { return f.corpo()->findChild<FlexGrid *>(QStringLiteral("msgInformazioniCircoli")); }
+FlexGrid *grigliaCircoli(frmChallenge &f) {
+    return f.corpo()->findChild<FlexGrid *>(QStringLiteral("msgInformazioniCircoli"));
+}
 }  // namespace
 
 void PannelloClassificheChallenge::collegaClassificheCircoli() {
     comando(QStringLiteral("mnuStampeClassificaCircoli"), [this] { mnuStampeClassificaCircoli_Click(); });
-    comando(QStringLiteral("mnuStampeClassificaCircoliAnalitica"), [this] { mnuStampeClassificaCircoliAnalitica_Click(); });
+    comando(QStringLiteral("mnuStampeClassificaCircoliAnalitica"),
+            [this] { mnuStampeClassificaCircoliAnalitica_Click(); });
     comando(QStringLiteral("mnuClassificaPerScuola"), [this] { mnuClassificaPerScuola_Click(); });
-    comando(QStringLiteral("mnuClassificaPerScuoleNoGiocatori"), [this] { mnuClassificaPerScuoleNoGiocatori_Click(); });
+    comando(QStringLiteral("mnuClassificaPerScuoleNoGiocatori"),
+            [this] { mnuClassificaPerScuoleNoGiocatori_Click(); });
     connect(grigliaCircoli(frm()), &FlexGrid::DblClick, this,
             [this] { frm().esegui([this] { msgInformazioniCircoli_DblClick(); }); });
 }
@@ -112,7 +117,8 @@ void PannelloClassificheChallenge::msgInformazioniCircoli_DblClick() {
     GridData &g = griglia->dati();
     g.setRows(1);
     g.setFormatString(formatoDettaglioCircolo());
-    scriviRighe(g, dettaglioCircolo(giocatori, sigla, frm().NumeroGiocatoriUtiliCircolo, frm().NumeroGareValide));
+    scriviRighe(
+        g, dettaglioCircolo(giocatori, sigla, frm().NumeroGiocatoriUtiliCircolo, frm().NumeroGareValide));
     QPalette p = griglia->palette();
     p.setColor(QPalette::Base, Qt::white);
     griglia->setPalette(p);

@@ -82,6 +82,7 @@ PannelloClassificheChallenge::PannelloClassificheChallenge(frmChallenge &f) : Pa
     comando(QStringLiteral("mnuStampeDatiMigliori"), [this] { mnuStampeDatiMigliori_Click(); });
     comando(QStringLiteral("mnuStampeElencoQualificati"), [this] { mnuStampeElencoQualificati_Click(); });
     collegaStatistiche();
+    collegaClassificheCircoli();
 }
 
 void PannelloClassificheChallenge::ClassificaGenerale() {

@@ -45,6 +45,17 @@ public:
     void mnuStatisticheGeograficheRegioni_Click();
     void mnuSuddivisioneRegionieProvincie_Click();
 
+    // The club and school standings and the club detail window (PannelloClassificheCircoli.cpp):
+    // "Solo classifica" of the clubs in msgInformazioniCircoli with its hidden copy in msgStampe,
+    // "Con giocatori" in msgStampe, the detail of the current row's club in frmInformazioniDettaglio
+    // on a double click of msgInformazioniCircoli, and the school standings with and without their
+    // players in msgStampe.
+    void mnuStampeClassificaCircoli_Click();
+    void mnuStampeClassificaCircoliAnalitica_Click();
+    void msgInformazioniCircoli_DblClick();
+    void mnuClassificaPerScuola_Click();
+    void mnuClassificaPerScuoleNoGiocatori_Click();
+
 private:
     void collegaStatistiche();
     FlexGrid *msgNeutro() const;
@@ -53,10 +64,8 @@ private:
     // The copy into msgStampe, then msgNeutro and the label shown.
     void mostraStatistica(bool puntoColonna0 = false);
     void geografica(int quale);
+    void collegaClassificheCircoli();
 
-public:
-
-private:
     // Narrows the view by the letter in column `colonna`; false after the reset to the full
     // standings with both frames at "Tutti", when no row carries the letter.
     bool restringi(int colonna, const QString &lettera);

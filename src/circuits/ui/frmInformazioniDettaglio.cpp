@@ -8,9 +8,11 @@ frmInformazioniDettaglio::frmInformazioniDettaglio(Applicazione &app)
     : Finestra(app, QStringLiteral("frmInformazioniDettaglio")) {
     setWindowTitle(QStringLiteral("Informazioni di dettaglio"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    msgInformazioniDettaglio_ = new FlexGrid(this);
+    // The grid is placed in twips by the window's filler, so it lies on a plain body.
+    auto *corpo = new QWidget(this);
+    setCentralWidget(corpo);
+    msgInformazioniDettaglio_ = new FlexGrid(corpo);
     msgInformazioniDettaglio_->setObjectName(QStringLiteral("msgInformazioniDettaglio"));
-    setCentralWidget(msgInformazioniDettaglio_);
 }
 
 }  // namespace talmor

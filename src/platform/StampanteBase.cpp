@@ -54,6 +54,15 @@ void StampanteBase::fineDocumento() {
     chiudiDocumento();
     pagina_ = 1;
     spessoreLinea_ = 0;
+    sottolineato_ = false;
+    x_ = y_ = 0;
+}
+
+void StampanteBase::annullaDocumento() {
+    abbandonaDocumento();
+    pagina_ = 1;
+    spessoreLinea_ = 0;
+    sottolineato_ = false;
     x_ = y_ = 0;
 }
 

@@ -50,6 +50,7 @@ int main(int argc, char **argv) {
             "TEXT(15), KappaEloItalia INTEGER, VariazioneEloItalia INTEGER, Punti SINGLE, Buholz SINGLE, Scarto "
             "SINGLE, Classifica INTEGER, TurniAssenza TEXT(50), AssenteGiustificato YESNO)"));
         Transazione tr(db);
+        db.esegui(QStringLiteral("INSERT INTO tblDatiFestival (Denominazione) VALUES ('BENCH')"));
         for (int m = 1; m <= kMembri; ++m) {
             const QString torneo = QStringLiteral("TORNEO %1").arg(m, 2, 10, QLatin1Char('0'));
             db.esegui(QStringLiteral("INSERT INTO tblDatiTornei (Denominazione, NumeroTurni) VALUES (?, 9)"), {torneo});

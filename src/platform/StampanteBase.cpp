@@ -52,14 +52,15 @@ void StampanteBase::nuovaPagina() {
 
 void StampanteBase::fineDocumento() {
     chiudiDocumento();
-    pagina_ = 1;
-    spessoreLinea_ = 0;
-    sottolineato_ = false;
-    x_ = y_ = 0;
+    nuovoDocumento();
 }
 
 void StampanteBase::annullaDocumento() {
     abbandonaDocumento();
+    nuovoDocumento();
+}
+
+void StampanteBase::nuovoDocumento() {
     pagina_ = 1;
     spessoreLinea_ = 0;
     sottolineato_ = false;

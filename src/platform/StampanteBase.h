@@ -67,6 +67,8 @@ protected:
     virtual double altezzaRiga() const = 0;
 
 private:
+    void nuovoDocumento();  // the state a job starts from: page 1, line width 0, no underline, 0, 0
+
     QString nomeDispositivo_;
     Orientamento orientamento_ = Orientamento::Verticale;
     QString fontNome_ = QStringLiteral("Arial");

@@ -23,6 +23,10 @@ public:
     virtual QString fontNome() const = 0;
     virtual double fontDimensione() const = 0;
     virtual bool fontGrassetto() const = 0;
+    // FontUnderline: set on its own; setFont leaves it as it is. The end of the document brings it
+    // back off.
+    virtual void setSottolineato(bool si) = 0;
+    virtual bool fontSottolineato() const = 0;
     virtual void setCopie(int copie) = 0;
     virtual int copie() const = 0;
     virtual QString nomeDispositivo() const = 0;
@@ -51,6 +55,8 @@ public:
     virtual void immagine(const QImage &figura, double x, double y, double larghezza, double altezza) = 0;
     virtual void nuovaPagina() = 0;   // NewPage: page number + 1, position 0, 0
     virtual void fineDocumento() = 0; // EndDoc: the job is sent; the next output starts page 1
+    // KillDoc: the job is abandoned and nothing of it is printed; the next output starts page 1.
+    virtual void annullaDocumento() = 0;
     virtual int pagina() const = 0;   // Page: the current page number, from 1
 
     virtual double larghezzaTesto(const QString &testo) const = 0;  // TextWidth in twips

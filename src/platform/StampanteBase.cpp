@@ -52,8 +52,18 @@ void StampanteBase::nuovaPagina() {
 
 void StampanteBase::fineDocumento() {
     chiudiDocumento();
+    nuovoDocumento();
+}
+
+void StampanteBase::annullaDocumento() {
+    abbandonaDocumento();
+    nuovoDocumento();
+}
+
+void StampanteBase::nuovoDocumento() {
     pagina_ = 1;
     spessoreLinea_ = 0;
+    sottolineato_ = false;
     x_ = y_ = 0;
 }
 

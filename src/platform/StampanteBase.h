@@ -19,6 +19,8 @@ public:
     double fontDimensione() const override { return fontDimensione_; }
     bool fontGrassetto() const override { return grassetto_; }
     bool fontCorsivo() const { return corsivo_; }
+    void setSottolineato(bool si) override { sottolineato_ = si; }
+    bool fontSottolineato() const override { return sottolineato_; }
     void setCopie(int copie) override { copie_ = copie < 1 ? 1 : copie; }
     int copie() const override { return copie_; }
     QString nomeDispositivo() const override { return nomeDispositivo_; }
@@ -41,6 +43,7 @@ public:
     }
     void nuovaPagina() override;
     void fineDocumento() override;
+    void annullaDocumento() override;
     int pagina() const override { return pagina_; }
 
     double larghezzaTesto(const QString &testo) const override;  // the widest of its lines
@@ -58,16 +61,19 @@ protected:
     virtual void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) = 0;
     virtual void paginaSuccessiva() = 0;  // called before the page number grows
     virtual void chiudiDocumento() = 0;
+    virtual void abbandonaDocumento() = 0;  // the job dropped, nothing of it put out
     // Measures of one line in the current font, in twips.
     virtual double larghezzaRiga(const QString &riga) const = 0;
     virtual double altezzaRiga() const = 0;
 
 private:
+    void nuovoDocumento();  // the state a job starts from: page 1, line width 0, no underline, 0, 0
+
     QString nomeDispositivo_;
     Orientamento orientamento_ = Orientamento::Verticale;
     QString fontNome_ = QStringLiteral("Arial");
     double fontDimensione_ = 10;
-    bool grassetto_ = false, corsivo_ = false;
+    bool grassetto_ = false, corsivo_ = false, sottolineato_ = false;
     int copie_ = 1;
     double x_ = 0, y_ = 0;
     int pagina_ = 1;

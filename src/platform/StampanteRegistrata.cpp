@@ -12,6 +12,7 @@ StampanteRegistrata::Operazione StampanteRegistrata::nuova(Tipo t) const {
     o.font = fontNome();
     o.dimensione = fontDimensione();
     o.grassetto = fontGrassetto();
+    o.sottolineato = fontSottolineato();
     o.pagina = pagina();
     o.spessore = spessoreLinea();
     o.orientamento = orientamento();
@@ -52,6 +53,10 @@ void StampanteRegistrata::paginaSuccessiva() {
 
 void StampanteRegistrata::chiudiDocumento() {
     operazioni.push_back(nuova(Tipo::FineDocumento));
+}
+
+void StampanteRegistrata::abbandonaDocumento() {
+    operazioni.push_back(nuova(Tipo::AnnullaDocumento));
 }
 
 double StampanteRegistrata::larghezzaRiga(const QString &riga) const {

@@ -13,7 +13,7 @@ class StampanteRegistrata : public StampanteBase {
 public:
     static constexpr double kFattoreRiga = 1.25;
 
-    enum class Tipo { Testo, Linea, Rettangolo, Immagine, NuovaPagina, FineDocumento };
+    enum class Tipo { Testo, Linea, Rettangolo, Immagine, NuovaPagina, FineDocumento, AnnullaDocumento };
     struct Operazione {
         Tipo tipo = Tipo::Testo;
         double x = 0, y = 0;    // text: its top left corner; line and box: the first point
@@ -24,6 +24,7 @@ public:
         QString font;
         double dimensione = 0;
         bool grassetto = false;
+        bool sottolineato = false;
         int pagina = 1;  // the page the operation falls on
         int spessore = 0;  // the line width in force (Stampante::spessoreLinea)
         Orientamento orientamento = Orientamento::Verticale;
@@ -40,6 +41,7 @@ protected:
     void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) override;
     void paginaSuccessiva() override;
     void chiudiDocumento() override;
+    void abbandonaDocumento() override;
     double larghezzaRiga(const QString &riga) const override;
     double altezzaRiga() const override;
 

@@ -244,6 +244,7 @@ frmGestidatiFestival::frmGestidatiFestival(Applicazione &app)
         hc->addWidget(b);
     }
     g5->addWidget(chiusura);
+    collegaComandiChiusura();
 
     connect(cmbCategoria, &QComboBox::activated, this, [this] { scelta(cmbCategoria, Data1, QStringLiteral("Categoria")); });
     connect(cmbQualificaArbitro, &QComboBox::activated, this,

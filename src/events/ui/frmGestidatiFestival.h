@@ -70,6 +70,14 @@ public:
     QLineEdit *txtAllegati = nullptr;
     QLabel *lblNumeroTornei = nullptr;
 
+    // The closing page's checks and report (frmGestidatiFestivalChiusura.cpp). "Valida torneo": the
+    // arbiters without a card number and the players without a code or document, in the event
+    // window's report grid. "Stampa Rapporto Finale": the final arbiter's report on the shared
+    // printer, then "FATTO!".
+    void cmdValidaTorneo_Click();
+    void cmdStampaRapporto_Click();
+    void collegaComandiChiusura();
+
     // The player's bound field of that column (the first of its name, page 0 before page 4).
     QLineEdit *campoGiocatore(const QString &colonna) const;
 

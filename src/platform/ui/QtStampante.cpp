@@ -1,5 +1,6 @@
 #include "platform/ui/QtStampante.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -90,6 +91,7 @@ QFont QtStampante::fontQt() const {
     f.setPixelSize(qMax(1, qRound(fontDimensione() * 20)));  // the painter's pixels are twips
     f.setBold(fontGrassetto());
     f.setItalic(fontCorsivo());
+    f.setUnderline(fontSottolineato());
     // Letters one by one, as a printer driver draws them: no ligatures ("fi" stays two letters, so
     // the text read back from a PDF is the text printed).
     f.setStyleStrategy(QFont::PreferNoShaping);
@@ -131,6 +133,15 @@ void QtStampante::chiudiDocumento() {
     const bool fatto = pittore_->end();
     pittore_.reset();
     if (!fatto) erroreStampante(QStringLiteral("Impossibile completare la stampa"));
+}
+
+void QtStampante::abbandonaDocumento() {
+    pagineInAttesa_ = 0;
+    if (!pittore_ || !pittore_->isActive()) return;
+    const bool annullato = printer_.abort();
+    pittore_->end();
+    pittore_.reset();
+    if (!annullato && suPdf_) QFile::remove(printer_.outputFileName());
 }
 
 double QtStampante::larghezzaRiga(const QString &riga) const {

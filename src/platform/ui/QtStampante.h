@@ -33,6 +33,8 @@ protected:
     void disegnaImmagine(const QImage &figura, double x, double y, double larghezza, double altezza) override;
     void paginaSuccessiva() override;
     void chiudiDocumento() override;
+    // QPrinter::abort; a PDF file, which cannot be aborted, is removed.
+    void abbandonaDocumento() override;
     double larghezzaRiga(const QString &riga) const override;
     double altezzaRiga() const override;
 

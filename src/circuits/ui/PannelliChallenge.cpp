@@ -1,6 +1,7 @@
 // The panes of the circuit window, one line a pane. A new pane is one line here plus its own
 // files. The order is the order of making and of the clear-screen step: a pane's constructor may
 // only reach the panes above it.
+#include "circuits/ui/PannelloArchiviChallenge.h"
 #include "circuits/ui/PannelloChallenge.h"
 #include "circuits/ui/PannelloGestioneChallenge.h"
 #include "circuits/ui/PannelloClassificheChallenge.h"
@@ -12,6 +13,7 @@ namespace talmor {
 void creaPannelliChallenge(frmChallenge &f) {
     f.creaPannello<PannelloReportChallenge>();
     f.creaPannello<PannelloGestioneChallenge>();
+    f.creaPannello<PannelloArchiviChallenge>();
     f.creaPannello<PannelloClassificheChallenge>();
     f.creaPannello<PannelloElenchiChallenge>();
 }

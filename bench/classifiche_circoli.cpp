@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -29,16 +30,7 @@ QString siglaCircolo(int i) {
     return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
 }
 
-double misura(const std::function<void()> &passo) {
-    double meglio = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        meglio = std::min(
-            meglio, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return meglio;
-}
+double misura(const std::function<void()> &passo) { return bench::migliorDiTre(passo); }
 }  // namespace
 
 int main(int argc, char **argv) {

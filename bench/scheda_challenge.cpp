@@ -16,7 +16,7 @@
 #include "platform/Record.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
-#include "Misura.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -46,10 +46,10 @@ int main(int argc, char **argv) {
     QAction *apri = f.azione(QStringLiteral("mnuCorrezioniDatiIndividuali"));
     auto *cerca = f.findChild<QLineEdit *>(QStringLiteral("txtCercaNomi"));
 
-    const double apertura = bench::migliorTempo([&] { apri->trigger(); });
-    const double mostra = bench::migliorTempo([&] { p.MostraDati(kGiocatori / 2); });
+    const double apertura = bench::migliorDiTre([&] { apri->trigger(); });
+    const double mostra = bench::migliorDiTre([&] { p.MostraDati(kGiocatori / 2); });
     int k = 0;
-    const double tasto = bench::migliorTempo([&] { cerca->setText(QStringLiteral("GIOCATORE 4%1").arg(++k)); });
+    const double tasto = bench::migliorDiTre([&] { cerca->setText(QStringLiteral("GIOCATORE 4%1").arg(++k)); });
     std::printf("card screen opened: %.1f ms for %d names (wanted < 1000)\n", apertura,
                 int(f.findChild<QListWidget *>(QStringLiteral("lstSorted"))->count()));
     std::printf("MostraDati: %.1f ms (wanted < 50)\n", mostra);

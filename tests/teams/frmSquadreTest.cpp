@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QToolButton>
 
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
+#include "core/ui/frmTorneo.h"
 #include "platform/Db.h"
 #include "platform/FileCasuale.h"
 #include "support/InstallazioneTemp.h"
@@ -98,6 +101,10 @@ TEST(frmSquadre, ClearScreenHidesTheRegionsOnly) {
     frmSquadre &f = apri(t);
     t.ui().rispondi(Risposta::OK);  // "Inserisci prima le squadre"
     f.azione("mnuCaricamentoDatiSquadre")->trigger();
+    // No teams yet: an empty list, the number of the first team, and the roster refused.
+    EXPECT_EQ(t.ui().prompts().back().testo, "Inserisci prima le squadre");
+    EXPECT_EQ(f.findChild<QLineEdit *>("txtNumero")->text(), "1");
+    EXPECT_EQ(f.findChild<QComboBox *>("cmbElencoSquadre")->count(), 0);
     EXPECT_FALSE(f.regione("fraDatiSquadre")->isHidden());
     const QString barra = f.testoStatusBar();
     f.findChild<QToolButton *>("cmdPulisciVideo")->click();
@@ -151,4 +158,23 @@ TEST(frmSquadre, ScenarioTeamsAndRoster) {
     EXPECT_EQ(g[1].get("CodiceIndividuale").trimmed(), "9");
     FileCasuale r(inst.percorso("tornei\\Coppa.dt3"), 512);
     EXPECT_EQ(r.leggiRecord(1, layoutRecordTorneo()).get("NumeroGiocatori"), "2   ");
+}
+
+// "Correzioni Individuali" after another tournament was opened in the individual window: the
+// corrections open on the team tournament, and the team window closes.
+TEST(frmSquadre, IndividualCorrectionsOpenOnTheTeamTournament) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Coppa", .giocatori = 1, .tipo = "F"}, false);
+    scriviGiocatori(t.installazione, "Coppa", {giocatore("ROSSI MARIO")});
+    scriviTorneo(t.installazione, {.nome = "Altro", .giocatori = 1}, false);
+    scriviGiocatori(t.installazione, "Altro", {giocatore("VERDI ANNA")});
+    t.installazione.scrivi("basi\\UltimoSquadre.plr", "Coppa\r\n");
+    t.installazione.scrivi("basi\\Ultimo.plr", "Altro\r\n");
+    frmSquadre &f = apri(t);
+    f.azione("mnuCorrezioniDatiIndividuali")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "Coppa\r\n");
+    EXPECT_EQ(t.app().stato.NomeFile.trimmed(), "Coppa");
+    EXPECT_EQ(t.app().forms().trova<frmSquadre>(), nullptr);
+    ASSERT_NE(t.app().forms().trova<frmTorneo>(), nullptr);
 }

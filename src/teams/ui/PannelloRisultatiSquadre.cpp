@@ -49,6 +49,13 @@ constexpr int kPrimaRiga = 4;  // board 1
 // The player-number column of a side; its name and result columns follow.
 int colonna(bool bianca) { return bianca ? 2 : 6; }
 
+// Row 2: "ord.", "Giocatore" and "Risult." above each side's columns.
+void scriviIntestazioni(GridData &d) {
+    const QStringList testi{QStringLiteral("ord."), QStringLiteral("Giocatore"), QStringLiteral("Risult.")};
+    for (const bool lato : {true, false})
+        for (int k = 0; k < 3; ++k) d.setTextMatrix(2, colonna(lato) + k, testi[k]);
+}
+
 Record recordTorneo(const FileDelTorneo &file) {
     FileCasuale d = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
     return d.leggiRecord(1, layoutRecordTorneo());
@@ -152,10 +159,7 @@ void PannelloRisultatiSquadre::mnuInserimentoRisultati_Click() {
     d.setRowHeight(0, 10);
     d.setRowHeight(1, 500);
     for (const bool lato : {true, false}) svuotaLato(lato, 1);
-    for (const bool lato : {true, false})
-        for (int k = 0; k < 3; ++k)
-            d.setTextMatrix(2, colonna(lato) + k,
-                            QStringList{QStringLiteral("ord."), QStringLiteral("Giocatore"), QStringLiteral("Risult.")}[k]);
+    scriviIntestazioni(d);
     for (int b = 1; b <= scacchiere; ++b) {
         d.setTextMatrix(b + 3, 1, QString::number(b));
         d.setTextMatrix(b + 3, 5, QStringLiteral("-"));
@@ -454,10 +458,7 @@ void PannelloRisultatiSquadre::vaiAIncontro(bool successivo) {
     griglia_->hide();
     const QString bianca = d.TextMatrix(1, 2), nera = d.TextMatrix(1, 6);
     d.Clear();
-    for (const bool lato : {true, false})
-        for (int k = 0; k < 3; ++k)
-            d.setTextMatrix(2, colonna(lato) + k,
-                            QStringList{QStringLiteral("ord."), QStringLiteral("Giocatore"), QStringLiteral("Risult.")}[k]);
+    scriviIntestazioni(d);
     const int n = int(tavoli.size());
     if (n > 0) {
         int trovato = -1;

@@ -438,6 +438,36 @@ QColor GridData::cellForeColor(int r, int c) const {
     return cella(r, c).primoPiano;
 }
 
+QString GridData::CellFontName() const {
+    return cellFontName(row_, col_);
+}
+
+void GridData::setCellFontName(const QString &n) {
+    controllaCella(row_, col_);
+    cella(row_, col_).nomeFont = n;
+    emit cambiato();
+}
+
+double GridData::CellFontSize() const {
+    return cellFontSize(row_, col_);
+}
+
+void GridData::setCellFontSize(double s) {
+    controllaCella(row_, col_);
+    cella(row_, col_).dimensioneFont = s;
+    emit cambiato();
+}
+
+QString GridData::cellFontName(int r, int c) const {
+    controllaCella(r, c);
+    return cella(r, c).nomeFont;
+}
+
+double GridData::cellFontSize(int r, int c) const {
+    controllaCella(r, c);
+    return cella(r, c).dimensioneFont;
+}
+
 bool GridData::cellFontBold(int r, int c) const {
     controllaCella(r, c);
     return cella(r, c).grassetto;

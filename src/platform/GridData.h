@@ -92,6 +92,14 @@ public:
     QString CellPicture() const;
     void setCellPicture(const QString &percorso);
     QString cellPicture(int r, int c) const;
+    // CellFontName and CellFontSize of the current cell, read back as set; never set: the empty name
+    // and 0, and the view uses the grid's font.
+    QString CellFontName() const;
+    void setCellFontName(const QString &n);
+    double CellFontSize() const;
+    void setCellFontSize(double s);
+    QString cellFontName(int r, int c) const;
+    double cellFontSize(int r, int c) const;
 
     // Font of the grid's text, used to measure header widths.
     QString FontName() const;
@@ -128,6 +136,8 @@ private:
         bool grassetto = false;
         Allineamento allineamento = Allineamento::Generale;
         QString figura;  // CellPicture
+        QString nomeFont;  // CellFontName
+        double dimensioneFont = 0;  // CellFontSize
     };
     struct Riga {
         std::vector<Cella> celle;

@@ -291,3 +291,20 @@ TEST(Geometria, TheScreensMappingFollowsTheFontWhenSet) {
     EXPECT_EQ(griglia, QRect(0, 100, 200, 100));
     EXPECT_EQ(colonna, 50);
 }
+
+TEST(FlexGrid, ShowsTheCellFont) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(2);
+    g.setCols(2);
+    g.setRow(1);
+    g.setCol(1);
+    g.setCellFontSize(16);
+    g.setCellFontName("Courier New");
+    v.aggiorna();
+    const QFont f = dato(v, 1, 1, Qt::FontRole).value<QFont>();
+    EXPECT_EQ(f.pointSizeF(), 16);
+    EXPECT_EQ(f.family(), "Courier New");
+    EXPECT_FALSE(f.bold());
+    EXPECT_FALSE(dato(v, 1, 0, Qt::FontRole).isValid());
+}

@@ -291,3 +291,21 @@ TEST(GridData, NumericCellsForTheGeneralRule) {
     };
     for (const auto &[testo, numero] : casi) EXPECT_EQ(cellaNumerica(testo), numero) << testo.toStdString();
 }
+
+TEST(GridData, CellFontReadsBackAsSetAndClearForgetsIt) {
+    GridData g;
+    g.setRows(2);
+    g.setCols(2);
+    EXPECT_EQ(g.cellFontName(1, 1), "");
+    EXPECT_EQ(g.cellFontSize(1, 1), 0);
+    g.setRow(1);
+    g.setCol(1);
+    g.setCellFontName("Arial");
+    g.setCellFontSize(16);
+    EXPECT_EQ(g.CellFontName(), "Arial");
+    EXPECT_EQ(g.CellFontSize(), 16);
+    EXPECT_EQ(g.cellFontSize(1, 0), 0);
+    g.Clear();
+    EXPECT_EQ(g.cellFontName(1, 1), "");
+    EXPECT_EQ(g.cellFontSize(1, 1), 0);
+}

@@ -44,7 +44,7 @@ TEST(frmSquadre, LoadShowsTheTeamTournamentAndTheShellStartsAsItShould) {
     EXPECT_EQ(t.app().stato.AreaSquadreAttiva, -1);
     EXPECT_TRUE(f.azione("mnuSorteggioCasuale")->isEnabled());
     EXPECT_TRUE(f.azione("mnuCorrezioneGiocatori")->isEnabled());
-    EXPECT_FALSE(f.azione("mnuInserimentoRisultati")->isEnabled());
+    EXPECT_TRUE(f.azione("mnuInserimentoRisultati")->isEnabled());
     for (const char *b : {"cmdSitoInternet", "cmdNuovoHTML", "cmdSquadre", "cmdFrecciaSx1"})
         EXPECT_FALSE(f.findChild<QToolButton *>(b)->isEnabled()) << b;
     EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");

@@ -87,13 +87,16 @@ public:
                 const QString figura = g_.cellPicture(r, c);
                 return figura.isEmpty() ? QVariant() : QVariant(QIcon(figura));
             }
-            case Qt::FontRole:
-                if (g_.cellFontBold(r, c)) {
-                    QFont f = font_;
-                    f.setBold(true);
-                    return f;
-                }
-                return {};
+            case Qt::FontRole: {
+                const QString nome = g_.cellFontName(r, c);
+                const double dimensione = g_.cellFontSize(r, c);
+                if (!g_.cellFontBold(r, c) && nome.isEmpty() && dimensione <= 0) return {};
+                QFont f = font_;
+                if (g_.cellFontBold(r, c)) f.setBold(true);
+                if (!nome.isEmpty()) f.setFamily(nome);
+                if (dimensione > 0) f.setPointSizeF(dimensione);
+                return f;
+            }
             default:
                 return {};
         }

@@ -20,6 +20,14 @@ inline double ms(Cronometro::time_point a, Cronometro::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// One run of `passo`, in milliseconds.
+template <class F>
+double millisecondi(F &&passo) {
+    const auto t0 = Cronometro::now();
+    passo();
+    return ms(t0, Cronometro::now());
+}
+
 // The best of three runs of `passo`, in milliseconds.
 template <class F>
 double migliorDiTre(F &&passo) {

@@ -13,16 +13,13 @@
 #include <numeric>
 
 #include "teams/AccoppiamentoSquadre.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 
 namespace {
 
-double millisecondi(auto f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisecondi;
 
 std::vector<StoriaSquadra> cento() {
     QRandomGenerator g(10);

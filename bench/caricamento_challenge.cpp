@@ -18,6 +18,7 @@
 #include "platform/Percorsi.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -61,11 +62,7 @@ std::vector<Record> torneo() {
     return g;
 }
 
-double millisecondi(const std::function<void()> &passo) {
-    const auto t0 = std::chrono::steady_clock::now();
-    passo();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisecondi;
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -26,6 +26,7 @@
 #include "standings/Punteggio.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -65,12 +66,7 @@ struct Misura {
     int ricerche = 0;  // rounds 2 to 6
 };
 
-template <typename F>
-double millisecondi(F &&f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
-}
+using bench::millisecondi;
 
 Misura torneo(int giocatori, std::uint64_t seme) {
     Casuale caso(seme);

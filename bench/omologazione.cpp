@@ -14,6 +14,7 @@
 #include "platform/Record.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -22,12 +23,7 @@ namespace {
 constexpr int kMembri = 10;
 constexpr int kGiocatori = 500;
 
-template <typename F>
-double millisecondi(F f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisecondi;
 }  // namespace
 
 int main(int argc, char **argv) {

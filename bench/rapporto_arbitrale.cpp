@@ -12,6 +12,7 @@
 #include "platform/Db.h"
 #include "platform/StampanteRegistrata.h"
 #include "support/InstallazioneTemp.h"
+#include "TorneoSintetico.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -20,12 +21,7 @@ namespace {
 constexpr int kMembri = 10;
 constexpr int kGiocatori = 500;
 
-template <typename F>
-double millisecondi(F f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisecondi;
 }  // namespace
 
 int main(int argc, char **argv) {

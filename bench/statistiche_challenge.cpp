@@ -25,10 +25,6 @@ namespace {
 constexpr int kGiocatori = 5000;
 constexpr int kTornei = 200;
 constexpr int kCircoli = 300;
-
-QString siglaCircolo(int i) {
-    return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
-}
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -43,9 +39,9 @@ int main(int argc, char **argv) {
 
     QByteArray tabella;
     for (int c = 0; c < kCircoli; ++c) {
-        aggiungiCircoloArchivio(t.installazione, siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+        aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
         Record r(layoutTabellaCircoli(), QByteArray(128, ' '));
-        r.set("CodiceCircolo", siglaCircolo(c));
+        r.set("CodiceCircolo", bench::siglaCircolo(c));
         r.set("NomeCircolo", QStringLiteral("CIRCOLO %1").arg(c));
         r.set("ProvinciaCircolo", provincia(c));
         tabella += r.byte();
@@ -56,18 +52,16 @@ int main(int argc, char **argv) {
     for (int i = 1; i <= kTornei; ++i) {
         Record torneo(layoutRecordTorneo());
         torneo.set("idTorneo", QStringLiteral("%1").arg(i, 3, 10, QChar('0')));
-        torneo.set("CircoloOrganizzatore", siglaCircolo(i % kCircoli));
+        torneo.set("CircoloOrganizzatore", bench::siglaCircolo(i % kCircoli));
         torneo.set("Provincia", provincia(i * 7));
         torneo.set("NumPartecipanti", QString::number(10 + i % 60));
         prova.tornei.push_back(torneo);
     }
     const char *fasce[] = {"P", "G", "C", "S"};
     for (int i = 1; i <= kGiocatori; ++i) {
-        QStringList performance;
-        for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
         prova.recordGiocatori.push_back(
             giocatoreChallengeCon(QStringLiteral("GIOCATORE %1").arg(i), i,
-                                  {{"SiglaCircolo", siglaCircolo(i % kCircoli)},
+                                  {{"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
                                    {"ProvinciaResidenza", provincia(i * 3)},
                                    {"Sesso", i % 5 == 0 ? "F" : "M"},
                                    {"FasciaEta", fasce[i % 4]},
@@ -77,7 +71,7 @@ int main(int argc, char **argv) {
                                    {"PunteggioGrandPrix", QString::number(10000 + (i * 7919) % 9000)},
                                    {"NumeroRisultatiValidi", QString::number(i % 10)},
                                    {"NumeroGareDisputate", QString::number(i % 24)}},
-                                  performance));
+                                  bench::performanceSintetiche(i)));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

@@ -3,6 +3,7 @@
 // (i + r) places down in a rotation, the higher-rated one winning three games in four; a player left
 // over gets the bye. Every player has an opponent, a colour and a result in every round.
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,16 @@ double migliorDiTre(F &&passo) {
         meglio = std::min(meglio, ms(t0, Cronometro::now()));
     }
     return meglio;
+}
+
+// The two-character code of synthetic club i (0 to 675): "AA", "BA", ... "ZA", "AB", ...
+inline QString siglaCircolo(int i) { return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26); }
+
+// The 24 tournament performances of synthetic circuit player i, from 2000 down by 50, shifted by i % 40.
+inline QStringList performanceSintetiche(int i) {
+    QStringList performance;
+    for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
+    return performance;
 }
 
 struct Turni {

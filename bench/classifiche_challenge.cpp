@@ -27,8 +27,6 @@ namespace {
 constexpr int kGiocatori = 5000;
 constexpr int kCircoli = 50;
 
-QString siglaCircolo(int i) { return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26); }
-
 double misura(const std::function<void()> &passo) { return bench::migliorDiTre(passo); }
 }  // namespace
 
@@ -36,21 +34,19 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication a(argc, argv);
     AppTest t;
-    for (int c = 0; c < kCircoli; ++c) aggiungiCircoloArchivio(t.installazione, siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+    for (int c = 0; c < kCircoli; ++c) aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
     ChallengeProva prova{.nome = QStringLiteral("bench"), .gareValide = 10};
     for (int i = 1; i <= kGiocatori; ++i) {
-        QStringList performance;
-        for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
         prova.recordGiocatori.push_back(giocatoreChallengeCon(
             QStringLiteral("GIOCATORE %1").arg(i), i,
             {{"AnnoNascita", QString::number(90 + i % 20)},
              {"Sesso", i % 3 ? "M" : "F"},
              {"FasciaEta", QString(QChar("PGCA"[i % 4]))},
-             {"SiglaCircolo", siglaCircolo(i % kCircoli)},
+             {"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
              {"PunteggioGrandPrix", QString::number(10000 + (i * 7919) % 9000)},
              {"NumeroGareDisputate", QString::number(i % 24)},
              {"NumeroVittorie", QString::number(i % 3)}},
-            performance));
+            bench::performanceSintetiche(i)));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

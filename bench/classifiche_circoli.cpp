@@ -26,10 +26,6 @@ constexpr int kGiocatori = 5000;
 constexpr int kCircoli = 300;
 constexpr int kScuole = 150;
 
-QString siglaCircolo(int i) {
-    return QString(QChar(u'A' + i % 26)) + QChar(u'A' + i / 26);
-}
-
 double misura(const std::function<void()> &passo) { return bench::migliorDiTre(passo); }
 }  // namespace
 
@@ -38,7 +34,7 @@ int main(int argc, char **argv) {
     QApplication a(argc, argv);
     AppTest t;
     for (int c = 0; c < kCircoli; ++c)
-        aggiungiCircoloArchivio(t.installazione, siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+        aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
     {
         Database db(t.installazione.percorso(QStringLiteral("archivi\\database.mdb")));
         for (int s = 1; s <= kScuole; ++s)
@@ -48,11 +44,9 @@ int main(int argc, char **argv) {
     }
     ChallengeProva prova{.nome = QStringLiteral("bench"), .gareValide = 10, .giocatoriCircolo = 4};
     for (int i = 1; i <= kGiocatori; ++i) {
-        QStringList performance;
-        for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
         prova.recordGiocatori.push_back(
             giocatoreChallengeCon(QStringLiteral("GIOCATORE %1").arg(i), i,
-                                  {{"SiglaCircolo", siglaCircolo(i % kCircoli)},
+                                  {{"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
                                    {"CodiceScuola", QString::number(1 + i % kScuole)},
                                    {"AnnoNascita", QString::number(90 + i % 20)},
                                    {"PosizioneChallenge", QString::number(i)},
@@ -60,7 +54,7 @@ int main(int argc, char **argv) {
                                    {"NumeroRisultatiValidi", QString::number(i % 10)},
                                    {"NumeroGareDisputate", QString::number(i % 24)},
                                    {"NumeroVittorie", QString::number(i % 3)}},
-                                  performance));
+                                  bench::performanceSintetiche(i)));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

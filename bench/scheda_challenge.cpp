@@ -32,13 +32,11 @@ int main(int argc, char **argv) {
     aggiungiCircoloArchivio(t.installazione, "AA", "CIRCOLO AA");
     ChallengeProva prova{.nome = QStringLiteral("bench"), .gareValide = 10};
     for (int i = 1; i <= kGiocatori; ++i) {
-        QStringList performance;
-        for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
         prova.recordGiocatori.push_back(giocatoreChallengeCon(
             QStringLiteral("GIOCATORE %1").arg((i * 7919) % kGiocatori), i,
             {{"ProvinciaResidenza", "MI"}, {"SiglaCircolo", "AA"}, {"PunteggioGrandPrix", "19000"},
              {"NumeroRisultatiValidi", "10"}, {"CodiceScuola", "12"}},
-            performance));
+            bench::performanceSintetiche(i)));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

@@ -5,6 +5,7 @@
 #include "circuits/ui/PannelloChallenge.h"
 #include "circuits/ui/PannelloGestioneChallenge.h"
 #include "circuits/ui/PannelloClassificheChallenge.h"
+#include "circuits/ui/PannelloElenchiChallenge.h"
 #include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 

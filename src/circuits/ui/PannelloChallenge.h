@@ -33,12 +33,4 @@ private:
     frmChallenge &frm_;
 };
 
-// The panes of the circuit subsystems that carry no command yet; later work adds files beside them.
-// Subsystem 15: circuit listings and reports.
-class PannelloElenchiChallenge : public PannelloChallenge {
-    Q_OBJECT
-public:
-    using PannelloChallenge::PannelloChallenge;
-};
-
 }  // namespace talmor

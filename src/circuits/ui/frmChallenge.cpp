@@ -23,6 +23,7 @@
 #include "core/Puntatori.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
+#include "platform/ui/ComboSemplice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 
@@ -57,7 +58,7 @@ constexpr Controllo kControlli[] = {
     {"msgInformazioniCircoli", Tipo::Griglia, "", "", 20, 800, 12000, 6000},
     {"fraOpzioniClassifica", Tipo::Cornice, "", "", 12200, 800, 2500, 2400},
     {"fraSesso", Tipo::Cornice, "", "", 12200, 3300, 2500, 1200},
-    {"cmbScheda", Tipo::Combo, "", "", 20, 300, 4000, 315},
+    {"cmbScheda", Tipo::Combo, "", "", 10, 100, 4005, 6615},
 };
 }  // namespace
 
@@ -120,7 +121,7 @@ void frmChallenge::creaControlli() {
         case Tipo::Etichetta: w = new QLabel(testo, padre); break;
         case Tipo::Lista: w = new QListWidget(padre); break;
         case Tipo::Pulsante: w = new QPushButton(testo, padre); break;
-        case Tipo::Combo: w = new QComboBox(padre); break;
+        case Tipo::Combo: w = new ComboSemplice(padre); break;
         }
         controlloTwips(w, c.nome, c.sinistra, c.alto, c.larghezza, c.altezza);
         w->hide();

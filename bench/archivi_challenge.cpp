@@ -100,9 +100,9 @@ int main(int argc, char **argv) {
         f.azione(QStringLiteral("mnuUnisciChallenges"))->trigger();
     });
     std::printf("Caricamento Anagrafiche, %d of %d: %.1f ms (wanted < 3000)\n", kGiocatori, kArchivio, anagrafiche);
-    std::printf("merge of two circuits of %d:        %.1f ms for %d players (wanted < 1000)\n", kGiocatori, unione,
+    std::printf("merge of two circuits of %d:         %.1f ms for %d players (wanted < 1000)\n", kGiocatori, unione,
                 int(leggiGiocatoriChallenge(inst, QStringLiteral("unione1")).size()));
-    std::printf("junior list of %d records:         %.1f ms for %d rows (wanted < 1000)\n", kJuniores, juniores,
+    std::printf("junior list of %d records:          %.1f ms for %d rows (wanted < 1000)\n", kJuniores, juniores,
                 righe);
     return 0;
 }

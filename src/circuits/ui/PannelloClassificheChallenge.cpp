@@ -11,6 +11,7 @@
 #include "core/Ricerche.h"
 #include "core/ui/Applicazione.h"
 #include "platform/FileCasuale.h"
+#include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/PulsanteOpzione.h"
@@ -32,12 +33,6 @@ constexpr Opzione kOpzioni[] = {
     {"optGiovanissimi", "Giovanissimi", false, "G"}, {"optCadetti", "Cadetti", false, "C"},
     {"optAllievi", "Allievi", false, "A"},    {"optSessoTutti", "Tutti", true, ""},
     {"optSessoMaschi", "Maschi", true, "M"},  {"optSessoFemmine", "Femmine", true, "F"},
-};
-
-// The normal pointer when the command ends, also when it fails.
-struct PuntatoreNormale {
-    QWidget &w;
-    ~PuntatoreNormale() { w.setCursor(Qt::ArrowCursor); }
 };
 
 QGroupBox *cornice(frmChallenge &f, const char *nome, const char *titolo, int larghezza) {

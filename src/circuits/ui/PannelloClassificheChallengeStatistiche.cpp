@@ -17,16 +17,12 @@
 #include "core/Ricerche.h"
 #include "core/ui/Applicazione.h"
 #include "platform/FileCasuale.h"
+#include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace talmor {
 
 namespace {
-
-struct PuntatoreNormale {
-    QWidget &w;
-    ~PuntatoreNormale() { w.setCursor(Qt::ArrowCursor); }
-};
 
 // Every record of the circuit tournament list.
 std::vector<Record> leggiTornei(const frmChallenge &f) {

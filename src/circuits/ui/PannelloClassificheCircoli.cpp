@@ -12,18 +12,13 @@
 #include "core/ui/Applicazione.h"
 #include "platform/FileCasuale.h"
 #include "platform/Record.h"
+#include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
 
 namespace talmor {
 
 namespace {
-// The normal pointer when a command ends, also when it fails.
-struct PuntatoreRipristinato {
-    QWidget &w;
-    ~PuntatoreRipristinato() { w.setCursor(Qt::ArrowCursor); }
-};
-
 std::vector<Record> giocatoriCorrenti(frmChallenge &f) {
     FileCasuale file =
         f.fileCorrente().apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
@@ -58,7 +53,7 @@ void PannelloClassificheChallenge::collegaClassificheCircoli() {
 void PannelloClassificheChallenge::mnuStampeClassificaCircoli_Click() {
     PannelloReportChallenge &report = frm().pannello<PannelloReportChallenge>();
     report.subApriFinestraStampe();
-    PuntatoreRipristinato puntatore{frm()};
+    PuntatoreNormale puntatore{frm()};
     report.txtEtichettaStampe()->setText(kEtichettaCircoli);
     FlexGrid *circoli = grigliaCircoli(frm());
     circoli->setGeometriaTwips(0, 1000, 5800, 6000);
@@ -85,7 +80,7 @@ void PannelloClassificheChallenge::mnuStampeClassificaCircoli_Click() {
 void PannelloClassificheChallenge::mnuStampeClassificaCircoliAnalitica_Click() {
     PannelloReportChallenge &report = frm().pannello<PannelloReportChallenge>();
     report.subApriFinestraStampe();
-    PuntatoreRipristinato puntatore{frm()};
+    PuntatoreNormale puntatore{frm()};
     report.txtEtichettaStampe()->setText(kEtichettaCircoli);
     FlexGrid *stampe = report.msgStampe();
     stampe->setGeometriaTwips(0, 1000, 12000, 6000);
@@ -128,7 +123,7 @@ void PannelloClassificheChallenge::msgInformazioniCircoli_DblClick() {
 void PannelloClassificheChallenge::mnuClassificaPerScuola_Click() {
     PannelloReportChallenge &report = frm().pannello<PannelloReportChallenge>();
     report.subApriFinestraStampe();
-    PuntatoreRipristinato puntatore{frm()};
+    PuntatoreNormale puntatore{frm()};
     report.txtEtichettaStampe()->setText(kEtichettaScuole);
     FlexGrid *stampe = report.msgStampe();
     stampe->setGeometriaTwips(0, 1000, 12000, 6000);

@@ -28,12 +28,6 @@ using namespace basic;
 namespace {
 const QString kModoJuniores = QStringLiteral("junio.dbf");
 
-// The normal pointer when the command ends, also when it fails.
-struct PuntatoreNormale {
-    QWidget &w;
-    ~PuntatoreNormale() { w.setCursor(Qt::ArrowCursor); }
-};
-
 // The lookups of one command, each asked once a code.
 struct RicercheComando {
     explicit RicercheComando(const Installazione &inst)

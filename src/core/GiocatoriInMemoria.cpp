@@ -26,10 +26,20 @@ void GiocatoriInMemoria::cambiato(int n) {
 }
 
 void GiocatoriInMemoria::salva() {
-    for (size_t i = 0; i < cambiati_.size(); ++i) {
-        if (!cambiati_[i]) continue;
-        file_.scriviRecord(int(i) + 1, *record_[i]);
-        cambiati_[i] = false;
+    QByteArray blocco;
+    for (size_t i = 0; i < cambiati_.size();) {
+        if (!cambiati_[i]) {
+            ++i;
+            continue;
+        }
+        size_t fine = i;
+        while (fine < cambiati_.size() && cambiati_[fine]) ++fine;
+        blocco.clear();
+        blocco.reserve(qsizetype(fine - i) * file_.lunghezzaRecord());
+        for (size_t k = i; k < fine; ++k) blocco += record_[k]->byte();
+        file_.scriviRecordConsecutivi(int(i) + 1, blocco);
+        for (size_t k = i; k < fine; ++k) cambiati_[k] = false;
+        i = fine;
     }
 }
 

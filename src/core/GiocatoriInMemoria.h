@@ -23,7 +23,8 @@ public:
     Record &operator()(int n);
     // Marks record n as changed: salva() writes it.
     void cambiato(int n);
-    // Writes every changed record once, in record order, and clears the marks. Errors: the file's.
+    // Writes every changed record once, in record order (a run of consecutive changed records in one
+    // write), and clears the marks. Errors: the file's.
     void salva();
 
     // Runs `calcolo` over the records and then saves them; when it fails, the records it changed

@@ -105,6 +105,18 @@ void FileCasuale::scriviRecord(int n, const Record &record) {
     scrivi(n, record.byte());
 }
 
+void FileCasuale::scriviRecordConsecutivi(int n, const QByteArray &byte) {
+    if (n < 1) errore(errn::BadRecordNumber, "Numero di record non valido", percorso_);
+    if (byte.size() % lunghezzaRecord_ != 0)
+        errore(errn::BadRecordLength, "Lunghezza di record non valida", percorso_);
+    if (byte.isEmpty()) return;
+    QFile &f = file();
+    if (soloLettura_) errore(errn::PathFileAccess, "Errore di accesso al percorso/file", percorso_);
+    const qint64 pos = qint64(n - 1) * lunghezzaRecord_;
+    if (pos > f.size() && !f.resize(pos)) errore(errn::DeviceIO, "Errore di I/O", percorso_);
+    if (!f.seek(pos) || f.write(byte) != byte.size()) errore(errn::DeviceIO, "Errore di I/O", percorso_);
+}
+
 qint64 FileCasuale::lunghezza() const {
     return file().size();
 }

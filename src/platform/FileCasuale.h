@@ -53,6 +53,10 @@ public:
     // Records through a layout of the same length (a different length is a std::logic_error).
     Record leggiRecord(int n, const LayoutRecord &layout);
     void scriviRecord(int n, const Record &record);
+    // Writes consecutive whole records from the place of record n in one write, as scrivi() of each
+    // in turn would leave the file (the gap before n filled with NULs). A size that is not a multiple
+    // of lunghezzaRecord() is error 59.
+    void scriviRecordConsecutivi(int n, const QByteArray &byte);
 
     qint64 lunghezza() const;  // bytes (Basic LOF)
     int numeroRecord() const;  // lunghezza() / lunghezzaRecord(), rounded down

@@ -15,6 +15,7 @@
 #include "platform/Record.h"
 #include "rating/TabellaElo.h"
 #include "standings/CodiciRisultato.h"
+#include "standings/Punteggio.h"
 
 namespace talmor {
 
@@ -41,15 +42,13 @@ PartiteContate contaPartite(FileCasuale &file, const Record &g, int numero, int 
 PartiteContate contaPartite(const std::function<long(int)> &eloDi, const Record &g, int numero,
                             int turnoAttivo) {
     PartiteContate p;
-    const QString avversari = g.get("SorteggioAvversario");
     const QString risultati = g.get("Risultato");
     for (int r = 1; r <= turnoAttivo; ++r) {
-        const int avversario = static_cast<int>(Val(Mid(avversari, 3 * r - 2, 3)));
+        const int avversario = talmor::avversario(g, r);
         if (avversario <= 0 || avversario == numero) continue;  // a round against himself is no game
         const long elo = eloDi(avversario);
         if (elo == 0) continue;
-        const QString codice = Mid(risultati, r, 1);
-        const CodiceRisultato *c = codiceRisultato(codice);
+        const CodiceRisultato *c = codiceRisultato(r <= risultati.size() ? risultati[r - 1] : QChar());
         if (!c || !c->giocata) continue;
         const double punti = c->punti;
         ++p.giocate;

@@ -89,12 +89,8 @@ double puntiDi(const std::vector<double> &punti, int n) {
 // The opponents of rounds 1 to turnoInCorso as avversarioDi() reads them (a round against the
 // player `numero` himself counts as no game), the field read once.
 std::vector<int> avversari(const Record &g, int turnoInCorso, int numero) {
-    const QString campo = g.get("SorteggioAvversario");
     std::vector<int> a(size_t(std::max(turnoInCorso, 0)));
-    for (int k = 1; k <= turnoInCorso; ++k) {
-        const int x = int(Val(campo.mid(3 * (k - 1), 3)));
-        a[size_t(k - 1)] = numero > 0 && x == numero ? 0 : x;
-    }
+    for (int k = 1; k <= turnoInCorso; ++k) a[size_t(k - 1)] = avversarioDi(g, k, numero);
     return a;
 }
 }  // namespace

@@ -119,6 +119,19 @@ TEST(FileCasuale, AnExistingFileOnlyHasNoRecordsPastItsEnd) {
     EXPECT_EQ(contenuto(p), QByteArray(8, 'a') + QByteArray(4, 'b'));
 }
 
+TEST(FileCasuale, ConsecutiveRecordsInOneWrite) {
+    QTemporaryDir d;
+    const QString p = d.filePath("w.plr");
+    scriviFile(p, blocco('a') + blocco('b') + QByteArray(4, 'c'));
+    FileCasuale f(p, 8, FileCasuale::Apertura::SoloEsistente);
+    f.scriviRecordConsecutivi(2, blocco('x') + blocco('y'));  // over the partial record and past it
+    f.scriviRecordConsecutivi(6, blocco('z'));  // past the end: the gap as NULs, as scrivi leaves it
+    EXPECT_EQ(numeroErrore([&] { f.scriviRecordConsecutivi(1, QByteArray(12, 'q')); }), errn::BadRecordLength);
+    EXPECT_EQ(numeroErrore([&] { f.scriviRecordConsecutivi(0, blocco('q')); }), errn::BadRecordNumber);
+    f.chiudi();
+    EXPECT_EQ(contenuto(p), blocco('a') + blocco('x') + blocco('y') + QByteArray(16, '\0') + blocco('z'));
+}
+
 TEST(FileCasuale, ReplaceFileAtomically) {
     QTemporaryDir d;
     const QString a = d.filePath("a"), b = d.filePath("b");

@@ -7,6 +7,7 @@
 #include "circuits/ui/PannelloClassificheChallenge.h"
 #include "circuits/ui/PannelloElenchiChallenge.h"
 #include "circuits/ui/PannelloReportChallenge.h"
+#include "circuits/ui/PannelloTorneiChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 
 namespace talmor {
@@ -17,6 +18,7 @@ void creaPannelliChallenge(frmChallenge &f) {
     f.creaPannello<PannelloArchiviChallenge>();
     f.creaPannello<PannelloClassificheChallenge>();
     f.creaPannello<PannelloElenchiChallenge>();
+    f.creaPannello<PannelloTorneiChallenge>();
 }
 
 }  // namespace talmor

@@ -129,6 +129,11 @@ public:
 
     Stato stato;
 
+    // While another window drives the main window as a hidden service, a tournament whose header
+    // cannot be read must not open the tournament chooser: subCaricaFileDT2 then fails quietly
+    // (TorneoCaricato false), as after a cancelled chooser. Set and cleared by that service.
+    bool senzaSceltaTorneo = false;
+
     Installazione &installazione() { return installazione_; }
     const Installazione &installazione() const { return installazione_; }
     Ui &ui() { return *servizi_.ui; }

@@ -169,6 +169,7 @@ void frmTorneo::subCaricaFileDT2() {
         return;
     }
     s.TorneoCaricato = false;
+    if (app().senzaSceltaTorneo) return;  // a hidden service: no chooser in the middle of its batch
     mnuScegliFileTorneo_Click();
 }
 

@@ -1,0 +1,143 @@
+// The individual standings of a team tournament of 100 teams of 8 players, 8 boards, 11 rounds (800
+// players): the whole command of the team window against the standings engine alone as it runs on
+// the hidden main window (the two rankings, the report view, the scoring run). What the command adds
+// beyond the engine (pointer, files read, the grid rearranged, filled and sized) is the difference;
+// the limit is 100 ms. Also the player crosstable, which runs the standings first. Best of five.
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "TorneoSintetico.h"
+#include "core/RecordTorneo.h"
+#include "core/ui/PannelloReport.h"
+#include "core/ui/frmTorneo.h"
+#include "platform/Ambiente.h"
+#include "platform/Basic.h"
+#include "platform/FileCasuale.h"
+#include "platform/ui/FlexGrid.h"
+#include "standings/ui/PannelloRisultati.h"
+#include "support/InstallazioneTemp.h"
+#include "support/ScriptedUi.h"
+#include "support/Tornei.h"
+#include "teams/RecordSquadra.h"
+#include "teams/TurniSquadre.h"
+#include "teams/ui/frmSquadre.h"
+
+using namespace talmor;
+using namespace talmor::test;
+using bench::Cronometro;
+using bench::ms;
+
+namespace {
+
+constexpr int kSquadre = 100, kScacchiere = 8, kTurni = 11, kRipetizioni = 5;
+
+// Round r pairs the teams in the order of (i × (2r + 1)) mod 101, neighbours meeting; board b of the
+// two teams plays one game, won, lost or drawn at random.
+void scriviCoppa(const InstallazioneTemp &inst) {
+    scriviTorneo(inst,
+                 {.nome = "Coppa",
+                  .giocatori = kSquadre * kScacchiere,
+                  .turni = kTurni,
+                  .turnoInCorso = kTurni,
+                  .turnoAttivo = kTurni,
+                  .tipo = "F"},
+                 false);
+    {
+        FileCasuale t(inst.percorso("tornei\\Coppa.dt3"), 512);
+        Record r = t.leggiRecord(1, layoutRecordTorneo());
+        r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
+        t.scriviRecord(1, r);
+    }
+    const int n = kSquadre * kScacchiere;
+    std::vector<QString> scacchiere(n, QString(30, '.')), risultati(n, QString(30, '.')),
+        colori(n, QString(30, ' ')), avversari(n, QString(90, '0'));
+    Casuale caso(47);
+    const QChar esiti[] = {u'1', u'0', QChar(0xBD)};
+    for (int r = 1; r <= kTurni; ++r) {
+        std::vector<int> ordine(kSquadre);
+        std::iota(ordine.begin(), ordine.end(), 1);
+        std::sort(ordine.begin(), ordine.end(),
+                  [r](int a, int b) { return a * (2 * r + 1) % 101 < b * (2 * r + 1) % 101; });
+        for (int m = 0; m + 1 < kSquadre; m += 2)
+            for (int s = 1; s <= kScacchiere; ++s) {
+                const int e = caso.intero(3);
+                const int a = (ordine[m] - 1) * kScacchiere + s - 1,
+                          b = (ordine[m + 1] - 1) * kScacchiere + s - 1;
+                scacchiere[a][r - 1] = scacchiere[b][r - 1] = carattereScacchiera(s);
+                risultati[a][r - 1] = esiti[e];
+                risultati[b][r - 1] = esiti[e == 2 ? 2 : 1 - e];
+                colori[a][r - 1] = s % 2 ? u'b' : u'n';
+                colori[b][r - 1] = s % 2 ? u'n' : u'b';
+                avversari[a].replace(3 * (r - 1), 3, QString::asprintf("%03d", b + 1));
+                avversari[b].replace(3 * (r - 1), 3, QString::asprintf("%03d", a + 1));
+            }
+    }
+    std::vector<Record> giocatori;
+    for (int i = 0; i < n; ++i)
+        giocatori.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i + 1), [&](Record &g) {
+            g.setCifre("NumeroSquadra", i / kScacchiere + 1);
+            g.set("OrdineScacchiera", QString(QChar(65 + i % kScacchiere)));
+            g.set("EloCorrente", QString::number(1400 + caso.intero(1000)));
+            g.set("ScacchieraTurno", scacchiere[i]);
+            g.set("Risultato", risultati[i]);
+            g.set("Colore", colori[i]);
+            g.set("SorteggioAvversario", avversari[i]);
+        }));
+    scriviGiocatori(inst, "Coppa", giocatori);
+    QByteArray squadre;
+    for (int i = 1; i <= kSquadre; ++i) {
+        Record s(layoutRecordSquadra());
+        s.set("NomeSquadra", QStringLiteral("Squadra %1").arg(i));
+        squadre += s.byte();
+    }
+    inst.scrivi("tornei\\Coppa.sqd", squadre);
+    inst.scrivi("basi\\UltimoSquadre.plr", "Coppa\r\n");
+}
+
+template <class F>
+double migliore(F &&passo) {
+    double m = 1e9;
+    for (int k = 0; k < kRipetizioni; ++k) {
+        const auto a = Cronometro::now();
+        passo();
+        m = std::min(m, ms(a, Cronometro::now()));
+    }
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qa(argc, argv);
+    AppTest t;
+    scriviCoppa(t.installazione);
+    frmSquadre &f = t.app().forms().carica<frmSquadre>();
+    f.azione("mnuClassificheIndividuali")->trigger();  // loads the main window once, as a first run does
+    const double comando = migliore([&] { f.azione("mnuClassificheIndividuali")->trigger(); });
+    const double motore = migliore([&] {
+        frmTorneo &m = *t.app().forms().trova<frmTorneo>();
+        m.subCaricaFileDT2();
+        PannelloRisultati &r = m.pannello<PannelloRisultati>();
+        r.subCalcoloClassifica();
+        m.pannello<PannelloReport>().subApriFinestraStampe(
+            QStringLiteral("Classifica al ") + basic::Str(t.app().stato.TurnoInCorso) + " turno.");
+        r.subCalcolaParametriIndividuali();
+        r.subCalcoloClassifica();
+    });
+    const double tabellone = migliore([&] { f.azione("mnuTabelloneGiocatori")->trigger(); });
+    std::printf(
+        "individual standings, 100 teams x 8 players, 11 rounds: command %.1f ms, engine %.1f ms, "
+        "beyond the engine %.1f ms (limit 100)\n",
+        comando, motore, comando - motore);
+    std::printf("player crosstable (standings included): %.1f ms; rows %d, columns %d\n", tabellone,
+                f.msgStampe()->dati().Rows(), f.msgStampe()->dati().Cols());
+    if (!t.ui().prompts().empty()) {
+        std::printf("unexpected message: %s\n", qPrintable(t.ui().prompts().back().testo));
+        return 1;
+    }
+    return 0;
+}

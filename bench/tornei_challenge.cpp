@@ -109,17 +109,6 @@ int main(int argc, char **argv) {
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();
 
-    // The engine alone: the 40 recomputations as the commands run them, the loads not counted.
-    double motore = 0;
-    {
-        TorneiNascosti servizio(t.app());
-        servizio.caricaNascosta();
-        for (int k = 0; k < kTornei; ++k) {
-            servizio.carica(voceTorneo(k).get("idTorneo"), nomeTorneo(k), nomeTorneo(k));
-            motore += bench::millisecondi([&] { servizio.ricalcola(servizio.titoloClassificaAlTurno()); });
-        }
-    }
-
     const auto comando = [&](const char *nome) {
         return bench::millisecondi([&] { f.azione(QString::fromLatin1(nome))->trigger(); });
     };
@@ -133,6 +122,18 @@ int main(int argc, char **argv) {
     const double riepilogo = comando("mnuFileTuttiTornei");
     const double ridotto = report("mnuReportInternetRidotto");
     const double completo = report("mnuReportInternet");
+
+    // The engine alone: the 40 recomputations as the commands run them, the loads not counted; timed
+    // after the commands, on files and caches as warm as theirs.
+    double motore = 0;
+    {
+        TorneiNascosti servizio(t.app());
+        servizio.caricaNascosta();
+        for (int k = 0; k < kTornei; ++k) {
+            servizio.carica(voceTorneo(k).get("idTorneo"), nomeTorneo(k), nomeTorneo(k));
+            motore += bench::millisecondi([&] { servizio.ricalcola(servizio.titoloClassificaAlTurno()); });
+        }
+    }
 
     std::printf("%d tournaments of %d players, %d rounds; circuit of %d players; engine alone %.0f ms (%.1f a tournament)\n",
                 kTornei, kGiocatoriTorneo, kTurni, kGiocatoriChallenge, motore, motore / kTornei);

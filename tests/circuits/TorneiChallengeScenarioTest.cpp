@@ -112,32 +112,27 @@ void torneo(const InstallazioneTemp &inst, const QString &stem, const QString &t
     scriviGiocatori(inst, stem, g);
 }
 
-// Six players, rounds 1-2 3-4 5-6, 1-3 2-5 4-6, 1-4 2-6 3-5; `esiti` the white player's result of
-// each game in that order.
-std::vector<std::vector<Gioco>> seiGiocatori(const std::vector<const char *> &esiti) {
-    const int coppie[][2] = {{1, 2}, {3, 4}, {5, 6}, {1, 3}, {2, 5}, {4, 6}, {1, 4}, {2, 6}, {3, 5}};
-    std::vector<std::vector<Gioco>> g(6);
-    for (int k = 0; k < 9; ++k) {
+// The games of a tournament from its pairings, each (white, black), and the white player's result
+// of each game in the same order.
+std::vector<std::vector<Gioco>> giochi(int giocatori, const std::vector<std::pair<int, int>> &coppie,
+                                       const std::vector<const char *> &esiti) {
+    std::vector<std::vector<Gioco>> g(static_cast<std::size_t>(giocatori));
+    for (std::size_t k = 0; k < coppie.size(); ++k) {
         const auto [b, n] = coppie[k];
-        const QByteArray e = esiti[std::size_t(k)];
-        const char *contrario = e == "1" ? "0" : e == "0" ? "1" : esiti[std::size_t(k)];
-        g[std::size_t(b - 1)].push_back({n, 'b', esiti[std::size_t(k)]});
+        const QByteArray e = esiti[k];
+        const char *contrario = e == "1" ? "0" : e == "0" ? "1" : esiti[k];
+        g[std::size_t(b - 1)].push_back({n, 'b', esiti[k]});
         g[std::size_t(n - 1)].push_back({b, 'n', contrario});
     }
     return g;
 }
+// Six players, rounds 1-2 3-4 5-6, 1-3 2-5 4-6, 1-4 2-6 3-5.
+std::vector<std::vector<Gioco>> seiGiocatori(const std::vector<const char *> &esiti) {
+    return giochi(6, {{1, 2}, {3, 4}, {5, 6}, {1, 3}, {2, 5}, {4, 6}, {1, 4}, {2, 6}, {3, 5}}, esiti);
+}
 // Eight players, rounds 1-2 3-4 5-6 7-8, 1-3 2-4 5-7 6-8, 1-5 2-6 3-7 4-8.
 std::vector<std::vector<Gioco>> ottoGiocatori(const std::vector<const char *> &esiti) {
-    const int coppie[][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-    std::vector<std::vector<Gioco>> g(8);
-    for (int k = 0; k < 12; ++k) {
-        const auto [b, n] = coppie[k];
-        const QByteArray e = esiti[std::size_t(k)];
-        const char *contrario = e == "1" ? "0" : e == "0" ? "1" : esiti[std::size_t(k)];
-        g[std::size_t(b - 1)].push_back({n, 'b', esiti[std::size_t(k)]});
-        g[std::size_t(n - 1)].push_back({b, 'n', contrario});
-    }
-    return g;
+    return giochi(8, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {1, 3}, {2, 4}, {5, 7}, {6, 8}, {1, 5}, {2, 6}, {3, 7}, {4, 8}}, esiti);
 }
 
 Record voce(const char *codice, const char *data, const char *provincia, const char *localita, const char *nome,

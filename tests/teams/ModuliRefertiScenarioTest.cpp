@@ -67,6 +67,7 @@ TEST(ModuliRefertiScenario, FormsOfTheRoundAndScoresheet) {
     const EsitoScenario e = eseguiScenario(QStringLiteral("click cmdSquadre\n"
                                                           "click mnuStampaModuliGara\n"
                                                           "dump lstStampaModuliTavolo\n"
+                                                          "check-layout frmSquadre\n"
                                                           "click cmdSelezionaTutto\n"
                                                           "click cmdStampaModuli\n"
                                                           "state fraStampaModuli\n"
@@ -80,6 +81,7 @@ TEST(ModuliRefertiScenario, FormsOfTheRoundAndScoresheet) {
         "[ ] " + QString("2         2    Squadra 2           5    Squadra 5").leftJustified(120) + "\n" +
         "[ ] " + QString("3         4    Squadra 4           6    Squadra 6").leftJustified(120) + "\n";
     EXPECT_TRUE(e.uscita.contains(lista)) << e.uscita.toStdString();
+    EXPECT_FALSE(e.uscita.contains("LAYOUT")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QRegularExpression("fraStampaModuli caption=\"[^\"]*\" visible=0"))) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("txtEtichettaStampe text=\"Calendario e dati a referto\""));
 

@@ -5,6 +5,8 @@
 
 namespace talmor {
 
+class ListaSpunte;
+
 class PannelloStampeSquadre : public PannelloSquadre {
     Q_OBJECT
 public:
@@ -13,6 +15,24 @@ public:
     // "Turno In Corso": the matches of the round of the record's TurnoInCorso (stored into the state
     // first) with the teams' points and the results. Also run by the Italo-Swiss round once paired.
     void mnuStampaTurno_Click();
+
+    // Scoresheet data and match forms (PannelloStampeSquadreModuli.cpp).
+    // "Dati Referti Gare": the report "Calendario e dati a referto" of every paired round; the
+    // record's NumeroTurni into the state. Also run by the web site, by its name.
+    void mnuStampaReferti_Click();
+    // "Stampa moduli gara": the frame fraStampaModuli with one line a match of the round of the
+    // record's TurnoInCorso (into the state), nothing ticked.
+    void mnuStampaModuliGara_Click();
+    void cmdSelezionaTutto_Click();
+    void cmdDeselezionaTutto_Click();
+    // "Stampa": the forms of the ticked tables on StampanteCorrente, no dialog; then the clear screen.
+    void cmdStampaModuli_Click();
+
+private:
+    void registraComandiModuli();
+    // The round of the record's TurnoInCorso into the state; the message of a round without its file.
+    void turnoMancante();
+    ListaSpunte *lstStampaModuliTavolo_ = nullptr;
 };
 
 }  // namespace talmor

@@ -3,6 +3,8 @@
 // (cmdStampa.png, ...), and the two traffic lights of the withdrawal box, traff_red.ICO and
 // traff_green.ICO, and the three flags of the event window's member grid, flag_svi.ico,
 // flag_ita.ico and itasvi.ico. Usage: talmor-mkicone <folder>
+// With --logo-challenge <file> it draws instead the circuit logo of the circuit index page
+// (html\grafiche\logochallenge.jpg): 260 x 260, a chequered board under a pawn in a ring.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -266,9 +268,49 @@ const std::map<QString, QString> &stessoDisegno() {
     return d;
 }
 
+// The circuit logo: blue ground, a red ring, a small chequered board and a pawn on it.
+QImage logoChallenge() {
+    constexpr int lato = 260;
+    QImage img(lato, lato, QImage::Format_RGB32);
+    img.fill(QColor(0, 51, 255));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(tratto(QColor(255, 0, 0), 14));
+    p.setBrush(QColor(153, 255, 102));
+    p.drawEllipse(QRectF(18, 18, 224, 224));
+    const double casa = 20, x0 = 50, y0 = 150;
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 8; ++c) {
+            p.setBrush((r + c) % 2 ? QColor(60, 40, 20) : QColor(255, 255, 0));
+            p.drawRect(QRectF(x0 + c * casa, y0 + r * casa, casa, casa));
+        }
+    p.setPen(tratto(QColor(20, 20, 20), 3));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawEllipse(QRectF(110, 62, 40, 40));
+    QPainterPath corpo;
+    corpo.moveTo(118, 100);
+    corpo.lineTo(142, 100);
+    corpo.lineTo(160, 146);
+    corpo.lineTo(100, 146);
+    corpo.closeSubpath();
+    p.drawPath(corpo);
+    p.end();
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && QByteArray(argv[1]) == "--logo-challenge") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        if (!logoChallenge().save(QString::fromLocal8Bit(argv[2]), "JPG", 90)) {
+            std::fprintf(stderr, "talmor-mkicone: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: talmor-mkicone <folder>\n");
         return 2;

@@ -20,15 +20,6 @@ namespace {
 
 const QString kCartella = QStringLiteral("html\\");
 
-// A file name inside an attribute in double quotes: "&" and '"' escaped, so that the link still
-// names its file.
-QString nomeInLink(const QString &nome) {
-    QString r = nome;
-    r.replace(u'&', QLatin1String("&amp;"));
-    r.replace(u'"', QLatin1String("&quot;"));
-    return r;
-}
-
 QByteArray leggiFile(const QString &percorso) {
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly))
@@ -45,11 +36,19 @@ void scriviFile(const QString &percorso, const QByteArray &contenuto) {
     f.close();
 }
 
-// Rewrites one page with its back link through the scratch page; a page that already carries the
-// link is left alone.
-void collegaPagina(const QString &pagina, const QString &killFile, const QByteArray &link) {
+}  // namespace
+
+QString nomeInLink(const QString &nome) {
+    QString r = nome;
+    r.replace(u'&', QLatin1String("&amp;"));
+    r.replace(u'"', QLatin1String("&quot;"));
+    return r;
+}
+
+void collegaPaginaSito(const QString &pagina, const QString &killFile, const QByteArray &link,
+                       const QByteArray &marcatore) {
     const QByteArray vecchio = leggiFile(pagina);
-    const QByteArray nuovo = conLinkIndice(vecchio, link);
+    const QByteArray nuovo = conLinkIndice(vecchio, link, marcatore);
     if (nuovo == vecchio) return;
     try {
         scriviFile(killFile, nuovo);
@@ -60,8 +59,6 @@ void collegaPagina(const QString &pagina, const QString &killFile, const QByteAr
     }
     QFile::remove(killFile);
 }
-
-}  // namespace
 
 QString prefissoSito(const QString &nomeFile) {
     return funSpaziInSottolineature(LCase(nomeFile)).value_or(QString());
@@ -121,8 +118,10 @@ QStringList righeIndiceSito(const TitoliPagina &titoli, const QString &nomeFile,
 }
 
 QStringList pagineSito(const Installazione &inst, const QString &nomeFile) {
-    const QString inizio = prefissoSito(nomeFile) + QStringLiteral("_");
-    const QString indice = nomeIndiceSito(nomeFile);
+    return pagineHtml(inst, prefissoSito(nomeFile) + QStringLiteral("_"), nomeIndiceSito(nomeFile));
+}
+
+QStringList pagineHtml(const Installazione &inst, const QString &inizio, const QString &indice) {
     QStringList pagine;
     for (const QString &nome : inst.dir(kCartella + QStringLiteral("*"))) {
         if (!nome.startsWith(inizio, Qt::CaseInsensitive) || nome.compare(indice, Qt::CaseInsensitive) == 0)
@@ -138,7 +137,7 @@ bool paginaDaCollegare(const QString &nomePagina) {
            nomePagina.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
 }
 
-QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link) {
+QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link, const QByteArray &marcatore) {
     if (contenuto.isEmpty()) return contenuto;
     // The starts of the lines and the end of each line's text (before its line end).
     struct Riga {
@@ -157,7 +156,9 @@ QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link) {
     }
     if (righe.size() >= 2) {
         const Riga &penultima = righe[righe.size() - 2];
-        if (contenuto.mid(penultima.inizio, penultima.fineTesto - penultima.inizio) == link) return contenuto;
+        if (contenuto.mid(penultima.inizio, penultima.fineTesto - penultima.inizio) ==
+            (marcatore.isEmpty() ? link : marcatore))
+            return contenuto;
     }
     const qsizetype ultima = righe.back().inizio;
     return contenuto.left(ultima) + link + QByteArrayLiteral("\r\n") + contenuto.mid(ultima);
@@ -179,7 +180,7 @@ void creaSitoTorneo(const Installazione &inst, const Stato &stato) {
     const QByteArray link = aCp1252(linkIndiceSito(nomeFile));
     const QString killFile = inst.percorso(kCartella + QStringLiteral("killfile.html"));
     for (const QString &pagina : pagine)
-        if (paginaDaCollegare(pagina)) collegaPagina(inst.percorso(kCartella + pagina), killFile, link);
+        if (paginaDaCollegare(pagina)) collegaPaginaSito(inst.percorso(kCartella + pagina), killFile, link);
 }
 
 }  // namespace talmor

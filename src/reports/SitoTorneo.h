@@ -33,6 +33,10 @@ QString nomeIndiceSito(const QString &nomeFile);
 // Not escaped.
 QString etichettaPaginaSito(const QString &nomeFile, const QString &nomePagina);
 
+// A file name inside an attribute in double quotes: "&" and '"' escaped, so that the link still
+// names its file.
+QString nomeInLink(const QString &nome);
+
 // The back link written into every listed page: <A HREF= "<P>_index.html"> Indice Torneo</A>,
 // with "&" and '"' of P escaped so that the link names the index.
 QString linkIndiceSito(const QString &nomeFile);
@@ -46,6 +50,9 @@ QStringList righeIndiceSito(const TitoliPagina &titoli, const QString &nomeFile,
 // case, any extension), in Installazione::dir's order (names without regard to case), the index
 // itself left out, at most kMassimoPagineSito.
 QStringList pagineSito(const Installazione &inst, const QString &nomeFile);
+// The same listing for any site: the files of html whose names begin with `inizio` (without regard
+// to case), `indice` (compared without regard to case) left out, at most kMassimoPagineSito.
+QStringList pagineHtml(const Installazione &inst, const QString &inizio, const QString &indice);
 
 // Whether a listed file receives the back link: its name ends in ".html" or ".htm" (without regard
 // to case). Other files (pictures, documents) are listed but keep every byte.
@@ -54,7 +61,14 @@ bool paginaDaCollegare(const QString &nomePagina);
 // The content of a page with the back link (`link`, as bytes) as the line before its last line,
 // every other byte kept (line ends too: CR LF, CR or LF); the link line ends in CR LF. Returns the
 // content unchanged when it is empty or when the line before the last already is exactly the link.
-QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link);
+// `link` may be several lines joined by CR LF; `marcatore`, when given, is the line that marks a page
+// already completed (in place of the link).
+QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link, const QByteArray &marcatore = {});
+// Rewrites the page at `pagina` as conLinkIndice gives it, through the scratch file `killFile`, and
+// replaces the page only once the copy is complete (sostituisciFile); a page that already carries the
+// link is not touched. The scratch file is removed, also on failure (ErroreBasic).
+void collegaPaginaSito(const QString &pagina, const QString &killFile, const QByteArray &link,
+                       const QByteArray &marcatore = {});
 
 // subCreaSito on the state's tournament: writes the index (replacing it), then gives every listed
 // page its back link. A page is rewritten through html\killfile.html and replaced only once the copy

@@ -57,6 +57,7 @@ PannelloReportChallenge::PannelloReportChallenge(frmChallenge &f) : PannelloChal
     });
     comando(QStringLiteral("cmdApriClipboard"), [this] { cmdApriClipboard_Click(); });
     comando(QStringLiteral("cmdNuovoHTML"), [this] { cmdNuovoHTML_Click(); });
+    comando(QStringLiteral("cmdSitoInternet"), [this] { cmdSitoInternet_Click(); });
 }
 
 void PannelloReportChallenge::pulisciVideo() {

@@ -47,6 +47,10 @@ public:
     // The sort by the grid's current column, which the click has set.
     void msgStampe_MouseUp();
 
+    // "Sito Internet": the circuit index page and the back box in every page of the circuit
+    // (circuits/reports/SitoChallenge.h); no message.
+    void cmdSitoInternet_Click();
+
 private:
     TitoliChallenge titoli() const;
     // False, after the message, for a grid of headings only.

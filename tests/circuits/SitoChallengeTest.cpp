@@ -201,7 +201,7 @@ TEST(SitoChallenge, ListsEveryPageAndBoxesOnlyUnmarkedWebPages) {
         R"(<A HREF= "gp_b_classifica_generale.html">B classifica generale</A>)",
         R"(<A HREF= "gp_foto.jpg">Fot</A>)",
         R"(<A HREF= "gp_marcata.html">Marcata</A>)",
-        R"(<A HREF= "GP_Una.HTM">Un</A>)"  // five characters dropped, as of ".html",
+        R"(<A HREF= "GP_Una.HTM">Un</A>)",  // five characters dropped, as of ".html"
         R"(<A HREF= "gp_vuota.html">Vuota</A>)",
     };
     for (int i = 0; i < link.size(); ++i) {

@@ -46,7 +46,7 @@ TEST(frmChallenge, LoadsThePointedCircuitOrOpensEmptyWithoutOne) {
         EXPECT_EQ(f.testoStatusBar(), "Uno |  | Tre");
         EXPECT_FALSE(f.findChild<QToolButton *>("cmdChallenge")->isEnabled());
         EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");
-        EXPECT_FALSE(f.azione("mnuReportInternetHTML")->isEnabled());
+        EXPECT_TRUE(f.azione("mnuReportInternetHTML")->isEnabled());
         EXPECT_EQ(f.azione("mnuApriChallenge")->shortcut(), QKeySequence("Ctrl+O"));
     }
     {

@@ -7,6 +7,7 @@
 #include "circuits/ui/PannelloClassificheChallenge.h"
 #include "circuits/ui/PannelloElenchiChallenge.h"
 #include "circuits/ui/PannelloReportChallenge.h"
+#include "circuits/ui/PannelloReportHtmlChallenge.h"
 #include "circuits/ui/PannelloTorneiChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 
@@ -19,6 +20,7 @@ void creaPannelliChallenge(frmChallenge &f) {
     f.creaPannello<PannelloClassificheChallenge>();
     f.creaPannello<PannelloElenchiChallenge>();
     f.creaPannello<PannelloTorneiChallenge>();
+    f.creaPannello<PannelloReportHtmlChallenge>();
 }
 
 }  // namespace talmor

@@ -18,7 +18,7 @@ TorneiNascosti::TorneiNascosti(Applicazione &app) : app_(app), primaSenzaScelta_
 }
 
 TorneiNascosti::~TorneiNascosti() {
-    scarica();
+    if (!tieni_) scarica();
     app_.senzaSceltaTorneo = primaSenzaScelta_;
 }
 
@@ -58,6 +58,15 @@ bool TorneiNascosti::caricaDaPuntatore(const QString &codice, const QString &nom
     scriviPuntatore(app_.installazione(), puntatori::kUltimoTorneo, nome);
     scarica();
     caricaNascosta();
+    return true;
+}
+
+bool TorneiNascosti::ricaricaDaPuntatore(const QString &codice, const QString &nome, const QString &nomeMemorizzato,
+                                         const std::function<void()> &prima) {
+    if (!leggibile(codice, nome, nomeMemorizzato)) return false;
+    if (prima) prima();
+    scriviPuntatore(app_.installazione(), puntatori::kUltimoTorneo, nome);
+    caricaNascosta().subCaricamentoForm();
     return true;
 }
 

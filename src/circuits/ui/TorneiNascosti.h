@@ -8,9 +8,12 @@
 // While the service lives the window never opens its tournament chooser. A tournament whose name
 // the tournament door refuses, or whose header cannot be read (tried on a copy of the state before
 // anything is written), is passed over: nothing is recomputed or written for it, and it joins the
-// list that avvisaSaltati() shows at the end. The window is unloaded when the service ends.
+// list that avvisaSaltati() shows at the end. The window is unloaded when the service ends, unless
+// tieniCaricata() was called.
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace talmor {
 
@@ -41,6 +44,14 @@ public:
     // Unloads the main window when it is loaded.
     void scarica();
 
+    // The HTML report's way: the name checked as above (passed over: false, nothing done), then
+    // `prima` (what only a tournament that is not passed over may do), basi\Ultimo.plr = nome, the
+    // window loaded hidden when it is not, and its subCaricamentoForm.
+    bool ricaricaDaPuntatore(const QString &codice, const QString &nome, const QString &nomeMemorizzato,
+                             const std::function<void()> &prima = {});
+    // The window stays loaded and hidden when the service ends.
+    void tieniCaricata() { tieni_ = true; }
+
     // The tournaments passed over, as "<code> <name as stored, trimmed>".
     const QStringList &saltati() const { return saltati_; }
     // The warning naming them (exclamation icon, "Tornei del circuito"); nothing when none was.
@@ -53,6 +64,7 @@ private:
     Applicazione &app_;
     bool primaSenzaScelta_;
     QStringList saltati_;
+    bool tieni_ = false;
 };
 
 }  // namespace talmor

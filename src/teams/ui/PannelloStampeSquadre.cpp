@@ -14,6 +14,7 @@ namespace talmor {
 
 PannelloStampeSquadre::PannelloStampeSquadre(frmSquadre &f) : PannelloSquadre(f) {
     comando(QStringLiteral("mnuStampaTurno"), [this] { mnuStampaTurno_Click(); });
+    registraComandiElenchi();
 }
 
 void PannelloStampeSquadre::mnuStampaTurno_Click() {

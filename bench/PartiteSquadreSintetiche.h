@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Ambiente.h"
+#include "platform/Record.h"
+#include "support/Tornei.h"
 #include "teams/TurniSquadre.h"
 
 namespace talmor::bench {
@@ -51,6 +53,23 @@ inline PartiteSquadre giocaPartiteSquadre(int squadre, int scacchiere, int turni
         }
     }
     return p;
+}
+
+// The player records of the games: "GIOCATORE <p + 1>" with his team, board letter, EloCorrente 1400
+// + a random 0 to 999, and the fields of his games.
+inline std::vector<Record> giocatoriPartite(const PartiteSquadre &p, int scacchiere, Casuale &caso) {
+    std::vector<Record> giocatori;
+    for (std::size_t i = 0; i < p.scacchiere.size(); ++i)
+        giocatori.push_back(test::giocatore(QStringLiteral("GIOCATORE %1").arg(i + 1), [&](Record &g) {
+            g.setCifre("NumeroSquadra", int(i) / scacchiere + 1);
+            g.set("OrdineScacchiera", QString(QChar(65 + int(i) % scacchiere)));
+            g.set("EloCorrente", QString::number(1400 + caso.intero(1000)));
+            g.set("ScacchieraTurno", p.scacchiere[i]);
+            g.set("Risultato", p.risultati[i]);
+            g.set("Colore", p.colori[i]);
+            g.set("SorteggioAvversario", p.avversari[i]);
+        }));
+    return giocatori;
 }
 
 }  // namespace talmor::bench

@@ -51,20 +51,9 @@ void scriviCoppa(const InstallazioneTemp &inst) {
         r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
         t.scriviRecord(1, r);
     }
-    const int n = kSquadre * kScacchiere;
     Casuale caso(47);
     const bench::PartiteSquadre partite = bench::giocaPartiteSquadre(kSquadre, kScacchiere, kTurni, 101, caso);
-    std::vector<Record> giocatori;
-    for (int i = 0; i < n; ++i)
-        giocatori.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i + 1), [&](Record &g) {
-            g.setCifre("NumeroSquadra", i / kScacchiere + 1);
-            g.set("OrdineScacchiera", QString(QChar(65 + i % kScacchiere)));
-            g.set("EloCorrente", QString::number(1400 + caso.intero(1000)));
-            g.set("ScacchieraTurno", partite.scacchiere[i]);
-            g.set("Risultato", partite.risultati[i]);
-            g.set("Colore", partite.colori[i]);
-            g.set("SorteggioAvversario", partite.avversari[i]);
-        }));
+    const std::vector<Record> giocatori = bench::giocatoriPartite(partite, kScacchiere, caso);
     scriviGiocatori(inst, "Coppa", giocatori);
     QByteArray squadre;
     for (int i = 1; i <= kSquadre; ++i) {

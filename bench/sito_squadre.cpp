@@ -50,7 +50,6 @@ void scriviCoppa(const InstallazioneTemp &inst) {
         r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
         t.scriviRecord(1, r);
     }
-    const int n = kSquadre * kScacchiere;
     Casuale caso(53);
     const bench::PartiteSquadre partite = bench::giocaPartiteSquadre(kSquadre, kScacchiere, kTurni, 53, caso);
     std::vector<QString> punti(kSquadre, QString(30, QChar(0))), avversariSquadra(kSquadre, QString(90, '0')),
@@ -73,17 +72,7 @@ void scriviCoppa(const InstallazioneTemp &inst) {
         }
         inst.scrivi("tornei\\Coppa." + QString::number(r), turno);
     }
-    std::vector<Record> giocatori;
-    for (int i = 0; i < n; ++i)
-        giocatori.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i + 1), [&](Record &g) {
-            g.setCifre("NumeroSquadra", i / kScacchiere + 1);
-            g.set("OrdineScacchiera", QString(QChar(65 + i % kScacchiere)));
-            g.set("EloCorrente", QString::number(1400 + caso.intero(1000)));
-            g.set("ScacchieraTurno", partite.scacchiere[i]);
-            g.set("Risultato", partite.risultati[i]);
-            g.set("Colore", partite.colori[i]);
-            g.set("SorteggioAvversario", partite.avversari[i]);
-        }));
+    const std::vector<Record> giocatori = bench::giocatoriPartite(partite, kScacchiere, caso);
     scriviGiocatori(inst, "Coppa", giocatori);
     QByteArray squadre;
     for (int i = 0; i < kSquadre; ++i) {

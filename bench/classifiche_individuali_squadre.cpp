@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "PartiteSquadreSintetiche.h"
 #include "TorneoSintetico.h"
 #include "core/RecordTorneo.h"
 #include "core/ui/PannelloReport.h"
@@ -34,8 +35,7 @@ namespace {
 
 constexpr int kSquadre = 100, kScacchiere = 8, kTurni = 11, kRipetizioni = 5;
 
-// Round r pairs the teams in the order of (i × (2r + 1)) mod 101, neighbours meeting; board b of the
-// two teams plays one game, won, lost or drawn at random.
+// The games of bench::giocaPartiteSquadre, modulo 101.
 void scriviCoppa(const InstallazioneTemp &inst) {
     scriviTorneo(inst,
                  {.nome = "Coppa",
@@ -51,41 +51,9 @@ void scriviCoppa(const InstallazioneTemp &inst) {
         r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
         t.scriviRecord(1, r);
     }
-    const int n = kSquadre * kScacchiere;
-    std::vector<QString> scacchiere(n, QString(30, '.')), risultati(n, QString(30, '.')),
-        colori(n, QString(30, ' ')), avversari(n, QString(90, '0'));
     Casuale caso(47);
-    const QChar esiti[] = {u'1', u'0', QChar(0xBD)};
-    for (int r = 1; r <= kTurni; ++r) {
-        std::vector<int> ordine(kSquadre);
-        std::iota(ordine.begin(), ordine.end(), 1);
-        std::sort(ordine.begin(), ordine.end(),
-                  [r](int a, int b) { return a * (2 * r + 1) % 101 < b * (2 * r + 1) % 101; });
-        for (int m = 0; m + 1 < kSquadre; m += 2)
-            for (int s = 1; s <= kScacchiere; ++s) {
-                const int e = caso.intero(3);
-                const int a = (ordine[m] - 1) * kScacchiere + s - 1,
-                          b = (ordine[m + 1] - 1) * kScacchiere + s - 1;
-                scacchiere[a][r - 1] = scacchiere[b][r - 1] = carattereScacchiera(s);
-                risultati[a][r - 1] = esiti[e];
-                risultati[b][r - 1] = esiti[e == 2 ? 2 : 1 - e];
-                colori[a][r - 1] = s % 2 ? u'b' : u'n';
-                colori[b][r - 1] = s % 2 ? u'n' : u'b';
-                avversari[a].replace(3 * (r - 1), 3, QString::asprintf("%03d", b + 1));
-                avversari[b].replace(3 * (r - 1), 3, QString::asprintf("%03d", a + 1));
-            }
-    }
-    std::vector<Record> giocatori;
-    for (int i = 0; i < n; ++i)
-        giocatori.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i + 1), [&](Record &g) {
-            g.setCifre("NumeroSquadra", i / kScacchiere + 1);
-            g.set("OrdineScacchiera", QString(QChar(65 + i % kScacchiere)));
-            g.set("EloCorrente", QString::number(1400 + caso.intero(1000)));
-            g.set("ScacchieraTurno", scacchiere[i]);
-            g.set("Risultato", risultati[i]);
-            g.set("Colore", colori[i]);
-            g.set("SorteggioAvversario", avversari[i]);
-        }));
+    const bench::PartiteSquadre partite = bench::giocaPartiteSquadre(kSquadre, kScacchiere, kTurni, 101, caso);
+    const std::vector<Record> giocatori = bench::giocatoriPartite(partite, kScacchiere, caso);
     scriviGiocatori(inst, "Coppa", giocatori);
     QByteArray squadre;
     for (int i = 1; i <= kSquadre; ++i) {

@@ -524,6 +524,21 @@ void GridData::Clear() {
     emit cambiato();
 }
 
+void GridData::setColPosition(int c, int posizione) {
+    controllaColonna(c);
+    controllaColonna(posizione);
+    if (c == posizione) return;
+    // One rotation of the range between the two places moves c and shifts the others.
+    auto sposta = [c, posizione](auto &v) {
+        if (c < posizione) std::rotate(v.begin() + c, v.begin() + c + 1, v.begin() + posizione + 1);
+        else std::rotate(v.begin() + posizione, v.begin() + c, v.begin() + c + 1);
+    };
+    for (Riga &r : righe_) sposta(r.celle);
+    sposta(larghezze_);
+    sposta(allineamentiColonna_);
+    emit cambiato();
+}
+
 int GridData::TopRow() const {
     return topRow_;
 }

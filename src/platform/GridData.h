@@ -116,6 +116,11 @@ public:
     int TopRow() const;
     void setTopRow(int r);
 
+    // ColPosition: column c moved to position `posizione` (both 0..Cols-1, error 381 otherwise) with
+    // its cells (texts and formatting), its width and its alignment; the columns between shift by
+    // one towards c's old place.
+    void setColPosition(int c, int posizione);
+
     // Sorts rows FixedRows..Rows-1 (Row..RowSel when they differ) by column Col (from Col to ColSel
     // as successive keys), stably; a row keeps its cells' formatting and its height. Numeric orders
     // read numbers leniently with the Italian decimal comma; text that is not a number counts as 0.

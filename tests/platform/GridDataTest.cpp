@@ -309,3 +309,36 @@ TEST(GridData, CellFontReadsBackAsSetAndClearForgetsIt) {
     EXPECT_EQ(g.cellFontName(1, 1), "");
     EXPECT_EQ(g.cellFontSize(1, 1), 0);
 }
+
+TEST(GridData, ColPositionMovesACellsFormatsWidthAndAlignment) {
+    GridData g;
+    g.setRows(2);
+    g.setFormatString("<a|>b|^c|d");
+    for (int c = 0; c < 4; ++c) {
+        g.setTextMatrix(1, c, QString(QChar('A' + c)));
+        g.setColWidth(c, 100 * (c + 1));
+    }
+    g.setRow(1);
+    g.setCol(1);
+    g.setCellBackColor(Qt::red);
+    g.setCellFontName("Courier");
+    // Forwards: b goes last, c and d shift back; backwards: it comes first again.
+    g.setColPosition(1, 3);
+    EXPECT_EQ(g.riga(0), QStringList({"a", "c", "d", "b"}));
+    EXPECT_EQ(g.riga(1), QStringList({"A", "C", "D", "B"}));
+    EXPECT_EQ(g.ColWidth(3), 200);
+    EXPECT_EQ(g.ColWidth(1), 300);
+    EXPECT_EQ(g.ColAlignment(3), Allineamento::DestraCentro);
+    EXPECT_EQ(g.ColAlignment(1), Allineamento::CentroCentro);
+    EXPECT_EQ(g.cellBackColor(1, 3), QColor(Qt::red));
+    EXPECT_EQ(g.cellFontName(1, 3), "Courier");
+    EXPECT_FALSE(g.cellBackColor(1, 1).isValid());
+    g.setColPosition(3, 0);
+    EXPECT_EQ(g.riga(1), QStringList({"B", "A", "C", "D"}));
+    EXPECT_EQ(g.ColWidth(0), 200);
+    EXPECT_EQ(g.ColWidth(1), 100);
+    g.setColPosition(2, 2);
+    EXPECT_EQ(g.riga(1), QStringList({"B", "A", "C", "D"}));
+    EXPECT_EQ(numeroErrore([&] { g.setColPosition(4, 0); }), errn::GridSubscriptOutOfRange);
+    EXPECT_EQ(numeroErrore([&] { g.setColPosition(0, -1); }), errn::GridSubscriptOutOfRange);
+}

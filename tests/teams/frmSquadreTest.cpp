@@ -45,7 +45,8 @@ TEST(frmSquadre, LoadShowsTheTeamTournamentAndTheShellStartsAsItShould) {
     EXPECT_TRUE(f.azione("mnuSorteggioCasuale")->isEnabled());
     EXPECT_TRUE(f.azione("mnuCorrezioneGiocatori")->isEnabled());
     EXPECT_TRUE(f.azione("mnuInserimentoRisultati")->isEnabled());
-    for (const char *b : {"cmdSitoInternet", "cmdNuovoHTML", "cmdSquadre", "cmdFrecciaSx1"})
+    EXPECT_TRUE(f.findChild<QToolButton *>("cmdSitoInternet")->isEnabled());
+    for (const char *b : {"cmdNuovoHTML", "cmdSquadre", "cmdFrecciaSx1"})
         EXPECT_FALSE(f.findChild<QToolButton *>(b)->isEnabled()) << b;
     EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");
     EXPECT_TRUE(f.regione("fraDatiSquadre")->isHidden());

@@ -15,6 +15,7 @@ namespace talmor {
 PannelloStampeSquadre::PannelloStampeSquadre(frmSquadre &f) : PannelloSquadre(f) {
     comando(QStringLiteral("mnuStampaTurno"), [this] { mnuStampaTurno_Click(); });
     registraComandiModuli();
+    registraComandiElenchi();
 }
 
 void PannelloStampeSquadre::mnuStampaTurno_Click() {

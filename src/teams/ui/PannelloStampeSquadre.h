@@ -28,11 +28,24 @@ public:
     // "Stampa": the forms of the ticked tables on StampanteCorrente, no dialog; then the clear screen.
     void cmdStampaModuli_Click();
 
+    // The listings and the web site (PannelloStampeSquadreElenchi.cpp). "Elenco Giocatori",
+    // "Elenchi Squadre" (the player list rebuilt team by team), "Responsabili e sede gioco" and
+    // "Calendario manifestazione" (tblCalendario; title only when it is empty or unreadable).
+    void mnuElencoGiocatori_Click();
+    void mnuElenchiSquadre_Click();
+    void mnuStampaResponsabiliSede_Click();
+    void mnuStampaCalendario_Click();
+    // "Crea Home page torneo": eight reports run through their menu entries, each saved as a page,
+    // then the index of the main window's site procedure and the clear screen. No message.
+    void cmdSitoInternet_Click();
+    void subFaiSitoTorneoSquadre();
+
 private:
     void registraComandiModuli();
     // The round of the record's TurnoInCorso into the state; the message of a round without its file.
     void turnoMancante();
     ListaSpunte *lstStampaModuliTavolo_ = nullptr;
+    void registraComandiElenchi();
 };
 
 }  // namespace talmor

@@ -254,12 +254,13 @@ void torneo(const InstallazioneTemp &inst, const QString &nome) {
     inst.scrivi("basi\\Ultimo.plr", (nome + "\r\n").toLatin1());
 }
 
-// The site's pages less the scoresheet data's, after the folder html.
+// The site's eight pages, after the folder html.
 QStringList pagineSito(const QString &p) {
     return {p + "_elenco_squadre.html",
             p + "_calendario_della_manifestazione..html",
             p + "_tabellone_squadre.html",
             p + "_classifiche_per_squadre.html",
+            p + "_calendario_e_dati_a_referto.html",
             p + "_tabella_risultati_giocatori.html",
             p + "_classifiche_individuali.html",
             p + "_responsabili_squadre_e_sedi_gioco.html"};

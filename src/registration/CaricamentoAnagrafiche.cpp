@@ -203,7 +203,7 @@ void caricaElencoArchivio(const Installazione &inst, GridData &g) {
         g.setRows(int(righe.size()) + 1);
         for (int i = 0; i < 6; ++i) g.setTextMatrix(0, i + 1, nomi[i]);
         for (size_t r = 0; r < righe.size(); ++r)
-            for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, righe[r][size_t(k - 1)]);
+            for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, std::move(righe[r][size_t(k - 1)]));
     }
     emit g.cambiato();
 }

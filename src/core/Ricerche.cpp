@@ -46,7 +46,30 @@ QString campoProvinciaUnica(const Installazione &inst, const QString &codice, co
 }  // namespace
 
 Database apriArchivioLocale(const Installazione &inst) {
-    return Database(inst.percorso(QStringLiteral("archivi\\database.mdb")));
+    // Mapping the path to the real file costs a look at every folder on the way, and a command
+    // that looks up a club for each of a thousand players opens the archive a thousand times: within
+    // one command (ConnessioniDelComando) the real path found is remembered. A remembered file that
+    // is gone by then is looked for afresh, so a file renamed meanwhile is still found.
+    struct Memo {
+        quint64 comando = 0;
+        QString cartella, percorso;
+    };
+    thread_local Memo memo;
+    const QString relativo = QStringLiteral("archivi\\database.mdb");
+    const quint64 comando = ConnessioniDelComando::comandoInCorso();
+    if (comando == 0) return Database(inst.percorso(relativo));
+    if (memo.comando == comando && memo.cartella == inst.cartella()) {
+        try {
+            return Database(memo.percorso);
+        } catch (const ErroreBasic &e) {
+            if (e.numero() != errn::DatabaseNotFound) throw;
+        }
+    }
+    memo = {};
+    const QString percorso = inst.percorso(relativo);
+    Database db(percorso);
+    memo = {comando, inst.cartella(), percorso};
+    return db;
 }
 
 const LayoutRecord &layoutTabellaCircoli() {

@@ -23,6 +23,7 @@ class Ui;
 struct Stato;
 
 // The local archive archivi\database.mdb of the installation, opened (3024 when it is missing).
+// Within one command (ConnessioniDelComando) the file's real path is found once and remembered.
 Database apriArchivioLocale(const Installazione &inst);
 
 // The club name for a two-character code, "------------" when no club has it. Normalises the code

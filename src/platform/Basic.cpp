@@ -1,5 +1,7 @@
 #include "platform/Basic.h"
 
+#include <QHash>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -518,8 +520,18 @@ struct Elemento {
     QString testo;
 };
 
-// Windows regional pattern ("dd/MM/yyyy", "HH:mm:ss", "dddd d MMMM yyyy").
+QList<Elemento> leggiModelloWindows(const QString &m);
+
+// Windows regional pattern ("dd/MM/yyyy", "HH:mm:ss", "dddd d MMMM yyyy"). A list of fifty thousand
+// birth dates formats them all with the same pattern or two: the last patterns read are kept.
 QList<Elemento> daModelloWindows(const QString &m) {
+    thread_local QHash<QString, QList<Elemento>> letti;
+    if (const auto it = letti.constFind(m); it != letti.constEnd()) return *it;
+    if (letti.size() >= 16) letti.clear();
+    return *letti.insert(m, leggiModelloWindows(m));
+}
+
+QList<Elemento> leggiModelloWindows(const QString &m) {
     QList<Elemento> out;
     qsizetype i = 0;
     while (i < m.size()) {

@@ -123,6 +123,9 @@ public:
     ConnessioniDelComando &operator=(const ConnessioniDelComando &) = delete;
     // The number of connections kept now (for tests).
     static int trattenute();
+    // The outermost one alive now, as a number no earlier one had (0 when none lives): what a
+    // lookup may remember for the rest of the command is remembered under it.
+    static quint64 comandoInCorso();
 };
 
 // A transaction that is rolled back unless confermata() is called before it goes out of scope.

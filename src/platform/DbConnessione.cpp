@@ -204,6 +204,8 @@ struct Trattenuta {
     }
 };
 int livelloComando = 0;
+// The number of the outermost ConnessioniDelComando alive (0: none), and the last one given.
+quint64 comandoAttuale = 0, ultimoComando = 0;
 std::map<QString, Trattenuta> &registroTrattenute() {
     static std::map<QString, Trattenuta> t;
     return t;
@@ -491,7 +493,7 @@ std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuo
 
 ConnessioniDelComando::ConnessioniDelComando() {
     std::lock_guard<std::recursive_mutex> g(registroMutex);
-    ++livelloComando;
+    if (livelloComando++ == 0) comandoAttuale = ++ultimoComando;
 }
 
 ConnessioniDelComando::~ConnessioniDelComando() {
@@ -499,9 +501,15 @@ ConnessioniDelComando::~ConnessioniDelComando() {
     {
         std::lock_guard<std::recursive_mutex> g(registroMutex);
         if (--livelloComando > 0) return;
+        comandoAttuale = 0;
         chiuse.swap(registroTrattenute());
     }
     // Closed here, outside the lock that each connection's destructor takes again.
+}
+
+quint64 ConnessioniDelComando::comandoInCorso() {
+    std::lock_guard<std::recursive_mutex> g(registroMutex);
+    return comandoAttuale;
 }
 
 int ConnessioniDelComando::trattenute() {

@@ -164,6 +164,18 @@ GridData::GridData(QObject *parent) : QObject(parent) {
     righe_.assign(2, rigaVuota());
 }
 
+const GridData::Formato &GridData::formatoLetto(int r, int c) const {
+    static const Formato nessuno;
+    const Cella &x = cella(r, c);
+    return x.formato ? *x.formato : nessuno;
+}
+
+GridData::Formato &GridData::formatoScritto(int r, int c) {
+    Cella &x = cella(r, c);
+    if (!x.formato) x.formato = std::make_unique<Formato>();
+    return *x.formato;
+}
+
 GridData::Riga GridData::rigaVuota() const {
     Riga r;
     r.celle.resize(cols_);
@@ -300,6 +312,12 @@ void GridData::setTextMatrix(int r, int c, const QString &t) {
     emit cambiato();
 }
 
+void GridData::setTextMatrix(int r, int c, QString &&t) {
+    controllaCella(r, c);
+    cella(r, c).testo = std::move(t);
+    emit cambiato();
+}
+
 void GridData::setFormatString(const QString &f) {
     const qsizetype puntoVirgola = f.indexOf(u';');
     const QString parteColonne = puntoVirgola < 0 ? f : f.left(puntoVirgola);
@@ -379,7 +397,7 @@ QColor GridData::CellBackColor() const {
 
 void GridData::setCellBackColor(const QColor &c) {
     controllaCella(row_, col_);
-    cella(row_, col_).sfondo = c;
+    formatoScritto(row_, col_).sfondo = c;
     emit cambiato();
 }
 
@@ -389,7 +407,7 @@ QColor GridData::CellForeColor() const {
 
 void GridData::setCellForeColor(const QColor &c) {
     controllaCella(row_, col_);
-    cella(row_, col_).primoPiano = c;
+    formatoScritto(row_, col_).primoPiano = c;
     emit cambiato();
 }
 
@@ -399,7 +417,7 @@ bool GridData::CellFontBold() const {
 
 void GridData::setCellFontBold(bool b) {
     controllaCella(row_, col_);
-    cella(row_, col_).grassetto = b;
+    formatoScritto(row_, col_).grassetto = b;
     emit cambiato();
 }
 
@@ -409,7 +427,7 @@ Allineamento GridData::CellAlignment() const {
 
 void GridData::setCellAlignment(Allineamento a) {
     controllaCella(row_, col_);
-    cella(row_, col_).allineamento = a;
+    formatoScritto(row_, col_).allineamento = a;
     emit cambiato();
 }
 
@@ -419,23 +437,23 @@ QString GridData::CellPicture() const {
 
 void GridData::setCellPicture(const QString &percorso) {
     controllaCella(row_, col_);
-    cella(row_, col_).figura = percorso;
+    formatoScritto(row_, col_).figura = percorso;
     emit cambiato();
 }
 
 QString GridData::cellPicture(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).figura;
+    return formatoLetto(r, c).figura;
 }
 
 QColor GridData::cellBackColor(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).sfondo;
+    return formatoLetto(r, c).sfondo;
 }
 
 QColor GridData::cellForeColor(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).primoPiano;
+    return formatoLetto(r, c).primoPiano;
 }
 
 QString GridData::CellFontName() const {
@@ -444,7 +462,7 @@ QString GridData::CellFontName() const {
 
 void GridData::setCellFontName(const QString &n) {
     controllaCella(row_, col_);
-    cella(row_, col_).nomeFont = n;
+    formatoScritto(row_, col_).nomeFont = n;
     emit cambiato();
 }
 
@@ -454,28 +472,28 @@ double GridData::CellFontSize() const {
 
 void GridData::setCellFontSize(double s) {
     controllaCella(row_, col_);
-    cella(row_, col_).dimensioneFont = s;
+    formatoScritto(row_, col_).dimensioneFont = s;
     emit cambiato();
 }
 
 QString GridData::cellFontName(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).nomeFont;
+    return formatoLetto(r, c).nomeFont;
 }
 
 double GridData::cellFontSize(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).dimensioneFont;
+    return formatoLetto(r, c).dimensioneFont;
 }
 
 bool GridData::cellFontBold(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).grassetto;
+    return formatoLetto(r, c).grassetto;
 }
 
 Allineamento GridData::cellAlignment(int r, int c) const {
     controllaCella(r, c);
-    return cella(r, c).allineamento;
+    return formatoLetto(r, c).allineamento;
 }
 
 QString GridData::FontName() const {

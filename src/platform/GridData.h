@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace talmor {
@@ -56,6 +57,7 @@ public:
 
     QString TextMatrix(int r, int c) const;  // out of range: error 381 as ErroreBasic
     void setTextMatrix(int r, int c, const QString &t);
+    void setTextMatrix(int r, int c, QString &&t);  // the same, taking the text over (bulk fills)
 
     // "|" between columns; "<" ">" "^" at the start of a header set the column's alignment; a ";"
     // part gives the row headers. Each header text sets row 0 of its column and the column's width
@@ -135,14 +137,28 @@ signals:
     void cambiato();  // any change of content or shape: the view refreshes
 
 private:
-    struct Cella {
-        QString testo;
+    // What a cell shows besides its text. Most cells of a grid never get any (a list of fifty
+    // thousand archive players is text alone), so a cell holds it only once something is set: a
+    // cell is its text and one pointer, and making or copying rows of blank cells stays cheap.
+    struct Formato {
         QColor sfondo, primoPiano;
         bool grassetto = false;
         Allineamento allineamento = Allineamento::Generale;
         QString figura;  // CellPicture
         QString nomeFont;  // CellFontName
         double dimensioneFont = 0;  // CellFontSize
+    };
+    struct Cella {
+        QString testo;
+        std::unique_ptr<Formato> formato;  // null: nothing set, every property at its default
+        Cella() = default;
+        Cella(const Cella &o) : testo(o.testo), formato(o.formato ? std::make_unique<Formato>(*o.formato) : nullptr) {}
+        Cella(Cella &&) noexcept = default;
+        Cella &operator=(const Cella &o) {
+            if (this != &o) *this = Cella(o);
+            return *this;
+        }
+        Cella &operator=(Cella &&) noexcept = default;
     };
     struct Riga {
         std::vector<Cella> celle;
@@ -154,6 +170,9 @@ private:
     void limitaPosizioni();
     Cella &cella(int r, int c) { return righe_[r].celle[c]; }
     const Cella &cella(int r, int c) const { return righe_[r].celle[c]; }
+    // The formatting of a cell to read (the defaults when none was set) and to change (made then).
+    const Formato &formatoLetto(int r, int c) const;
+    Formato &formatoScritto(int r, int c);
     Riga rigaVuota() const;
 
     std::vector<Riga> righe_;

@@ -2,7 +2,6 @@
 
 #include <QSignalBlocker>
 
-#include <array>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -62,7 +61,10 @@ long long codiceCollegamento(const Record &giocatore) {
 }
 
 int collegamentoAutomatico(const Installazione &inst, const Stato &stato, const std::function<void(int)> &avanzamento) {
-    const Database db = apriArchivioLocale(inst);
+    Database db = apriArchivioLocale(inst);
+    // One read transaction for the lookups of every player: the archive's lock is taken once, not
+    // once a lookup. Nothing is written to the archive; the transaction ends with the pass.
+    Transazione lettura(db);
     FileGiocatori file(inst, stato.NomeFile);
     const int n = file.numeroGiocatori();
 
@@ -147,7 +149,8 @@ void caricamentoFinale(const Installazione &inst, Stato &stato) {
 void caricaElencoArchivio(const Installazione &inst, GridData &g) {
     static const char *const colonne[] = {"CognomeNome", "Categoria", "Citta", "SiglaProvincia", "DataDiNascita",
                                           "idCodice"};
-    const Database db = apriArchivioLocale(inst);
+    Database db = apriArchivioLocale(inst);
+    Transazione lettura(db);  // the count and the list read one state of the table, the lock taken once
     Connessione &c = db.connessione();
     const InfoTabella *t = c.tabella(QStringLiteral("Anagrafe"));
     if (!t) throw ErroreBasic(errn::InputTableNotFound, QStringLiteral("Anagrafe"));
@@ -190,20 +193,22 @@ void caricaElencoArchivio(const Installazione &inst, GridData &g) {
         if (nuovo) posto->second = converti(i);
         return posto->second;
     };
-    std::vector<std::array<QString, 6>> righe;
-    while (q.passo()) {
-        std::array<QString, 6> r;
-        for (int i = 0; i < 6; ++i) r[size_t(i)] = cella(i);
-        righe.push_back(std::move(r));
-    }
+    // The rows go straight into the grid, made at once for the rows the table holds (counted in
+    // the same read transaction as the list, so the two agree; more or fewer would still fit).
+    Istruzione conta(c, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t->nome));
+    const int attese = conta.passo() ? int(sqlite3_column_int64(conta.s(), 0)) : 0;
     {
         // One change signal for the whole list, not one a cell.
         const QSignalBlocker silenzio(g);
         g.setCols(7);
-        g.setRows(int(righe.size()) + 1);
+        g.setRows(attese + 1);
         for (int i = 0; i < 6; ++i) g.setTextMatrix(0, i + 1, nomi[i]);
-        for (size_t r = 0; r < righe.size(); ++r)
-            for (int k = 1; k < 7; ++k) g.setTextMatrix(int(r) + 1, k, righe[r][size_t(k - 1)]);
+        int r = 1;
+        for (; q.passo(); ++r) {
+            if (r >= g.Rows()) g.setRows(r + 1);
+            for (int i = 0; i < 6; ++i) g.setTextMatrix(r, i + 1, cella(i));
+        }
+        g.setRows(r);
     }
     emit g.cambiato();
 }

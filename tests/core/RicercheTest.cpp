@@ -3,6 +3,7 @@
 // here are small fictional samples written into each test's own copy of the installation.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QVariant>
 
@@ -178,6 +179,23 @@ TEST(NomeCircolo, SenzaArchivioLaChiamataFallisce) {
     QFile::remove(f.temp.percorso(QStringLiteral("archivi\\database.mdb")));
     QString codice = QStringLiteral("QX");
     EXPECT_EQ(erroreDi([&] { funNomeCircolo(f.inst, codice); }), errn::DatabaseNotFound);
+}
+
+TEST(NomeCircolo, DentroUnComandoTrovaSempreLArchivioGiusto) {
+    // Within one command the archive's real path is remembered: a second installation still reads
+    // its own archive, and a folder renamed meanwhile (another spelling of the same name) is found.
+    Fixture a, b;
+    a.club(QStringLiteral("QX"), QStringLiteral("CIRCOLO A"));
+    b.club(QStringLiteral("QX"), QStringLiteral("CIRCOLO B"));
+    QString codice = QStringLiteral("QX");
+    const ConnessioniDelComando comando;
+    EXPECT_EQ(funNomeCircolo(a.inst, codice), QStringLiteral("CIRCOLO A"));
+    EXPECT_EQ(funNomeCircolo(b.inst, codice), QStringLiteral("CIRCOLO B"));
+    EXPECT_EQ(funNomeCircolo(a.inst, codice), QStringLiteral("CIRCOLO A"));
+    ASSERT_TRUE(QDir(a.temp.cartella()).rename(QStringLiteral("archivi"), QStringLiteral("ARCHIVI")));
+    EXPECT_EQ(funNomeCircolo(a.inst, codice), QStringLiteral("CIRCOLO A"));
+    ASSERT_TRUE(QFile::remove(a.temp.cartella() + QStringLiteral("/ARCHIVI/database.mdb")));
+    EXPECT_EQ(erroreDi([&] { funNomeCircolo(a.inst, codice); }), errn::DatabaseNotFound);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -342,3 +342,41 @@ TEST(GridData, ColPositionMovesACellsFormatsWidthAndAlignment) {
     EXPECT_EQ(numeroErrore([&] { g.setColPosition(4, 0); }), errn::GridSubscriptOutOfRange);
     EXPECT_EQ(numeroErrore([&] { g.setColPosition(0, -1); }), errn::GridSubscriptOutOfRange);
 }
+
+TEST(GridData, FormattingStaysWithItsCellThroughShapeChanges) {
+    // A cell's formatting is held apart from its text and made when first set: setting one property
+    // leaves the others at their defaults, and the whole set moves with the cell when rows are
+    // inserted or removed before it and when the grid grows (its storage moved elsewhere).
+    GridData g;
+    riempi(g, 2, {"a\t1", "b\t2"});
+    g.setRow(2);
+    g.setCol(1);
+    g.setCellBackColor(Qt::cyan);
+    EXPECT_EQ(g.CellBackColor(), QColor(Qt::cyan));
+    EXPECT_FALSE(g.CellForeColor().isValid());
+    EXPECT_FALSE(g.CellFontBold());
+    EXPECT_EQ(g.CellAlignment(), Allineamento::Generale);
+    EXPECT_EQ(g.CellPicture(), "");
+    EXPECT_EQ(g.CellFontName(), "");
+    EXPECT_EQ(g.CellFontSize(), 0);
+    g.setCellFontBold(true);
+    g.setCellPicture("/x.bmp");
+
+    g.AddItem("z\t0", 1);
+    g.setRows(1000);
+    g.setCols(9);
+    EXPECT_EQ(g.riga(3).mid(0, 2), QStringList({"b", "2"}));
+    EXPECT_EQ(g.cellBackColor(3, 1), QColor(Qt::cyan));
+    EXPECT_TRUE(g.cellFontBold(3, 1));
+    EXPECT_EQ(g.cellPicture(3, 1), "/x.bmp");
+    g.RemoveItem(1);
+    EXPECT_EQ(g.cellBackColor(2, 1), QColor(Qt::cyan));
+    EXPECT_TRUE(g.cellFontBold(2, 1));
+    EXPECT_FALSE(g.cellBackColor(2, 0).isValid());
+    EXPECT_FALSE(g.cellBackColor(1, 1).isValid());
+
+    // The text given over by a bulk fill reads back as the text set.
+    QString t = QStringLiteral("ROSSI MARIO");
+    g.setTextMatrix(999, 8, std::move(t));
+    EXPECT_EQ(g.TextMatrix(999, 8), "ROSSI MARIO");
+}

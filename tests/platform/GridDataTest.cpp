@@ -377,6 +377,6 @@ TEST(GridData, FormattingStaysWithItsCellThroughShapeChanges) {
 
     // The text given over by a bulk fill reads back as the text set.
     QString t = QStringLiteral("ROSSI MARIO");
-    g.setTextMatrix(999, 8, std::move(t));
-    EXPECT_EQ(g.TextMatrix(999, 8), "ROSSI MARIO");
+    g.setTextMatrix(998, 8, std::move(t));
+    EXPECT_EQ(g.TextMatrix(998, 8), "ROSSI MARIO");
 }

@@ -14,6 +14,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
+#include "reports/SitoTorneo.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
@@ -42,7 +43,7 @@ TEST(ReportHtmlChallenge, HomeRowGoesBeforeEveryClosingLineOnly) {
         {{"a", "</table></body></html>", kChiusura + " "}, {"a", "</table></body></html>", kChiusura + " "}},
         {{}, {}},
     };
-    for (const Caso &c : casi) EXPECT_EQ(conRigaCasaChallenge(c.righe, riga), c.attese) << c.righe.join('|').toStdString();
+    for (const Caso &c : casi) EXPECT_EQ(conRigaIndice(c.righe, riga), c.attese) << c.righe.join('|').toStdString();
 }
 
 TEST(ReportHtmlChallenge, SortDateAndPageRows) {

@@ -9,12 +9,34 @@
 #include <utility>
 #include <vector>
 
+#include "core/RecordTorneo.h"
 #include "platform/Ambiente.h"
+#include "platform/FileCasuale.h"
 #include "platform/Record.h"
+#include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 #include "teams/TurniSquadre.h"
 
 namespace talmor::bench {
+
+// tornei\Coppa.dt3 of a team tournament (pairing "F") of `squadre` teams of `scacchiere` players,
+// `turni` rounds all played and active, Titolo1 `titolo1`; basi\Ultimo.plr is not written.
+inline void scriviTestataCoppa(const test::InstallazioneTemp &inst, int squadre, int scacchiere, int turni,
+                               const QString &titolo1 = {}) {
+    test::scriviTorneo(inst,
+                       {.nome = "Coppa",
+                        .titolo1 = titolo1,
+                        .giocatori = squadre * scacchiere,
+                        .turni = turni,
+                        .turnoInCorso = turni,
+                        .turnoAttivo = turni,
+                        .tipo = "F"},
+                       false);
+    FileCasuale t(inst.percorso("tornei\\Coppa.dt3"), 512);
+    Record r = t.leggiRecord(1, layoutRecordTorneo());
+    r.setCifre("NumeroGiocatoriSquadra", scacchiere);
+    t.scriviRecord(1, r);
+}
 
 struct PartiteSquadre {
     std::vector<std::vector<std::pair<int, int>>> incontri;  // per round, the team numbers White, Black

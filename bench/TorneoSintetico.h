@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "platform/Ambiente.h"
 #include "platform/Record.h"
+#include "support/Challenges.h"
+#include "support/InstallazioneTemp.h"
 
 namespace talmor::bench {
 
@@ -49,6 +52,23 @@ inline QStringList performanceSintetiche(int i) {
     QStringList performance;
     for (int k = 0; k < 24; ++k) performance << QString::number(2000 - 50 * k - i % 40);
     return performance;
+}
+
+// Clubs 0 to n - 1 in the local archive: siglaCircolo(c) named "CIRCOLO c".
+inline void aggiungiCircoliSintetici(const test::InstallazioneTemp &inst, int n) {
+    for (int c = 0; c < n; ++c) test::aggiungiCircoloArchivio(inst, siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+}
+
+// Synthetic circuit player i: "GIOCATORE i" with code i, AnnoNascita 90 + i % 20, Sesso "F" for every
+// third and "M" otherwise, the age classes P G C A in turn, club siglaCircolo(i % circoli), the
+// performances of performanceSintetiche(i), and the fields `altri` as given.
+inline Record giocatoreChallengeSintetico(int i, int circoli, std::vector<std::pair<const char *, QString>> altri) {
+    std::vector<std::pair<const char *, QString>> campi{{"AnnoNascita", QString::number(90 + i % 20)},
+                                                        {"Sesso", i % 3 ? "M" : "F"},
+                                                        {"FasciaEta", QString(QChar("PGCA"[i % 4]))},
+                                                        {"SiglaCircolo", siglaCircolo(i % circoli)}};
+    campi.insert(campi.end(), altri.begin(), altri.end());
+    return test::giocatoreChallengeCon(QStringLiteral("GIOCATORE %1").arg(i), i, campi, performanceSintetiche(i));
 }
 
 struct Turni {

@@ -34,19 +34,14 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication a(argc, argv);
     AppTest t;
-    for (int c = 0; c < kCircoli; ++c) aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+    bench::aggiungiCircoliSintetici(t.installazione, kCircoli);
     ChallengeProva prova{.nome = QStringLiteral("bench"), .gareValide = 10};
     for (int i = 1; i <= kGiocatori; ++i) {
-        prova.recordGiocatori.push_back(giocatoreChallengeCon(
-            QStringLiteral("GIOCATORE %1").arg(i), i,
-            {{"AnnoNascita", QString::number(90 + i % 20)},
-             {"Sesso", i % 3 ? "M" : "F"},
-             {"FasciaEta", QString(QChar("PGCA"[i % 4]))},
-             {"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
-             {"PunteggioGrandPrix", QString::number(10000 + (i * 7919) % 9000)},
+        prova.recordGiocatori.push_back(bench::giocatoreChallengeSintetico(
+            i, kCircoli,
+            {{"PunteggioGrandPrix", QString::number(10000 + (i * 7919) % 9000)},
              {"NumeroGareDisputate", QString::number(i % 24)},
-             {"NumeroVittorie", QString::number(i % 3)}},
-            bench::performanceSintetiche(i)));
+             {"NumeroVittorie", QString::number(i % 3)}}));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

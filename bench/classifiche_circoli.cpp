@@ -33,8 +33,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication a(argc, argv);
     AppTest t;
-    for (int c = 0; c < kCircoli; ++c)
-        aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+    bench::aggiungiCircoliSintetici(t.installazione, kCircoli);
     {
         Database db(t.installazione.percorso(QStringLiteral("archivi\\database.mdb")));
         for (int s = 1; s <= kScuole; ++s)

@@ -37,20 +37,7 @@ constexpr int kSquadre = 100, kScacchiere = 8, kTurni = 11, kRipetizioni = 5;
 
 // The games of bench::giocaPartiteSquadre, modulo 101.
 void scriviCoppa(const InstallazioneTemp &inst) {
-    scriviTorneo(inst,
-                 {.nome = "Coppa",
-                  .giocatori = kSquadre * kScacchiere,
-                  .turni = kTurni,
-                  .turnoInCorso = kTurni,
-                  .turnoAttivo = kTurni,
-                  .tipo = "F"},
-                 false);
-    {
-        FileCasuale t(inst.percorso("tornei\\Coppa.dt3"), 512);
-        Record r = t.leggiRecord(1, layoutRecordTorneo());
-        r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
-        t.scriviRecord(1, r);
-    }
+    bench::scriviTestataCoppa(inst, kSquadre, kScacchiere, kTurni);
     Casuale caso(47);
     const bench::PartiteSquadre partite = bench::giocaPartiteSquadre(kSquadre, kScacchiere, kTurni, 101, caso);
     const std::vector<Record> giocatori = bench::giocatoriPartite(partite, kScacchiere, caso);

@@ -56,29 +56,20 @@ int main(int argc, char **argv) {
     QApplication a(argc, argv);
     AppTest t;
     Casuale caso(2026);
-    for (int c = 0; c < kCircoli; ++c)
-        aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+    bench::aggiungiCircoliSintetici(t.installazione, kCircoli);
     ChallengeProva prova{.nome = QStringLiteral("bench"), .titolo1 = QStringLiteral("GRAN PREMIO"),
                          .gareValide = 10, .database = true};
     for (int i = 1; i <= kGiocatoriCircuito; ++i)
-        prova.recordGiocatori.push_back(giocatoreChallengeCon(
-            QStringLiteral("GIOCATORE %1").arg(i), i,
-            {{"AnnoNascita", QString::number(90 + i % 20)},
-             {"Sesso", i % 3 ? "M" : "F"},
-             {"FasciaEta", QString(QChar("PGCA"[i % 4]))},
-             {"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
-             {"ProvinciaResidenza", i % 2 ? "RM" : "TN"},
+        prova.recordGiocatori.push_back(bench::giocatoreChallengeSintetico(
+            i, kCircoli,
+            {{"ProvinciaResidenza", i % 2 ? "RM" : "TN"},
              {"PunteggioGrandPrix", QString::number(10000 + (i * 7919) % 9000)},
-             {"NumeroGareDisputate", QString::number(i % 24)}},
-            bench::performanceSintetiche(i)));
+             {"NumeroGareDisputate", QString::number(i % 24)}}));
     for (int k = 1; k <= kTornei; ++k) {
         torneo(t, k, caso);
-        Record r(layoutRecordTorneo());
-        r.set("idTorneo", QStringLiteral("%1").arg(k, 3, 10, QChar('0')));
-        r.set("DataInizio", QStringLiteral("%1/03/25").arg(k % 28 + 1, 2, 10, QChar('0')));
-        r.set("Provincia", QStringLiteral("RM"));
-        r.set("NomeFile", QStringLiteral("torneo%1").arg(k));
-        prova.tornei.push_back(r);
+        prova.tornei.push_back(voceTorneoChallenge(QStringLiteral("%1").arg(k, 3, 10, QChar('0')),
+                                                   QStringLiteral("%1/03/25").arg(k % 28 + 1, 2, 10, QChar('0')),
+                                                   QStringLiteral("RM"), QStringLiteral("torneo%1").arg(k)));
     }
     scriviChallenge(t.installazione, prova);
     frmChallenge &f = t.app().forms().carica<frmChallenge>();

@@ -35,21 +35,7 @@ constexpr int kSquadre = 50, kScacchiere = 8, kTurni = 11, kRipetizioni = 3;
 // The games of bench::giocaPartiteSquadre, modulo 53; the round files, the team records and the
 // player records as the match store leaves them.
 void scriviCoppa(const InstallazioneTemp &inst) {
-    scriviTorneo(inst,
-                 {.nome = "Coppa",
-                  .titolo1 = "Coppa",
-                  .giocatori = kSquadre * kScacchiere,
-                  .turni = kTurni,
-                  .turnoInCorso = kTurni,
-                  .turnoAttivo = kTurni,
-                  .tipo = "F"},
-                 false);
-    {
-        FileCasuale t(inst.percorso("tornei\\Coppa.dt3"), 512);
-        Record r = t.leggiRecord(1, layoutRecordTorneo());
-        r.setCifre("NumeroGiocatoriSquadra", kScacchiere);
-        t.scriviRecord(1, r);
-    }
+    bench::scriviTestataCoppa(inst, kSquadre, kScacchiere, kTurni, "Coppa");
     Casuale caso(53);
     const bench::PartiteSquadre partite = bench::giocaPartiteSquadre(kSquadre, kScacchiere, kTurni, 53, caso);
     std::vector<QString> punti(kSquadre, QString(30, QChar(0))), avversariSquadra(kSquadre, QString(90, '0')),

@@ -59,16 +59,14 @@ void preparaTorneo(const InstallazioneTemp &inst, int k, Casuale &caso) {
 }
 
 Record voceTorneo(int k) {
-    Record r(layoutRecordTorneo());
-    r.set("idTorneo", QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')));
     // Dates over 1998 to 2009 and out of record order, so that the work list really sorts.
-    r.set("DataInizio", QStringLiteral("%1/%2/%3")
-                            .arg(1 + (k * 7) % 28, 2, 10, QChar(u'0'))
-                            .arg(1 + (k * 5) % 12, 2, 10, QChar(u'0'))
-                            .arg((98 + (k * 13) % 12) % 100, 2, 10, QChar(u'0')));
-    r.set("Provincia", QStringLiteral("MI"));
+    Record r = voceTorneoChallenge(QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')),
+                                   QStringLiteral("%1/%2/%3")
+                                       .arg(1 + (k * 7) % 28, 2, 10, QChar(u'0'))
+                                       .arg(1 + (k * 5) % 12, 2, 10, QChar(u'0'))
+                                       .arg((98 + (k * 13) % 12) % 100, 2, 10, QChar(u'0')),
+                                   QStringLiteral("MI"), nomeTorneo(k));
     r.set("Localita", QStringLiteral("LOCALITA %1").arg(k));
-    r.set("NomeFile", nomeTorneo(k));
     r.set("NumPartecipanti", QString::number(kGiocatoriTorneo).rightJustified(4));
     return r;
 }
@@ -85,22 +83,16 @@ int main(int argc, char **argv) {
     AppTest t;
     t.ui().fallimento = [](const QString &) {};  // unanswered boxes take their default button
     Casuale caso(63);
-    for (int c = 0; c < kCircoli; ++c)
-        aggiungiCircoloArchivio(t.installazione, bench::siglaCircolo(c), QStringLiteral("CIRCOLO %1").arg(c));
+    bench::aggiungiCircoliSintetici(t.installazione, kCircoli);
     ChallengeProva prova{.nome = QStringLiteral("bench"), .titolo1 = QStringLiteral("GRAN PREMIO"), .gareValide = 5,
                          .database = true};
     for (int i = 1; i <= kGiocatoriChallenge; ++i)
-        prova.recordGiocatori.push_back(giocatoreChallengeCon(
-            QStringLiteral("GIOCATORE %1").arg(i), i,
-            {{"AnnoNascita", QString::number(90 + i % 20)},
-             {"Sesso", i % 3 ? "M" : "F"},
-             {"FasciaEta", QString(QChar("PGCA"[i % 4]))},
-             {"SiglaCircolo", bench::siglaCircolo(i % kCircoli)},
-             {"ProvinciaResidenza", "MI"},
+        prova.recordGiocatori.push_back(bench::giocatoreChallengeSintetico(
+            i, kCircoli,
+            {{"ProvinciaResidenza", "MI"},
              {"PunteggioGrandPrix", QString::number(5000 + (i * 7919) % 4000)},
              {"NumeroGareDisputate", QString::number(1 + i % 3)},
-             {"NumeroVittorie", QString::number(i % 2)}},
-            bench::performanceSintetiche(i)));
+             {"NumeroVittorie", QString::number(i % 2)}}));
     for (int k = 0; k < kTornei; ++k) {
         preparaTorneo(t.installazione, k, caso);
         prova.tornei.push_back(voceTorneo(k));

@@ -56,15 +56,6 @@ QStringList rigaIndiceFestival(const QString &festival) {
             QStringLiteral("</font></strong></A> </div></td></tr>")};
 }
 
-QStringList conRigaIndiceFestival(const QStringList &righe, const QStringList &riga) {
-    QStringList r;
-    for (const QString &l : righe) {
-        if (l == kUltimaRigaIndice) r << riga;
-        r << l;
-    }
-    return r;
-}
-
 std::vector<LinkFestival> linkFestival(const QStringList &membri, const QStringList &etichette) {
     std::vector<LinkFestival> v;
     for (qsizetype k = 0; k < membri.size() && k < etichette.size(); ++k)
@@ -92,21 +83,7 @@ void scriviSitoFestival(const Installazione &inst, const QString &festival, cons
         const QString killFile = inst.percorso(kCartella + QStringLiteral("killfile.html"));
         for (const LinkFestival &l : link) {
             const QString pagina = inst.percorso(kCartella + l.pagina);
-            QStringList righe;
-            {
-                FileTestoLettura vecchia(pagina);
-                while (!vecchia.eof()) righe << vecchia.leggiRiga();
-            }
-            try {
-                FileTestoScrittura copia(killFile);
-                for (const QString &r : conRigaIndiceFestival(righe, riga)) copia.scriviRiga(r);
-                copia.chiudi();
-                sostituisciFile(killFile, pagina);
-            } catch (...) {
-                QFile::remove(killFile);
-                throw;
-            }
-            QFile::remove(killFile);
+            aggiungiRigaIndice(pagina, killFile, riga);
             const QStringList voce = righeIndiceFestival(festival, {l});
             for (qsizetype k = testa; k < voce.size() - 1; ++k) indice.scriviRiga(voce[k]);
         }

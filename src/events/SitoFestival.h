@@ -33,10 +33,6 @@ QStringList righeIndiceFestival(const QString &festival, const std::vector<LinkF
 // The four lines of the row "Indice Festival" that links a member's index to the event index.
 QStringList rigaIndiceFestival(const QString &festival);
 
-// The lines of a member's index with the row before every line that is exactly the closing line of
-// a tournament index ("</TABLE></BODY></HTML>"); every other line as it was.
-QStringList conRigaIndiceFestival(const QStringList &righe, const QStringList &riga);
-
 // The pairs of the event index: the k-th member (stem trimmed) with the k-th label, as far as the
 // shorter list goes.
 std::vector<LinkFestival> linkFestival(const QStringList &membri, const QStringList &etichette);

@@ -40,16 +40,21 @@ QString testoDataCalendario(const QVariant &data) {
     }
 }
 
+std::optional<QTime> orarioDelTesto(const QString &testo) {
+    static const QRegularExpression ora(QStringLiteral("^\\s*(\\d{1,2})[.:](\\d{2})(?:[.:](\\d{2}))?\\s*$"));
+    const QRegularExpressionMatch m = ora.match(testo);
+    if (!m.hasMatch()) return std::nullopt;
+    const QTime t(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!t.isValid()) return std::nullopt;
+    return t;
+}
+
 QString testoOrarioCalendario(const QVariant &orario) {
     if (orario.isNull()) return QString();
     const QString testo = orario.toString();
     if (Trim(testo).isEmpty()) return QString();
-    static const QRegularExpression ora(QStringLiteral("^\\s*(\\d{1,2})[.:](\\d{2})(?:[.:](\\d{2}))?\\s*$"));
-    const QRegularExpressionMatch m = ora.match(testo);
-    if (m.hasMatch()) {
-        const QTime t(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (t.isValid()) return QStringLiteral("ore ") + Format(t, QStringLiteral("Short Time"));
-    }
+    if (const std::optional<QTime> t = orarioDelTesto(testo))
+        return QStringLiteral("ore ") + Format(*t, QStringLiteral("Short Time"));
     return QStringLiteral("ore ") + testo;
 }
 

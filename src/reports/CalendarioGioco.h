@@ -3,7 +3,9 @@
 // tournament database holds them; read, turned into cells and put in the grid without widgets.
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace talmor {
@@ -29,6 +31,10 @@ std::vector<GiornoCalendario> leggiCalendario(const Installazione &inst, const S
 // The date as "dddd, d mmm yyyy" in the regional settings ("sabato, 5 mar 2005"); empty for Null.
 // A time alone stands on the date's day zero, 30/12/1899.
 QString testoDataCalendario(const QVariant &data);
+// The time a stored text gives when it is hours and minutes (seconds too) with "." or ":" between
+// them ("15.00", "9:30", "9.30.15"), blanks around allowed; nothing for any other text or a time out
+// of range ("25.00").
+std::optional<QTime> orarioDelTesto(const QString &testo);
 // "ore " and the time in the short time format ("ore 15:00") when the text is hours and minutes
 // (seconds too) with "." or ":" between them ("15.00", "9:30"); "ore " and the text as stored
 // otherwise; empty for Null or a text of blanks.

@@ -60,6 +60,33 @@ void collegaPaginaSito(const QString &pagina, const QString &killFile, const QBy
     QFile::remove(killFile);
 }
 
+QStringList conRigaIndice(const QStringList &righe, const QStringList &riga) {
+    QStringList r;
+    for (const QString &l : righe) {
+        if (l == kUltimaRigaIndice) r << riga;
+        r << l;
+    }
+    return r;
+}
+
+void aggiungiRigaIndice(const QString &pagina, const QString &killFile, const QStringList &riga) {
+    QStringList righe;
+    {
+        FileTestoLettura vecchia(pagina);
+        while (!vecchia.eof()) righe << vecchia.leggiRiga();
+    }
+    try {
+        FileTestoScrittura copia(killFile);
+        for (const QString &r : conRigaIndice(righe, riga)) copia.scriviRiga(r);
+        copia.chiudi();
+        sostituisciFile(killFile, pagina);
+    } catch (...) {
+        QFile::remove(killFile);
+        throw;
+    }
+    QFile::remove(killFile);
+}
+
 QString prefissoSito(const QString &nomeFile) {
     return funSpaziInSottolineature(LCase(nomeFile)).value_or(QString());
 }

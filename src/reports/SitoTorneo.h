@@ -70,6 +70,15 @@ QByteArray conLinkIndice(const QByteArray &contenuto, const QByteArray &link, co
 void collegaPaginaSito(const QString &pagina, const QString &killFile, const QByteArray &link,
                        const QByteArray &marcatore = {});
 
+// The lines of an index page with `riga` before every line that is exactly kUltimaRigaIndice; every
+// other line as it was (a page without that line comes back unchanged).
+QStringList conRigaIndice(const QStringList &righe, const QStringList &riga);
+// Rewrites the index page at `pagina` line by line as conRigaIndice gives it, through the scratch
+// file `killFile`, and replaces the page only once the copy is complete (sostituisciFile). The
+// scratch file is removed, also on failure. Errors are ErroreBasic (a missing page is one; the page
+// keeps its old content).
+void aggiungiRigaIndice(const QString &pagina, const QString &killFile, const QStringList &riga);
+
 // subCreaSito on the state's tournament: writes the index (replacing it), then gives every listed
 // page its back link. A page is rewritten through html\killfile.html and replaced only once the copy
 // is complete (sostituisciFile). Errors are ErroreBasic (52 for a NomeFile that names no file, 76

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
+#include "reports/CalendarioGioco.h"
 #include "teams/PuntiSquadre.h"
 #include "teams/RecordSquadra.h"
 #include "teams/TestiSquadre.h"
@@ -67,13 +67,8 @@ QString orarioRefertiSquadre(const QVariant &orario) {
     }
     const QString testo = orario.toString();
     if (Trim(testo).isEmpty()) return QString();
-    static const QRegularExpression ora(QStringLiteral("^\\s*(\\d{1,2})[.:](\\d{2})(?:[.:](\\d{2}))?\\s*$"));
-    const QRegularExpressionMatch m = ora.match(testo);
-    if (m.hasMatch()) {
-        const QTime t(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (t == QTime(0, 0)) return QString();
-        if (t.isValid()) return Format(t, QStringLiteral("Short Time"));
-    }
+    if (const std::optional<QTime> t = orarioDelTesto(testo))
+        return *t == QTime(0, 0) ? QString() : Format(*t, QStringLiteral("Short Time"));
     return testo;
 }
 

@@ -14,6 +14,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Db.h"
 #include "platform/GridData.h"
+#include "reports/SitoTorneo.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
@@ -42,7 +43,7 @@ TEST(ReportHtmlChallenge, HomeRowGoesBeforeEveryClosingLineOnly) {
         {{"a", "</table></body></html>", kChiusura + " "}, {"a", "</table></body></html>", kChiusura + " "}},
         {{}, {}},
     };
-    for (const Caso &c : casi) EXPECT_EQ(conRigaCasaChallenge(c.righe, riga), c.attese) << c.righe.join('|').toStdString();
+    for (const Caso &c : casi) EXPECT_EQ(conRigaIndice(c.righe, riga), c.attese) << c.righe.join('|').toStdString();
 }
 
 TEST(ReportHtmlChallenge, SortDateAndPageRows) {
@@ -78,43 +79,24 @@ TEST(ReportHtmlChallenge, NameOrderKeepsThePositions) {
 // A tournament of four players, one round played (2 beats 1, 3 beats 4), the players linked to the
 // circuit by codes base+1 .. base+4.
 void torneoGiocato(AppTest &t, const QString &stem, const QString &inizio, const QString &fine, int base) {
-    Record r(layoutRecordTorneo());
-    r.set("NomeFile", stem);
-    r.set("Denominazione", QStringLiteral("Open ") + stem);
-    r.set("Localita", QStringLiteral("Ala"));
-    r.set("DataInizio", inizio);
-    r.set("DataFine", fine);
-    r.set("Provincia", QStringLiteral("TN"));
-    r.set("TipoAccoppiamento", QStringLiteral("S"));
-    r.set("Titolo1", stem.toUpper());
-    r.setCifre("NumeroTurni", 5LL);
-    r.setNumero("NumeroGiocatori", 4LL);
-    r.setCifre("TurnoInCorso", 1LL);
-    r.setCifre("TurnoAttivo", 1LL);
-    r.set("TipoTabellaElo", QStringLiteral("0 "));
-    t.installazione.scrivi(QStringLiteral("tornei\\") + stem + QStringLiteral(".dt3"), r.byte());
-    const char *risultati[] = {"0", "1", "1", "0"};
-    const char *avversari[] = {"002", "001", "004", "003"};
-    const char *colori[] = {"b", "n", "b", "n"};
-    std::vector<Record> g;
-    for (int i = 0; i < 4; ++i)
-        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(base + i + 1), [&](Record &p) {
-            p.set("EloCorrente", QString::number(1500 + 100 * i).rightJustified(5));
-            p.set("Colore", QString::fromLatin1(colori[i]));
-            p.set("Risultato", QString::fromLatin1(risultati[i]) + QString(29, u'.'));
-            p.set("SorteggioAvversario", QString::fromLatin1(avversari[i]) + QString(87, u'0'));
-            p.set("CodiceIndividuale", QString::number(base + i + 1));
-        }));
-    scriviGiocatori(t.installazione, stem, g);
+    QStringList nomi;
+    QList<int> codici;
+    for (int i = 0; i < 4; ++i) {
+        nomi << QStringLiteral("GIOCATORE %1").arg(base + i + 1);
+        codici << base + i + 1;
+    }
+    scriviTorneoUnTurno(t.installazione, stem, [&](Record &r) {
+        r.set("Denominazione", QStringLiteral("Open ") + stem);
+        r.set("Localita", QStringLiteral("Ala"));
+        r.set("DataInizio", inizio);
+        r.set("DataFine", fine);
+        r.set("Provincia", QStringLiteral("TN"));
+        r.setCifre("NumeroTurni", 5LL);
+    }, nomi, codici);
 }
 
 Record voce(const QString &codice, const QString &data, const QString &nome) {
-    Record r(layoutRecordTorneo());
-    r.set("idTorneo", codice);
-    r.set("DataInizio", data);
-    r.set("Provincia", QStringLiteral("TN"));
-    r.set("NomeFile", nome);
-    return r;
+    return voceTorneoChallenge(codice, data, QStringLiteral("TN"), nome);
 }
 
 // Circuit "GP" of 12 players: three coded tournaments with results, one scheduled, the template's

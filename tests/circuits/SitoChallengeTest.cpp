@@ -15,6 +15,7 @@
 #include "platform/Record.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
+#include "support/RigheCrLf.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -35,16 +36,6 @@ void scriviRecordTorneo(const InstallazioneTemp &inst, const DatiTorneo &d) {
     r.set("Provincia", d.provincia);
     FileCasuale f(inst.percorso("tornei\\" + d.nome + ".dt3"), 512);
     f.scriviRecord(1, r);
-}
-
-QList<QByteArray> righe(const QByteArray &contenuto) {
-    QList<QByteArray> r = contenuto.split('\n');
-    if (!r.isEmpty() && r.back().isEmpty()) r.removeLast();
-    for (QByteArray &l : r) {
-        EXPECT_TRUE(l.endsWith('\r'));
-        l.chop(1);
-    }
-    return r;
 }
 
 QByteArray golden(const char *nome) {
@@ -114,7 +105,7 @@ TEST(IndiceRisultati, RowsNewestFirstFromEachTournamentRecordEscaped) {
                            {"Open & \"E\"", "05/03/04"}});
     const QByteArray pagina = inst.leggi("html\\gp_indicechallenge.html");
     EXPECT_EQ(pagina, golden("indicechallenge.expected"));
-    const QList<QByteArray> r = righe(pagina);
+    const QList<QByteArray> r = righeCrLf(pagina);
     ASSERT_EQ(r.size(), 24 + 4 * 32 + 1);
     EXPECT_EQ(r.mid(0, 24), kAperturaRisultati);
     EXPECT_EQ(r[24 + 9], "<A>05\\03\\04</A>");
@@ -132,14 +123,14 @@ TEST(IndiceRisultati, NoTournamentGivesTheOpeningAndTheClosingLine) {
         scriviIndiceRisultati(Installazione(inst.cartella()), "GP", kTitoli, elenco);
         QList<QByteArray> atteso = kAperturaRisultati;
         atteso << "</TABLE></BODY></HTML>";
-        EXPECT_EQ(righe(inst.leggi("html\\gp_indicechallenge.html")), atteso);
+        EXPECT_EQ(righeCrLf(inst.leggi("html\\gp_indicechallenge.html")), atteso);
     }
 }
 
 TEST(IndiceRisultati, TitleLinesAreEscaped) {
     InstallazioneTemp inst;
     scriviIndiceRisultati(Installazione(inst.cartella()), "GP", {"Rossi & Figli <GP>", "", ""}, {});
-    EXPECT_EQ(righe(inst.leggi("html\\gp_indicechallenge.html"))[7], "Rossi &amp; Figli &lt;GP&gt;</FONT></b></TH>");
+    EXPECT_EQ(righeCrLf(inst.leggi("html\\gp_indicechallenge.html"))[7], "Rossi &amp; Figli &lt;GP&gt;</FONT></b></TH>");
 }
 
 TEST(IndiceRisultati, AMissingRecordFileIsAnError) {
@@ -177,7 +168,7 @@ TEST(SitoChallenge, IndexWithoutPagesAndInAMissingFolder) {
         "</TD></STRONG></FONT></TR>",
         "</TABLE></BODY></HTML>",
     };
-    EXPECT_EQ(righe(inst.leggi("html\\gp_index.html")), atteso);
+    EXPECT_EQ(righeCrLf(inst.leggi("html\\gp_index.html")), atteso);
 }
 
 TEST(SitoChallenge, ListsEveryPageAndBoxesOnlyUnmarkedWebPages) {
@@ -194,7 +185,7 @@ TEST(SitoChallenge, ListsEveryPageAndBoxesOnlyUnmarkedWebPages) {
     inst.scrivi("html\\a&b_x.html", "<HTML>\r\n</HTML>\r\n");
     scriviSitoChallenge(Installazione(inst.cartella()), "GP", kTitoli);
 
-    const QList<QByteArray> indice = righe(inst.leggi("html\\gp_index.html"));
+    const QList<QByteArray> indice = righeCrLf(inst.leggi("html\\gp_index.html"));
     ASSERT_EQ(indice.size(), 18 + 4 * 5 + 5);
     // Dir's order, names without regard to case; the page's own name in the link.
     const QList<QByteArray> link = {
@@ -238,7 +229,7 @@ TEST(SitoChallenge, FileNamesInLinksAreEscaped) {
     InstallazioneTemp inst;
     inst.scrivi("html\\r&d_x\"y.html", "<HTML>\r\n</HTML>\r\n");
     scriviSitoChallenge(Installazione(inst.cartella()), "R&D", kTitoli);
-    const QList<QByteArray> indice = righe(inst.leggi("html\\r&d_index.html"));
+    const QList<QByteArray> indice = righeCrLf(inst.leggi("html\\r&d_index.html"));
     EXPECT_EQ(indice[20], R"(<A HREF= "r&amp;d_x&quot;y.html">X&quot;y</A>)");
     EXPECT_TRUE(inst.leggi("html\\r&d_x\"y.html").contains(R"(<A HREF= "r&amp;d_index.html">Indice generale)"));
 }
@@ -254,7 +245,7 @@ TEST(SitoChallenge, TheWindowButtonWritesTheIndexQuietly) {
     ASSERT_TRUE(b->isEnabled());
     const size_t domande = t.ui().prompts().size();
     b->click();
-    const QList<QByteArray> indice = righe(t.installazione.leggi("html\\gp_index.html"));
+    const QList<QByteArray> indice = righeCrLf(t.installazione.leggi("html\\gp_index.html"));
     EXPECT_EQ(indice[8], "Uno</FONT></b></TH>");
     EXPECT_EQ(indice[20], R"(<A HREF= "gp_classifica_generale.html">Classifica generale</A>)");
     EXPECT_TRUE(t.installazione.leggi("html\\gp_classifica_generale.html").contains("<!-- Inserito>"));

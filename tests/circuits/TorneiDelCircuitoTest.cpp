@@ -8,19 +8,14 @@
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "platform/GridData.h"
+#include "support/Challenges.h"
 
 using namespace talmor;
 
 namespace {
 
-Record torneo(const QString &codice, const QString &data, const QString &provincia, const QString &nome) {
-    Record t(layoutRecordTorneo());
-    t.set("idTorneo", codice);
-    t.set("DataInizio", data);
-    t.set("Provincia", provincia);
-    t.set("NomeFile", nome);
-    return t;
-}
+// A record of the circuit's list of tournaments.
+const auto torneo = test::voceTorneoChallenge;
 
 Record giocatore(const QString &codice, const QString &nome, const QString &variazione) {
     Record g(layoutRecordGiocatore());

@@ -27,42 +27,20 @@ namespace {
 // A tournament of four players, one round played (2 beats 1, 3 beats 4), the players linked to
 // the circuit by the codes given (0: not linked).
 void torneoGiocato(AppTest &t, const QString &stem, const QList<int> &codici, int turno = 1) {
-    Record r(layoutRecordTorneo());
-    r.set("NomeFile", stem);
-    r.set("Denominazione", stem.toUpper());
-    r.set("DataInizio", QStringLiteral("10/05/24"));
-    r.set("Provincia", QStringLiteral("RM"));
-    r.set("TipoAccoppiamento", QStringLiteral("S"));
-    r.set("Titolo1", stem.toUpper());
-    r.set("Titolo2", QStringLiteral("SECONDO"));
-    r.setCifre("NumeroTurni", 12LL);
-    r.setNumero("NumeroGiocatori", 4LL);
-    r.setCifre("TurnoInCorso", turno);
-    r.setCifre("TurnoAttivo", 1LL);
-    r.set("TipoTabellaElo", QStringLiteral("0 "));
-    t.installazione.scrivi(QStringLiteral("tornei\\") + stem + QStringLiteral(".dt3"), r.byte());
-    const char *risultati[] = {"0", "1", "1", "0"};
-    const char *avversari[] = {"002", "001", "004", "003"};
-    const char *colori[] = {"b", "n", "b", "n"};
-    std::vector<Record> g;
-    for (int i = 0; i < 4; ++i)
-        g.push_back(giocatore(QStringLiteral("%1 %2").arg(stem.toUpper()).arg(codici.value(i)), [&](Record &p) {
-            p.set("EloCorrente", QString::number(1500 + 100 * i).rightJustified(5));
-            p.set("Colore", QString::fromLatin1(colori[i]));
-            p.set("Risultato", QString::fromLatin1(risultati[i]) + QString(29, u'.'));
-            p.set("SorteggioAvversario", QString::fromLatin1(avversari[i]) + QString(87, u'0'));
-            p.set("CodiceIndividuale", QString::number(codici.value(i)));
-        }));
-    scriviGiocatori(t.installazione, stem, g);
+    QStringList nomi;
+    for (int i = 0; i < 4; ++i) nomi << QStringLiteral("%1 %2").arg(stem.toUpper()).arg(codici.value(i));
+    scriviTorneoUnTurno(t.installazione, stem, [&](Record &r) {
+        r.set("Denominazione", stem.toUpper());
+        r.set("DataInizio", QStringLiteral("10/05/24"));
+        r.set("Provincia", QStringLiteral("RM"));
+        r.set("Titolo2", QStringLiteral("SECONDO"));
+        r.setCifre("NumeroTurni", 12LL);
+        r.setCifre("TurnoInCorso", turno);
+    }, nomi, codici);
 }
 
 Record voce(const QString &codice, const QString &data, const QString &nome) {
-    Record r(layoutRecordTorneo());
-    r.set("idTorneo", codice);
-    r.set("DataInizio", data);
-    r.set("Provincia", QStringLiteral("RM"));
-    r.set("NomeFile", nome);
-    return r;
+    return voceTorneoChallenge(codice, data, QStringLiteral("RM"), nome);
 }
 
 // The user's own tournament "sociale", named by basi\Ultimo.plr, and a circuit "gp" with the list.

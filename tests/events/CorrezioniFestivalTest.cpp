@@ -37,33 +37,16 @@ const QString kMembri[] = {QStringLiteral("open_a"), QStringLiteral("open_b"), Q
 
 // A member tournament of four players, one round played: 2 beats 1, 3 beats 4.
 void membro(AppTest &t, const QString &stem, const QString &denominazione = {}) {
-    Record r(layoutRecordTorneo());
-    r.set("NomeFile", stem);
-    r.set("Denominazione", denominazione.isEmpty() ? stem.toUpper() : denominazione);
-    r.set("DataInizio", QStringLiteral("10/05/24"));
-    r.set("DataFine", QStringLiteral("12/05/24"));
-    r.set("Arbitro", QStringLiteral("ARBITRO ") + stem.toUpper());
-    r.set("Provincia", QStringLiteral("RM"));
-    r.set("TipoAccoppiamento", QStringLiteral("S"));
-    r.set("Titolo1", stem.toUpper());
-    r.setCifre("NumeroTurni", 1LL);
-    r.setNumero("NumeroGiocatori", 4LL);
-    r.setCifre("TurnoInCorso", 1LL);
-    r.setCifre("TurnoAttivo", 1LL);
-    r.set("TipoTabellaElo", QStringLiteral("0 "));
-    t.installazione.scrivi(QStringLiteral("tornei\\") + stem + QStringLiteral(".dt3"), r.byte());
-    const char *risultati[] = {"0", "1", "1", "0"};
-    const char *avversari[] = {"002", "001", "004", "003"};
-    const char *colori[] = {"b", "n", "b", "n"};
-    std::vector<Record> g;
-    for (int i = 0; i < 4; ++i)
-        g.push_back(giocatore(stem.toUpper() + QStringLiteral(" GIOCATORE %1").arg(i + 1), [&](Record &p) {
-            p.set("EloCorrente", QString::number(1500 + 100 * i).rightJustified(5));
-            p.set("Colore", QString::fromLatin1(colori[i]));
-            p.set("Risultato", QString::fromLatin1(risultati[i]) + QString(29, u'.'));
-            p.set("SorteggioAvversario", QString::fromLatin1(avversari[i]) + QString(87, u'0'));
-        }));
-    scriviGiocatori(t.installazione, stem, g);
+    QStringList nomi;
+    for (int i = 0; i < 4; ++i) nomi << stem.toUpper() + QStringLiteral(" GIOCATORE %1").arg(i + 1);
+    scriviTorneoUnTurno(t.installazione, stem, [&](Record &r) {
+        r.set("Denominazione", denominazione.isEmpty() ? stem.toUpper() : denominazione);
+        r.set("DataInizio", QStringLiteral("10/05/24"));
+        r.set("DataFine", QStringLiteral("12/05/24"));
+        r.set("Arbitro", QStringLiteral("ARBITRO ") + stem.toUpper());
+        r.set("Provincia", QStringLiteral("RM"));
+        r.setCifre("NumeroTurni", 1LL);
+    }, nomi);
 }
 
 void evento(AppTest &t, const QStringList &membri) {

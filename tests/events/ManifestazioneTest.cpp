@@ -33,6 +33,7 @@
 #include "support/Errori.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -521,12 +522,9 @@ TEST(Manifestazione, TheReportsAndTheReceiptsRunAsAScenario) {
     for (const QString &a : attese) EXPECT_TRUE(e.uscita.contains(a)) << a.toStdString() << "\n" << e.uscita.toStdString();
     EXPECT_TRUE(QFileInfo::exists(inst.percorso(QStringLiteral("html\\Estate_classifica_per_provincia.html"))));
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), inst.percorso(QStringLiteral("txt\\Stampa.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    const std::optional<QString> letto = testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf")));
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QString testo = *letto;
     EXPECT_EQ(testo.count(u'\f'), 9);
     EXPECT_EQ(testo.count(QStringLiteral("la somma di Euro 15,50")), 18);
     EXPECT_FALSE(testo.contains(QStringLiteral("GIOCATORE 1 "))) << testo.toStdString();

@@ -27,6 +27,7 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/StampaValori.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -432,13 +433,9 @@ TEST(RapportoArbitrale, ScenarioValidateThenPrint) {
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("\ttblGiocatori\tGIOCATORE OPEN_A 03")));
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("ARBITRO OPEN_A")));
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), t.installazione.percorso(QStringLiteral("txt\\Stampa.pdf")),
-                        QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    const std::optional<QString> letto = testoPdf(t.installazione.percorso(QStringLiteral("txt\\Stampa.pdf")));
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QString testo = *letto;
     qsizetype dove = 0;
     for (const char *parte : {"Parte 1 - Tornei Disputati", "Parte 2 - Collegio Arbitrale.", "Parte 3 - Oneri",
                               "Parte 4 - Annotazioni", "5 - Elenco tesseramenti", "6 - Elenco documenti",

@@ -11,6 +11,7 @@
 #include "platform/Record.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 #include "rating/TorneoElo.h"
 
@@ -65,12 +66,9 @@ TEST(CartelliniScenario, CardsDocumentAndNationalTable) {
     EXPECT_EQ(e.uscita.toUtf8(), golden("cartellini_scenario.expected"));
     EXPECT_EQ(inst.leggi("txt\\Prova.txt"), golden("cartellini.txt"));
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), inst.percorso(QStringLiteral("txt\\Stampa.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
+    const std::optional<QString> letto = testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf")));
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QString testo = spaziSingoli(*letto);
     for (const char *atteso : {"Nome del Torneo: COPPA PRIMAVERA", "Inizio il: 01-mar-24", "Fine il: 03-mar-24",
                                "Luogo: MILANO", "Arbitro principale: AN NERI PAOLO", "Report Elo-FSI. Pagina"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();

@@ -18,6 +18,7 @@
 #include "reports/ElenchiGiocatori.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -187,12 +188,9 @@ static void stampaElencoDaScenario(const QString &orologio, const QString &data,
     const QString pdf = inst.percorso(QStringLiteral("txt\\Stampa.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const std::optional<QString> letto = testoPdf(pdf);
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QStringList righe = letto->split(QLatin1Char('\n'));
 
     // Each line's words in order on one line of the page.
     auto suUnaRiga = [&righe](const QStringList &parole) {

@@ -21,6 +21,7 @@
 #include "support/FinestraTorneo.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -101,13 +102,10 @@ int quante(const StampanteRegistrata &p, Tipo tipo) {
 
 // The text of a PDF, page by page (form feeds between pages), every run of blanks read as one:
 // the reader does not keep the blanks the texts carry.
-QString testoPdf(const QString &pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished());
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
+QString testoSpaziSingoli(const QString &pdf) {
+    const std::optional<QString> testo = testoPdf(pdf);
+    EXPECT_TRUE(testo) << "pdftotext is not installed or did not finish";
+    return spaziSingoli(testo.value_or(QString()));
 }
 
 // The program started on the 8 players' tournament with round 3 paired, and the slips' list open.
@@ -297,7 +295,7 @@ TEST(PannelloModuli, ScenarioPrintsTheSlipsOfTheTickedBoards) {
     EXPECT_EQ(e.uscita, "PROMPT printer  | \n" + tutti + "[x]" + quarta + tutti + "[ ]" + quarta)
         << e.uscita.toStdString();
 
-    const QString testo = testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf")));
+    const QString testo = testoSpaziSingoli(inst.percorso(QStringLiteral("txt\\Stampa.pdf")));
     for (const char *atteso :
          {"Scacchiera n. 1", "Scacchiera n. 2", "Scacchiera n. 3", "Firma Bianco", "Firma Nero",
           "risultato __________ - __________", "Turno n. 1", "Coppa Estate"})
@@ -321,7 +319,7 @@ TEST(PannelloModuli, ScenarioPrintsTheQuestionnairesOfTheTickedPlayers) {
                                      inst.cartella());
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     const QStringList pagine =
-        testoPdf(inst.percorso(QStringLiteral("txt\\Stampa.pdf"))).split(u'\f', Qt::SkipEmptyParts);
+        testoSpaziSingoli(inst.percorso(QStringLiteral("txt\\Stampa.pdf"))).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pagine.size(), 2);
     const QString richiesta =
         "Preghiamo di voler controllare i dati anagrafici indicati e di indicare le eventuali correzioni.";

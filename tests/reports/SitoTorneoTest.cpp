@@ -12,6 +12,7 @@
 #include "reports/SitoTorneo.h"
 #include "reports/Tabelloni.h"
 #include "support/InstallazioneTemp.h"
+#include "support/RigheCrLf.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
 
@@ -45,16 +46,6 @@ QByteArray leggi(const InstallazioneTemp &inst, const QString &nome) {
     QFile f(cartellaHtml(inst) + QLatin1Char('/') + nome);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     return f.readAll();
-}
-
-QList<QByteArray> righe(const QByteArray &contenuto) {
-    QList<QByteArray> r = contenuto.split('\n');
-    if (!r.isEmpty() && r.back().isEmpty()) r.removeLast();
-    for (QByteArray &l : r) {
-        EXPECT_TRUE(l.endsWith('\r'));
-        l.chop(1);
-    }
-    return r;
 }
 
 // Every file of the folder html with its bytes.
@@ -102,7 +93,7 @@ TEST(SitoTorneo, EmptyFolderGivesTheFixedLines) {
     QDir(cartellaHtml(inst)).removeRecursively();
     QDir().mkpath(cartellaHtml(inst));
     creaSitoTorneo(Installazione(inst.cartella()), statoOpen());
-    const QList<QByteArray> r = righe(leggi(inst, "open_2005_index.html"));
+    const QList<QByteArray> r = righeCrLf(leggi(inst, "open_2005_index.html"));
     ASSERT_EQ(r.size(), 22);
     EXPECT_EQ(r[7], "Open</FONT></TH>");
     EXPECT_EQ(r[11], "2005</font></TH></TABLE>");
@@ -125,7 +116,7 @@ TEST(SitoTorneo, PagesListedLinkedAndLeftAloneOnTheSecondRun) {
     scrivi(inst, "open_2005_foto.jpg", QByteArray("\r\n\0x\n\r", 6));
     scrivi(inst, "open_2005_vuota.html", "");
     creaSitoTorneo(i, statoOpen());
-    const QList<QByteArray> r = righe(leggi(inst, "open_2005_index.html"));
+    const QList<QByteArray> r = righeCrLf(leggi(inst, "open_2005_index.html"));
     ASSERT_EQ(r.size(), 22 + 5 * 5);
     const QByteArray attese[][2] = {{"open_2005_classifica_al_turno_2.html", "Classifica al turno 2"},
                                     {"open_2005_elenco.htm", "Elenc"},
@@ -156,7 +147,7 @@ TEST(SitoTorneo, PagesListedLinkedAndLeftAloneOnTheSecondRun) {
     scrivi(inst, "open_2005_nuova.html", kPagina);
     creaSitoTorneo(i, statoOpen());
     EXPECT_EQ(leggi(inst, "open_2005_nuova.html"), collegata);
-    EXPECT_EQ(righe(leggi(inst, "open_2005_index.html")).count("<A HREF= \"open_2005_nuova.html\">"), 1);
+    EXPECT_EQ(righeCrLf(leggi(inst, "open_2005_index.html")).count("<A HREF= \"open_2005_nuova.html\">"), 1);
 }
 
 TEST(SitoTorneo, AnotherTournamentsPagesAndEscapedTitles) {
@@ -167,7 +158,7 @@ TEST(SitoTorneo, AnotherTournamentsPagesAndEscapedTitles) {
     Stato s = statoOpen(QStringLiteral("open"));
     s.Titolo1 = QStringLiteral("Rossi & Figli <Open>");
     creaSitoTorneo(i, s);
-    const QList<QByteArray> r = righe(leggi(inst, "open_index.html"));
+    const QList<QByteArray> r = righeCrLf(leggi(inst, "open_index.html"));
     EXPECT_EQ(r[7], "Rossi &amp; Figli &lt;Open&gt;</FONT></TH>");
     ASSERT_EQ(r.size(), 22 + 10);
     EXPECT_EQ(r[24], "B classifica");
@@ -182,7 +173,7 @@ TEST(SitoTorneo, AFailedRewriteKeepsThePage) {
     QDir().mkpath(cartellaHtml(inst) + "/killfile.html");  // the scratch page cannot be written
     EXPECT_THROW(creaSitoTorneo(Installazione(inst.cartella()), statoOpen()), ErroreBasic);
     EXPECT_EQ(leggi(inst, "open_2005_a.html"), kPagina);
-    EXPECT_EQ(righe(leggi(inst, "open_2005_index.html")).size(), 27);
+    EXPECT_EQ(righeCrLf(leggi(inst, "open_2005_index.html")).size(), 27);
 }
 
 namespace {
@@ -275,7 +266,7 @@ TEST(SitoTorneo, ChartsAndSiteFromTheProgram) {
     QStringList pagine = QDir(cartellaHtml(inst)).entryList({"open_2005_*"}, QDir::Files, QDir::Name);
     pagine.removeAll("open_2005_index.html");
     EXPECT_EQ(pagine, attese);
-    const QList<QByteArray> indice = righe(leggi(inst, "open_2005_index.html"));
+    const QList<QByteArray> indice = righeCrLf(leggi(inst, "open_2005_index.html"));
     ASSERT_EQ(indice.size(), 22 + 4 * 5);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(indice[22 + 5 * k], "<A HREF= \"" + attese[k].toLatin1() + "\">");

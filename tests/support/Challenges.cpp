@@ -2,6 +2,7 @@
 
 #include "circuits/Challenge.h"
 #include "core/Puntatori.h"
+#include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
 #include "platform/Db.h"
 #include "platform/FileCasuale.h"
@@ -74,6 +75,15 @@ std::vector<Record> leggiGiocatoriChallenge(const InstallazioneTemp &inst, const
     FileCasuale f = file.apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
     std::vector<Record> r;
     for (int n = 1; n <= f.numeroRecord(); ++n) r.push_back(f.leggiRecord(n, layoutGiocatoreChallenge()));
+    return r;
+}
+
+Record voceTorneoChallenge(const QString &codice, const QString &data, const QString &provincia, const QString &nome) {
+    Record r(layoutRecordTorneo());
+    r.set("idTorneo", codice);
+    r.set("DataInizio", data);
+    r.set("Provincia", provincia);
+    r.set("NomeFile", nome);
     return r;
 }
 

@@ -38,6 +38,9 @@ Record giocatoreChallenge(const QString &nome, int codice, const std::function<v
 Record giocatoreChallengeCon(const QString &nome, int codice,
                              const std::vector<std::pair<const char *, QString>> &campi,
                              const QStringList &performance = {});
+// A record of the circuit's list of tournaments (RecordTorneo) with idTorneo, DataInizio, Provincia
+// and NomeFile set, every other field never written.
+Record voceTorneoChallenge(const QString &codice, const QString &data, const QString &provincia, const QString &nome);
 // Adds a club to table Circoli of the installation's local archive.
 void aggiungiCircoloArchivio(const InstallazioneTemp &inst, const QString &sigla, const QString &nome);
 // Writes the circuit's files.

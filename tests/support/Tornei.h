@@ -1,5 +1,6 @@
 #pragma once
 // A small builder of tournaments for tests: records written through the real layouts.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,14 @@ struct TorneoProva {
 
 // Writes tornei\<nome>.dt3 (and, when `puntatore`, basi\Ultimo.plr naming it).
 void scriviTorneo(const InstallazioneTemp &inst, const TorneoProva &t, bool puntatore = true);
+
+// A tournament of four players with round 1 played: tornei\<nome>.dt3 with NomeFile `nome`, Titolo1
+// the name in capitals, Swiss pairing ("S"), 4 players, TurnoInCorso and TurnoAttivo 1, no Elo
+// table ("0 ") and whatever `riempi` sets; tornei\<nome>.plr with the players named `giocatori`, Elo
+// 1500, 1600, 1700, 1800, where 2 beats 1 and 3 beats 4 (the first of each pair white) and, when
+// `codici` is given, the k-th player's CodiceIndividuale is codici[k].
+void scriviTorneoUnTurno(const InstallazioneTemp &inst, const QString &nome, const std::function<void(Record &)> &riempi,
+                         const QStringList &giocatori, const QList<int> &codici = {});
 
 // A player record with the fields a new registration gives (name, thirty "." results) and whatever
 // `riempi` sets.

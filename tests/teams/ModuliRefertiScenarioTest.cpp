@@ -11,6 +11,7 @@
 
 #include "core/DatabaseTorneo.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "teams/TorneoSquadre.h"
 
 using namespace talmor;
@@ -50,15 +51,6 @@ void torneoCoppa(const InstallazioneTemp &inst) {
 
 QString riga(const QStringList &celle) { return celle.join('\t') + '\n'; }
 
-QString testoPdf(const QString &percorso) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) return QString();
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
-}
-
 }  // namespace
 
 TEST(ModuliRefertiScenario, FormsOfTheRoundAndScoresheet) {
@@ -86,7 +78,7 @@ TEST(ModuliRefertiScenario, FormsOfTheRoundAndScoresheet) {
     EXPECT_TRUE(e.uscita.contains("txtEtichettaStampe text=\"Calendario e dati a referto\""));
 
     // Three forms, each with both rosters, reserves included.
-    const QString pdf = testoPdf(inst.percorso("txt\\Stampa.pdf"));
+    const QString pdf = spaziSingoli(testoPdf(inst.percorso("txt\\Stampa.pdf")).value_or(QString()));
     ASSERT_FALSE(pdf.isEmpty()) << "pdftotext is not installed or the PDF is missing";
     const QStringList pagine = pdf.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pagine.size(), 3);

@@ -16,6 +16,7 @@
 #include "platform/ui/Geometria.h"
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
+#include "support/TestoPdf.h"
 #include "teams/TorneoSquadre.h"
 #include "teams/ui/PannelloReportSquadre.h"
 #include "teams/ui/frmSquadre.h"
@@ -247,12 +248,9 @@ TEST(ReportSquadreScenario, RoundListDocumentPrintoutAndPage) {
     vista.chop(2);
     EXPECT_TRUE(e.uscita.contains("\n" + vista.replace("\r\n", "\n") + "\n")) << e.uscita.toStdString();
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), inst.percorso("txt\\Stampa.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(" +"), " ");
+    const std::optional<QString> letto = testoPdf(inst.percorso("txt\\Stampa.pdf"));
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QString testo = spaziSingoli(*letto);
     for (const char *atteso : {"Coppa Italia Roma 2026", "Squadra bianca", "Scacchi Roma", "Cavallo Torino",
                                "2.0 - 2.0", "____ - ____", "Accoppiamenti e risultati squadre turno n. 2 Coppa Italia",
                                "Pagina 1"})

@@ -25,34 +25,10 @@ QStringList rigaCasaChallenge(const QString &circuito) {
             QStringLiteral("Home page Challenge</font></strong></A> </div></td></tr>")};
 }
 
-QStringList conRigaCasaChallenge(const QStringList &righe, const QStringList &riga) {
-    QStringList r;
-    for (const QString &l : righe) {
-        if (l == kUltimaRigaIndice) r << riga;
-        r << l;
-    }
-    return r;
-}
-
 void aggiungiRigaCasaChallenge(const Installazione &inst, const QString &circuito, const QString &nomeFile) {
     const QString pagina = inst.percorso(QStringLiteral("html\\") + nomeIndiceSito(nomeFile));
     if (!QFile::exists(pagina)) return;
-    QStringList righe;
-    {
-        FileTestoLettura vecchia(pagina);
-        while (!vecchia.eof()) righe << vecchia.leggiRiga();
-    }
-    const QString killFile = inst.percorso(QStringLiteral("html\\killfile"));
-    try {
-        FileTestoScrittura copia(killFile);
-        for (const QString &r : conRigaCasaChallenge(righe, rigaCasaChallenge(circuito))) copia.scriviRiga(r);
-        copia.chiudi();
-        sostituisciFile(killFile, pagina);
-    } catch (...) {
-        QFile::remove(killFile);
-        throw;
-    }
-    QFile::remove(killFile);
+    aggiungiRigaIndice(pagina, inst.percorso(QStringLiteral("html\\killfile")), rigaCasaChallenge(circuito));
 }
 
 QString dataOrdinamentoChallenge(const QString &dataInizio) {

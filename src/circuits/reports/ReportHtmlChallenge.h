@@ -20,10 +20,6 @@ class Installazione;
 // are escaped so that the link still names the file.
 QStringList rigaCasaChallenge(const QString &circuito);
 
-// The lines of an index page with `riga` before every line that is exactly "</TABLE></BODY></HTML>";
-// every other line as it was (a page without that line comes back unchanged).
-QStringList conRigaCasaChallenge(const QStringList &righe, const QStringList &riga);
-
 // Adds the row to html\<P>_index.html of tournament `nomeFile` (SitoTorneo.h names it): the page
 // copied line by line into html\killfile with the row added, put in place in one step
 // (sostituisciFile) and the scratch file removed, also after an error. A missing page is left

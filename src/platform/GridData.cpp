@@ -3,6 +3,7 @@
 #include <QChar>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -619,13 +620,46 @@ void GridData::setSort(Ordinamento o) {
 
     std::vector<int> ordine(static_cast<size_t>(quante));
     for (int r = 0; r < quante; ++r) ordine[size_t(r)] = r;
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-        for (int k = 0; k < chiavi; ++k) {
-            const int v = confrontaCelle(a, b, k);
-            if (v != 0) return giu ? v > 0 : v < 0;
+    if (generale && chiavi == 1) {
+        // One generic key, the common case of a long list sorted by name: the rows are sorted as
+        // small entries that carry the cell's kind and the first eight bytes of its folded text, so
+        // that most comparisons read neither the cells nor their keys. The bytes are packed with the
+        // first one highest and blanks past the end as 0, the lowest byte: where two packings differ,
+        // their order is that of the folded texts; where they agree the full comparison decides.
+        struct Voce {
+            std::uint64_t prefisso = 0;
+            int riga = 0;
+            int genere = 0;
+            bool piegata = false;
+        };
+        std::vector<Voce> voci(static_cast<size_t>(quante));
+        for (int r = 0; r < quante; ++r) {
+            const Chiave &c = letture[size_t(r)];
+            Voce &v = voci[size_t(r)];
+            v.riga = r;
+            v.genere = c.genere;
+            v.piegata = c.piegata.has_value();
+            if (v.piegata)
+                for (size_t i = 0; i < 8; ++i)
+                    v.prefisso = (v.prefisso << 8) | (i < c.piegata->size() ? std::uint8_t((*c.piegata)[i]) : 0);
         }
-        return false;
-    });
+        const auto prima = [&](int v) { return giu ? v > 0 : v < 0; };
+        std::stable_sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
+            if (a.genere != b.genere) return prima(a.genere < b.genere ? -1 : 1);
+            if (a.genere == 2 && a.piegata && b.piegata && a.prefisso != b.prefisso)
+                return prima(a.prefisso < b.prefisso ? -1 : 1);
+            return prima(confrontaCelle(a.riga, b.riga, 0));
+        });
+        for (int r = 0; r < quante; ++r) ordine[size_t(r)] = voci[size_t(r)].riga;
+    } else {
+        std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+            for (int k = 0; k < chiavi; ++k) {
+                const int v = confrontaCelle(a, b, k);
+                if (v != 0) return giu ? v > 0 : v < 0;
+            }
+            return false;
+        });
+    }
     std::vector<Riga> ordinate;
     ordinate.reserve(size_t(quante));
     for (int r : ordine) ordinate.push_back(std::move(righe_[size_t(primaRiga + r)]));

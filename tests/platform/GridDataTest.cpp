@@ -252,6 +252,37 @@ TEST(GridData, GeneralSortOfTextsOrdersAsTheCaseInsensitiveCompare) {
     EXPECT_EQ(colonna(g, 0), atteso);
 }
 
+TEST(GridData, GeneralSortOfLongTextsSharingTheirStartKeepsTheCompareAndEqualRowsInPlace) {
+    // Names alike in their first eight characters or more, differing after them, in case alone or
+    // not at all (those keep their original order, in either direction), with a NUL and a blank
+    // within them, among numbers and empty cells.
+    const QString nul = QStringLiteral("ROSSIMAR") + QChar(u'\0') + QStringLiteral("X");
+    const QStringList testi = {"ROSSIMARIO", "rossimario", "ROSSIMAR", "rossimarina", "ROSSIMARIA B", "ROSSIMA",
+                               "ROSSIMARIO", nul, "ROSSIMAR", "", "12", "rossimaria", "ROSSIMARINA", "rossimar io",
+                               "ROSSIMARIÒ", "rossimario", "", "7"};
+    const auto genere = [](const QString &t) { return t.isEmpty() ? 0 : cellaNumerica(t) ? 1 : 2; };
+    for (const Ordinamento o : {Ordinamento::GeneraleCrescente, Ordinamento::GeneraleDecrescente}) {
+        const bool giu = o == Ordinamento::GeneraleDecrescente;
+        std::vector<int> atteso(size_t(testi.size()));
+        for (int i = 0; i < testi.size(); ++i) atteso[size_t(i)] = i;
+        std::stable_sort(atteso.begin(), atteso.end(), [&](int a, int b) {
+            const QString &x = testi[a], &y = testi[b];
+            int v = genere(x) - genere(y);
+            if (v == 0 && genere(x) == 1) v = x.toInt() - y.toInt();
+            if (v == 0 && genere(x) == 2) v = x.compare(y, Qt::CaseInsensitive);
+            return giu ? v > 0 : v < 0;
+        });
+        QStringList righe, attese;
+        for (int i = 0; i < testi.size(); ++i) righe << QString::number(i) + QLatin1Char('\t') + testi[i];
+        for (const int i : atteso) attese << QString::number(i);
+        GridData g;
+        riempi(g, 2, righe);
+        g.setCol(1);
+        g.setSort(o);
+        EXPECT_EQ(colonna(g, 0), attese) << static_cast<int>(o);
+    }
+}
+
 TEST(GridData, SortUsesColToColSelAsKeysAndRowToRowSelAsRange) {
     GridData g;
     riempi(g, 3, {"1\tB\t2", "2\tA\t9", "3\tB\t1", "4\tA\t3"});

@@ -352,14 +352,8 @@ TEST(ReportHtmlChallenge, TheIndexPagesOpenInHeadlessChromiumAndLinkOnlyFilesOfT
         }
         EXPECT_EQ(home, c.home ? 1 : 0);
 
-        QString dom;
-        const QImage img = schermataChromium(html.absoluteFilePath(c.pagina), QSize(1000, 700), &dom);
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.size(), QSize(1000, 700));
-        for (const QString &testo : c.testi) EXPECT_TRUE(dom.contains(testo)) << testo.toStdString();
-        std::map<unsigned, int> colori = coloriSchermata(img);
-        EXPECT_GT(colori.size(), 10u);
-        EXPECT_GT(colori[0x0033FF], 1000);  // the bands of the heading lines and the title
+        const std::map<unsigned, int> colori =
+            paginaLeggibile(html.absoluteFilePath(c.pagina), QSize(1000, 700), c.testi);
         // The logo's green disc inside its red ring: far more pixels than the green of the titles.
         int disco = 0;
         for (const auto &[colore, quanti] : colori)

@@ -68,4 +68,19 @@ std::map<unsigned, int> coloriSchermata(const QImage &img) {
     return colori;
 }
 
+std::map<unsigned, int> paginaLeggibile(const QString &pagina, QSize dimensione, const QStringList &testi) {
+    QString dom;
+    const QImage img = schermataChromium(pagina, dimensione, &dom);
+    if (img.isNull()) {
+        ADD_FAILURE() << "no screenshot of " << pagina.toStdString();
+        return {};
+    }
+    EXPECT_EQ(img.size(), dimensione);
+    for (const QString &testo : testi) EXPECT_TRUE(dom.contains(testo)) << testo.toStdString();
+    std::map<unsigned, int> colori = coloriSchermata(img);
+    EXPECT_GT(colori.size(), 10u);
+    EXPECT_GT(colori[0x0033FF], 1000);  // the bands of the heading lines and the title
+    return colori;
+}
+
 }  // namespace talmor::test

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -20,5 +21,11 @@ QImage schermataChromium(const QString &pagina, QSize dimensione, QString *dom =
 
 // How many pixels of each colour (0xRRGGBB) the image holds.
 std::map<unsigned, int> coloriSchermata(const QImage &img);
+
+// The checks every page of the program's sites passes in the browser: the screenshot of `pagina`
+// has the window's size `dimensione`, more than ten colours and the blue of the heading bands over
+// more than 1000 pixels, and the browser read every one of `testi` from the page. The screenshot's
+// colours as coloriSchermata counts them; none (and a test failure) when the browser gave no picture.
+std::map<unsigned, int> paginaLeggibile(const QString &pagina, QSize dimensione, const QStringList &testi);
 
 }  // namespace talmor::test

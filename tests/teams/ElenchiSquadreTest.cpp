@@ -399,15 +399,7 @@ TEST_F(ComandiElenchi, SitePagesOpenInHeadlessChromium) {
         EXPECT_FALSE(byte.contains("\xC3")) << "a character written in UTF-8";
         for (const QString &testo : c.testi)
             if (testo.contains(QChar(0xE0))) EXPECT_TRUE(byte.contains(testo.toLatin1())) << testo.toStdString();
-        QString dom;
-        const QImage img = schermataChromium(t.installazione.percorso(QStringLiteral("html\\") + c.pagina),
-                                             QSize(1000, 600), &dom);
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.size(), QSize(1000, 600));
-        for (const QString &testo : c.testi) EXPECT_TRUE(dom.contains(testo)) << testo.toStdString();
-        std::map<unsigned, int> colori = coloriSchermata(img);
-        EXPECT_GT(colori.size(), 10u);
-        EXPECT_GT(colori[0x0033FF], 1000);  // the bands of the heading lines and the title
+        paginaLeggibile(t.installazione.percorso(QStringLiteral("html\\") + c.pagina), QSize(1000, 600), c.testi);
     }
 }
 

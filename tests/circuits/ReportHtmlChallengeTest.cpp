@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 
 #include "circuits/Challenge.h"
 #include "circuits/reports/ReportHtmlChallenge.h"
@@ -15,6 +18,7 @@
 #include "platform/Db.h"
 #include "platform/GridData.h"
 #include "reports/SitoTorneo.h"
+#include "support/Browser.h"
 #include "support/Challenges.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
@@ -153,6 +157,24 @@ void esegui(AppTest &t, frmChallenge &f, int risposte = 1) {
     EXPECT_EQ(t.ui().rispostePendenti(), 0u);
 }
 
+// The names a page makes the browser fetch (HREF, SRC, BACKGROUND) as the browser reads them: the
+// entities the page writes undone, every backslash a slash.
+QStringList collegamenti(const QByteArray &pagina) {
+    static const QRegularExpression attributo(QStringLiteral(R"re((?:HREF|SRC|BACKGROUND)\s*=\s*"([^"]*)")re"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QRegularExpressionMatch &m : attributo.globalMatch(QString::fromLatin1(pagina))) {
+        QString nome = m.captured(1);
+        nome.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QLatin1Char('\\'), QLatin1Char('/'));
+        r << nome;
+    }
+    return r;
+}
+
 }  // namespace
 
 TEST(ReportHtmlChallenge, PublishesEverythingOnceAndASecondRunChangesNoByte) {
@@ -286,4 +308,58 @@ TEST(ReportHtmlChallenge, TheWholeSiteAsAScenario) {
                                                 t.installazione.cartella());
     ASSERT_EQ(ancora.codice, 0) << ancora.uscita.toStdString();
     EXPECT_EQ(cartellaHtml(t), html);
+}
+
+// The results index and the circuit index in a real browser: every name they link or draw is a
+// file in the folder html but the home link, whose page the site's owner provides; the browser
+// reads the rows and labels, and the screenshot shows the heading bands and, on the circuit index,
+// the logo.
+TEST(ReportHtmlChallenge, TheIndexPagesOpenInHeadlessChromiumAndLinkOnlyFilesOfTheSite) {
+    if (!chromiumDisponibile()) GTEST_SKIP() << "chromium is not on PATH";
+    AppTest t;
+    circuitoGP(t);
+    frmChallenge &f = t.app().forms().carica<frmChallenge>();
+    esegui(t, f);
+    ASSERT_EQ(t.ui().ultimoMessaggio(), "FATTO!");
+    const QDir html(t.installazione.percorso(QStringLiteral("html")));
+    struct Caso {
+        const char *pagina;
+        QStringList testi;  // rows and labels as the browser reads them
+        bool logo, home;
+    } casi[] = {
+        {"gp_indicechallenge.html",
+         {"Risultati e classifiche tornei.", "Elenco tornei disponibili", "Ala Open terzo", "Ala Open primo",
+          "Ala Open secondo", "Indice generale competizione"},
+         false,
+         false},
+        {"gp_index.html",
+         {"Pagina della competizione", "Classifica generale", "Risultati e classifiche tornei",
+          "Statistiche per regione", "Home"},
+         true,
+         true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.pagina);
+        int home = 0;
+        for (const QString &n : collegamenti(t.installazione.leggi(QStringLiteral("html\\") + c.pagina))) {
+            if (n == QLatin1String("index.html")) {
+                ++home;
+                continue;
+            }
+            const QString file = QDir::cleanPath(html.absoluteFilePath(n));
+            EXPECT_TRUE(file.startsWith(html.absolutePath() + QLatin1Char('/'))) << n.toStdString();
+            EXPECT_TRUE(QFileInfo(file).isFile()) << n.toStdString();
+        }
+        EXPECT_EQ(home, c.home ? 1 : 0);
+
+        const std::map<unsigned, int> colori =
+            paginaLeggibile(html.absoluteFilePath(c.pagina), QSize(1000, 700), c.testi);
+        // The logo's green disc inside its red ring: far more pixels than the green of the titles.
+        int disco = 0;
+        for (const auto &[colore, quanti] : colori)
+            if (std::abs(int(colore >> 16) - 153) <= 16 && std::abs(int(colore >> 8 & 0xFF) - 255) <= 16 &&
+                std::abs(int(colore & 0xFF) - 102) <= 16)
+                disco += quanti;
+        EXPECT_EQ(disco > 15000, c.logo) << disco;
+    }
 }

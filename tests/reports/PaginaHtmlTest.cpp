@@ -1,18 +1,12 @@
 // The web page of a report: its name, its lines byte for byte with the texts from data escaped, the
 // folder html created when missing, the button of the report view, and the page in a real browser.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QUrl>
-#include <set>
 
 #include "core/ui/Avvio.h"
 #include "core/ui/PannelloReport.h"
@@ -23,6 +17,7 @@
 #include "platform/Testo.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/PaginaHtml.h"
+#include "support/Browser.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 
@@ -221,8 +216,7 @@ TEST(PaginaHtml, FromTheReportViewWithoutAMessage) {
 }
 
 TEST(PaginaHtml, OpensInHeadlessChromium) {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not on PATH";
+    if (!chromiumDisponibile()) GTEST_SKIP() << "chromium is not on PATH";
 
     InstallazioneTemp inst;
     Installazione in(inst.cartella());
@@ -232,41 +226,13 @@ TEST(PaginaHtml, OpensInHeadlessChromium) {
     const QString pagina =
         scriviPaginaHtml(in, nomePaginaHtml("Coppa", kTitoloClassifica), kTitoli, kTitoloClassifica, g);
 
-    QTemporaryDir profilo;
-    ASSERT_TRUE(profilo.isValid());
-    const QString png = profilo.filePath(QStringLiteral("pagina.png"));
-    QStringList argomenti{"--headless",
-                          "--disable-gpu",
-                          "--no-first-run",
-                          "--disable-background-networking",
-                          "--disable-component-update",
-                          "--disable-sync",
-                          "--user-data-dir=" + profilo.filePath(QStringLiteral("dati")),
-                          "--screenshot=" + png,
-                          "--window-size=800,500"};
-    // The browser's sandbox refuses to run as root.
-    if (geteuid() == 0) argomenti << "--no-sandbox";
-    argomenti << QUrl::fromLocalFile(pagina).toString();
-    QProcess p;
-    p.start(chromium, argomenti);
-    ASSERT_TRUE(p.waitForFinished(120000)) << "chromium did not end";
-    ASSERT_TRUE(QFile::exists(png)) << p.readAllStandardError().toStdString();
-
-    const QImage img(png);
+    const QImage img = schermataChromium(pagina, QSize(800, 500));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.size(), QSize(800, 500));
-    std::set<QRgb> colori;
-    int blu = 0, grigio = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
-            colori.insert(c);
-            blu += c == 0x0033FF;     // the bands of the heading lines and the title
-            grigio += c == 0xE4E4E4;  // the ground of the report's table
-        }
+    std::map<unsigned, int> colori = coloriSchermata(img);
     EXPECT_GT(colori.size(), 10u);
-    EXPECT_GT(blu, 1000);
-    EXPECT_GT(grigio, 1000);
+    EXPECT_GT(colori[0x0033FF], 1000);  // the bands of the heading lines and the title
+    EXPECT_GT(colori[0xE4E4E4], 1000);  // the ground of the report's table
     // Below the table the page shows its background picture, not the browser's white.
     const QColor fondo = img.pixelColor(img.width() - 5, img.height() - 5);
     EXPECT_NEAR(fondo.red(), 250, 4);

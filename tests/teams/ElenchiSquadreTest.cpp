@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "reports/CalendarioGioco.h"
+#include "support/Browser.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
@@ -367,6 +369,38 @@ TEST_F(ComandiElenchi, SiteWritesThePagesAndTheIndexWithOneBackLinkAPage) {
     }
     for (const QString &nome : QDir(t.installazione.percorso("html")).entryList(QDir::Files))
         EXPECT_EQ(nome, nome.toLower());
+}
+
+// The site in a real browser: the index, the team standings and the team list open and draw their
+// heading bands, and "Città" (a team's town in the standings, the heading of the team list), written
+// as the single byte 0xE0, is what the browser reads back.
+TEST_F(ComandiElenchi, SitePagesOpenInHeadlessChromium) {
+    if (!chromiumDisponibile()) GTEST_SKIP() << "chromium is not on PATH";
+    apri();
+    {
+        FileCasuale file(t.installazione.percorso("tornei\\Coppa.sqd"), 512);
+        Record r = file.leggiRecord(1, layoutRecordSquadra());
+        r.set("CittaSquadra", QStringLiteral("Città di Castello"));
+        file.scriviRecord(1, r);
+    }
+    f->findChild<QToolButton *>("cmdSitoInternet")->click();
+    for (const auto &p : t.ui().prompts()) ADD_FAILURE() << p.testo.toStdString();
+    struct Caso {
+        const char *pagina;
+        QStringList testi;  // as the browser reads them
+    } casi[] = {
+        {"coppa_index.html", {"Pagina del Torneo", "Classifiche per squadre", "Elenco squadre"}},
+        {"coppa_classifiche_per_squadre.html", {"Classifiche per squadre", "Città di Castello", "Indice Torneo"}},
+        {"coppa_elenco_squadre.html", {"Elenco Squadre", "Città", "Indice Torneo"}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.pagina);
+        const QByteArray byte = t.installazione.leggi(QStringLiteral("html\\") + c.pagina);
+        EXPECT_FALSE(byte.contains("\xC3")) << "a character written in UTF-8";
+        for (const QString &testo : c.testi)
+            if (testo.contains(QChar(0xE0))) EXPECT_TRUE(byte.contains(testo.toLatin1())) << testo.toStdString();
+        paginaLeggibile(t.installazione.percorso(QStringLiteral("html\\") + c.pagina), QSize(1000, 600), c.testi);
+    }
 }
 
 // The road of the team lists and the site through the scenario runner: the team list dumped as the

@@ -1,8 +1,6 @@
 // The individual and board standings of the team tournament and the player crosstable: the commands
 // of PannelloClassificheSquadre that the main window's standings engine computes.
-#include "core/CopiaDiRitorno.h"
 #include "core/FileDelTorneo.h"
-#include "core/Puntatori.h"
 #include "core/ui/Applicazione.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
@@ -12,6 +10,7 @@
 #include "standings/ui/PannelloRisultati.h"
 #include "teams/ClassificheIndividualiSquadre.h"
 #include "teams/Squadre.h"
+#include "teams/ui/FinestraPrincipaleSquadre.h"
 #include "teams/ui/PannelloClassificheSquadre.h"
 #include "teams/ui/PannelloReportSquadre.h"
 #include "teams/ui/frmSquadre.h"
@@ -35,21 +34,11 @@ void scriviRighe(GridData &g, const RigheSquadre &r, int colonnaCourier) {
     }
 }
 
-// The main window's standings of the team tournament: the main window loaded hidden on it (the
-// pointer file names it while the engine runs; its bytes come back on every route out, removed when
-// there was none), then the engine as the standings command runs it. Its grid read into rows.
+// The main window's standings of the team tournament: the main window loaded hidden on it (or its
+// record read again when loaded), then the engine as the standings command runs it. Its grid read
+// into rows.
 RigheSquadre calcolaConFinestraPrincipale(Applicazione &a, const FileDelTorneo &file) {
-    const Installazione &inst = a.installazione();
-    // Only the pointer file goes back: the engine's values in the state are what the report shows.
-    Stato statoNonRipristinato;
-    CopiaDiRitorno puntatore(statoNonRipristinato, {inst.percorso(puntatori::kUltimoTorneo)});
-    scriviPuntatore(inst, puntatori::kUltimoTorneo, file.nome());
-    Forms &forms = a.forms();
-    frmTorneo *t = forms.trova<frmTorneo>();
-    if (t)
-        t->subCaricaFileDT2();  // the current counts, as a first load would give them
-    else
-        t = &forms.carica<frmTorneo>();
+    frmTorneo *t = &finestraPrincipaleSulTorneo(a, file, true);
     PannelloRisultati &risultati = t->pannello<PannelloRisultati>();
     PannelloReport &report = t->pannello<PannelloReport>();
     risultati.subCalcoloClassifica();

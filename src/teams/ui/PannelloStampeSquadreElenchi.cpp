@@ -4,9 +4,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "core/CopiaDiRitorno.h"
 #include "core/FileDelTorneo.h"
-#include "core/Puntatori.h"
 #include "core/ui/Applicazione.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Errore.h"
@@ -16,6 +14,7 @@
 #include "teams/ClassificheIndividualiSquadre.h"
 #include "teams/ElenchiSquadre.h"
 #include "teams/Squadre.h"
+#include "teams/ui/FinestraPrincipaleSquadre.h"
 #include "teams/ui/PannelloReportSquadre.h"
 #include "teams/ui/PannelloStampeSquadre.h"
 #include "teams/ui/frmSquadre.h"
@@ -33,18 +32,6 @@ std::vector<Record> squadreSePresenti(const FileDelTorneo &file) {
 const char *const kPassiSito[] = {
     "mnuElenchiSquadre", "mnuStampaCalendario",   "mnuTabelloneSquadre",     "mnuClassificaSquadre",
     "mnuStampaReferti",  "mnuTabelloneGiocatori", "mnuClassificaScacchiera", "mnuStampaResponsabiliSede"};
-
-// The main window, loaded hidden on the team tournament when it is not loaded yet: the pointer file
-// names the tournament while the window loads and gets its bytes back afterwards.
-frmTorneo &finestraPrincipale(Applicazione &a) {
-    Forms &forms = a.forms();
-    if (frmTorneo *t = forms.trova<frmTorneo>()) return *t;
-    const Installazione &inst = a.installazione();
-    Stato statoNonRipristinato;
-    CopiaDiRitorno puntatore(statoNonRipristinato, {inst.percorso(puntatori::kUltimoTorneo)});
-    scriviPuntatore(inst, puntatori::kUltimoTorneo, FileDelTorneo::corrente(inst, a.stato).nome());
-    return forms.carica<frmTorneo>();
-}
 
 }  // namespace
 
@@ -119,7 +106,9 @@ void PannelloStampeSquadre::subFaiSitoTorneoSquadre() {
         voce->trigger();
         report.cmdNuovoHTML_Click();
     }
-    finestraPrincipale(app()).pannello<PannelloStampe>().subCreaSito();
+    finestraPrincipaleSulTorneo(app(), FileDelTorneo::corrente(app().installazione(), stato()), false)
+        .pannello<PannelloStampe>()
+        .subCreaSito();
     f.cmdPulisciVideo_Click();
 }
 

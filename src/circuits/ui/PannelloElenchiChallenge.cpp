@@ -1,7 +1,6 @@
 #include "circuits/ui/PannelloElenchiChallenge.h"
 
 #include <QLineEdit>
-#include <QProgressBar>
 
 #include "circuits/Challenge.h"
 #include "circuits/TorneiChallenge.h"
@@ -45,13 +44,6 @@ struct RicercheComando {
     Ricerca nomeRegione() { return std::ref(regione); }
     Ricerca datiScuola() { return std::ref(scuola); }
     RicercaRicordata circolo, regione, scuola;
-};
-
-// Unloads the progress window however the check ends.
-struct ChiudiProgresso {
-    Applicazione &app;
-    frmProgresso &w;
-    ~ChiudiProgresso() { app.forms().scarica(&w); }
 };
 
 template <typename T>
@@ -187,20 +179,10 @@ void PannelloElenchiChallenge::mnuElaborazioniControlloTesseramenti_Click() {
     PannelloReportChallenge &report = frm().pannello<PannelloReportChallenge>();
     FlexGrid *griglia = report.msgStampe();
     griglia->hide();
-    frmProgresso &progresso = app().forms().carica<frmProgresso>();
-    ChiudiProgresso chiudi{app(), progresso};
-    const int larghezza = progresso.larghezzaBarra();
-    progresso.ProgressBar1->setMaximum(larghezza);
-    progresso.ProgressBar1->setValue(0);
-    progresso.show();
-    QString ultima;
+    ProgressoComando progresso(app());
+    const int larghezza = progresso.larghezza();
     aggiungiTessere(griglia->dati(), msgCorrezioniAnagrafiche_->dati(), [&](int i, int totale) {
-        const int valore = valoreControllo(i, totale, larghezza);
-        const QString didascalia = didascaliaControllo(i, totale);
-        // Painting is what costs: only a change of the bar or of the caption is painted.
-        if (valore == progresso.ProgressBar1->value() && didascalia == ultima) return;
-        ultima = didascalia;
-        progresso.avanza(valore, didascalia);
+        progresso.avanza(valoreControllo(i, totale, larghezza), didascaliaControllo(i, totale));
     });
     griglia->show();
     report.txtEtichettaStampe()->setText(kEtichettaPartecipanti);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QTextEdit>
 
 #include <optional>
@@ -37,31 +36,16 @@ using namespace basic;
 
 namespace {
 
-// The progress window of a batch, unloaded however the batch ends.
+// The progress window of a batch: tournament i of totale done.
 class Progresso {
 public:
-    explicit Progresso(Applicazione &app) : app_(app), w_(app.forms().carica<frmProgresso>()) {
-        larghezza_ = w_.larghezzaBarra();
-        w_.ProgressBar1->setMaximum(larghezza_);
-        w_.ProgressBar1->setValue(0);
-        w_.show();
-        w_.repaint();
-    }
-    ~Progresso() { app_.forms().scarica(&w_); }
-    Progresso(const Progresso &) = delete;
-    Progresso &operator=(const Progresso &) = delete;
+    explicit Progresso(Applicazione &app) : w_(app) {}
     void avanza(int i, int totale) {
-        const int valore = valoreAvanzamento(i, totale, larghezza_);
-        const QString didascalia = didascaliaAvanzamento(i, totale);
-        // Painting is what costs: only a change of the bar or of the caption is painted.
-        if (valore == w_.ProgressBar1->value() && didascalia == w_.windowTitle()) return;
-        w_.avanza(valore, didascalia);
+        w_.avanza(valoreAvanzamento(i, totale, w_.larghezza()), didascaliaAvanzamento(i, totale));
     }
 
 private:
-    Applicazione &app_;
-    frmProgresso &w_;
-    int larghezza_ = 0;
+    ProgressoComando w_;
 };
 
 // The circuit's text document set aside while a report uses its path as working file: its bytes

@@ -25,4 +25,19 @@ void frmProgresso::avanza(int valore, const QString &didascalia) {
     if (isVisible()) repaint();
 }
 
+ProgressoComando::ProgressoComando(Applicazione &app) : app_(app), w_(app.forms().carica<frmProgresso>()) {
+    larghezza_ = w_.larghezzaBarra();
+    w_.ProgressBar1->setMaximum(larghezza_);
+    w_.ProgressBar1->setValue(0);
+    w_.show();
+    w_.repaint();
+}
+
+ProgressoComando::~ProgressoComando() { app_.forms().scarica(&w_); }
+
+void ProgressoComando::avanza(int valore, const QString &didascalia) {
+    if (valore == w_.ProgressBar1->value() && didascalia == w_.windowTitle()) return;
+    w_.avanza(valore, didascalia);
+}
+
 }  // namespace talmor

@@ -22,4 +22,24 @@ public:
     QProgressBar *ProgressBar1;
 };
 
+// The progress window of one long command: loaded and shown at the start with the bar's maximum at
+// its width and the value at 0, unloaded however the command ends. Painting is what costs, so only
+// a change of the bar or of the caption is painted.
+class ProgressoComando {
+public:
+    explicit ProgressoComando(Applicazione &app);
+    ~ProgressoComando();
+    ProgressoComando(const ProgressoComando &) = delete;
+    ProgressoComando &operator=(const ProgressoComando &) = delete;
+
+    // The bar's width in twips, its maximum.
+    int larghezza() const { return larghezza_; }
+    void avanza(int valore, const QString &didascalia);
+
+private:
+    Applicazione &app_;
+    frmProgresso &w_;
+    int larghezza_ = 0;
+};
+
 }  // namespace talmor

@@ -18,6 +18,7 @@
 #include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/TorneiNascosti.h"
 #include "circuits/ui/frmChallenge.h"
+#include "core/CopiaDiRitorno.h"
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
 #include "core/ui/PannelloReport.h"
@@ -52,26 +53,13 @@ private:
 // kept and the file removed at the start, put back (or left absent) at the end, also after an error.
 class DocumentoAccantonato {
 public:
-    explicit DocumentoAccantonato(QString percorso) : percorso_(std::move(percorso)) {
-        QFile f(percorso_);
-        if (QFileInfo(percorso_).isFile() && f.open(QIODevice::ReadOnly)) {
-            byte_ = f.readAll();
-            f.close();
-            if (!QFile::remove(percorso_)) throw ErroreBasic(errn::PathFileAccess);
-        }
+    explicit DocumentoAccantonato(const QString &percorso) : copia_(statoNonRipristinato_, {percorso}) {
+        if (QFileInfo(percorso).isFile() && !QFile::remove(percorso)) throw ErroreBasic(errn::PathFileAccess);
     }
-    ~DocumentoAccantonato() {
-        QFile::remove(percorso_);
-        if (!byte_) return;
-        QFile f(percorso_);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(*byte_);
-    }
-    DocumentoAccantonato(const DocumentoAccantonato &) = delete;
-    DocumentoAccantonato &operator=(const DocumentoAccantonato &) = delete;
 
 private:
-    QString percorso_;
-    std::optional<QByteArray> byte_;
+    Stato statoNonRipristinato_;  // only the document goes back
+    CopiaDiRitorno copia_;
 };
 
 const QString kTrattini = QString(66, u'-');

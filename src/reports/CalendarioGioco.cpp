@@ -17,8 +17,12 @@ namespace talmor {
 using namespace basic;
 
 std::vector<GiornoCalendario> leggiCalendario(const Installazione &inst, const Stato &stato) {
+    return leggiCalendario(FileDelTorneo::corrente(inst, stato));
+}
+
+std::vector<GiornoCalendario> leggiCalendario(const FileDelTorneo &file) {
     // Database refuses a missing file with 3024 and creates nothing.
-    const Database db(FileDelTorneo::corrente(inst, stato).database());
+    const Database db(file.database());
     Recordset rs = db.apriRecordset(QStringLiteral("tblCalendario"));
     std::vector<GiornoCalendario> giorni;
     for (; !rs.Eof(); rs.MoveNext())

@@ -12,6 +12,7 @@ namespace talmor {
 
 class GridData;
 class Installazione;
+class FileDelTorneo;
 struct Stato;
 
 inline const QString kTitoloCalendario = QStringLiteral("Calendario della manifestazione.");
@@ -27,6 +28,8 @@ struct GiornoCalendario {
 // The rows of tblCalendario of tornei\<NomeFile>.mdb in their stored order. A missing database is
 // error 3024 (and no file is created), a database without the table 3078; a bad NomeFile 52.
 std::vector<GiornoCalendario> leggiCalendario(const Installazione &inst, const Stato &stato);
+// The same of the database of `file`.
+std::vector<GiornoCalendario> leggiCalendario(const FileDelTorneo &file);
 
 // The date as "dddd, d mmm yyyy" in the regional settings ("sabato, 5 mar 2005"); empty for Null.
 // A time alone stands on the date's day zero, 30/12/1899.

@@ -12,7 +12,6 @@
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "platform/Basic.h"
-#include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
@@ -40,10 +39,7 @@ std::vector<GiornoRefertiSquadre> leggiCalendarioRefertiSquadre(const FileDelTor
     std::vector<GiornoRefertiSquadre> giorni;
     if (!QFileInfo(file.database()).isFile()) return giorni;
     try {
-        const Database db(file.database());
-        Recordset rs = db.apriRecordset(QStringLiteral("tblCalendario"));
-        for (; !rs.Eof(); rs.MoveNext())
-            giorni.push_back({rs.campo(QStringLiteral("Data")), rs.campo(QStringLiteral("Orario"))});
+        giorni = leggiCalendario(file);
     } catch (const ErroreBasic &) {
         // A table that cannot be read: the rounds go without dates and times.
         giorni.clear();

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "reports/CalendarioGioco.h"
+
 namespace talmor {
 
 class FileDelTorneo;
@@ -22,10 +24,7 @@ extern const QString kFormatoRefertiSquadre;
 
 // One row of the calendar table tblCalendario: Data (a date, or Null) and Orario (a text such as
 // "15.00", or Null), as read.
-struct GiornoRefertiSquadre {
-    QVariant data;
-    QVariant orario;
-};
+using GiornoRefertiSquadre = GiornoCalendario;
 
 // The rows of tblCalendario of the tournament database in their stored order (row k is round k).
 // A missing database or a table that cannot be read gives no rows, so the report shows its rounds

@@ -155,15 +155,19 @@ int main(int argc, char **argv) {
             tempo.start();
             const bool ok = sqlite3({vuotoDb, ".mode csv", ".import " + csv + " EloFIDE"}, {});
             const double s = secondi(tempo);
+            // The plain table's import and the program's import over the previous list, taken in
+            // turn twice, the best of each kept: a busy moment of the machine weighs on both alike.
             const QString semplice = vuota.percorso("archivi\\semplice.db");
-            sqlite3({semplice, "CREATE TABLE EloFIDE (ID_NUMBER TEXT, NAME TEXT, TITLE TEXT, COUNTRY TEXT, RO "
-                               "TEXT, GAMES TEXT, BIRTHDAY TEXT, Sex TEXT, ACTIVE INT)"},
-                    {});
-            tempo.start();
-            const bool ok2 = sqlite3({semplice, ".mode csv", ".import " + csv + " EloFIDE"}, {});
-            const double s2 = secondi(tempo);
-            double noi = 1e9;
+            bool ok2 = true;
+            double s2 = 1e9, noi = 1e9;
             for (int k = 0; k < 2; ++k) {
+                QFile::remove(semplice);
+                sqlite3({semplice, "CREATE TABLE EloFIDE (ID_NUMBER TEXT, NAME TEXT, TITLE TEXT, COUNTRY TEXT, "
+                                   "RO TEXT, GAMES TEXT, BIRTHDAY TEXT, Sex TEXT, ACTIVE INT)"},
+                        {});
+                tempo.start();
+                ok2 = sqlite3({semplice, ".mode csv", ".import " + csv + " EloFIDE"}, {}) && ok2;
+                s2 = std::min(s2, secondi(tempo));
                 tempo.start();
                 importaEloFIDE(db, lista, *copia);
                 noi = std::min(noi, secondi(tempo));

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/Basic.h"
@@ -268,6 +272,100 @@ void perOgniRigaSenzaVirgole(QIODevice &lista, QIODevice *copia, F f) {
     if (inRiga) f(string_view(riga));
 }
 
+// The FIDE list read on a thread of its own: its blocks lose their commas and go to the copy, its lines
+// are split into fields, kRighe lines a batch, while the caller stores the batches already read. On a
+// large list the reading takes about a third of the time of the storing, which now runs beside it.
+// The batches lie in a few slots used in turn, so the memory is the same for a list of any size.
+class LettoreFide {
+public:
+    static constexpr int kRighe = 2048;
+    struct Lotto {
+        std::vector<CampiFide> campi = std::vector<CampiFide>(kRighe);
+        int n = 0;
+    };
+
+    LettoreFide(QIODevice &lista, QIODevice &copia) : lista_(lista), copia_(copia), t_([this] { leggi(); }) {}
+    // Stops the reading when the caller gives up before the end (a row refused, say).
+    ~LettoreFide() {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            fermo_ = true;
+        }
+        cv_.notify_all();
+        t_.join();
+    }
+
+    // The next batch in the list's order, until rilascia() gives it back; nullptr once the list is
+    // over. An error of the reading (or of the copy) comes out here.
+    const Lotto *prossimo() {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return pieni_ > 0 || finito_ || errore_; });
+        if (errore_) std::rethrow_exception(errore_);
+        if (pieni_ == 0) return nullptr;
+        return &lotti_[size_t(testa_)];
+    }
+    void rilascia() {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            --pieni_;
+            testa_ = (testa_ + 1) % kLotti;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    static constexpr int kLotti = 4;
+    struct Fermato {};
+
+    void leggi() {
+        try {
+            Lotto *lotto = libero();
+            perOgniRigaSenzaVirgole(lista_, &copia_, [&](string_view riga) {
+                leggiFide(riga, lotto->campi[size_t(lotto->n)]);
+                if (++lotto->n == kRighe) {
+                    pubblica();
+                    lotto = libero();
+                }
+            });
+            if (lotto->n > 0) pubblica();
+            std::lock_guard<std::mutex> g(m_);
+            finito_ = true;
+        } catch (const Fermato &) {
+        } catch (...) {
+            std::lock_guard<std::mutex> g(m_);
+            errore_ = std::current_exception();
+        }
+        cv_.notify_all();
+    }
+    // The slot after the last one filled, once the caller has given it back.
+    Lotto *libero() {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [&] { return pieni_ < kLotti || fermo_; });
+        if (fermo_) throw Fermato{};
+        Lotto *lotto = &lotti_[size_t(coda_)];
+        lotto->n = 0;
+        return lotto;
+    }
+    void pubblica() {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            ++pieni_;
+            coda_ = (coda_ + 1) % kLotti;
+        }
+        cv_.notify_all();
+    }
+
+    QIODevice &lista_;
+    QIODevice &copia_;
+    std::array<Lotto, kLotti> lotti_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    int pieni_ = 0, testa_ = 0, coda_ = 0;
+    bool finito_ = false, fermo_ = false;
+    std::exception_ptr errore_;
+    std::thread t_;
+};
+
 // The indexes of a table, dropped for a bulk load and made again from their own definitions once the
 // rows are in: building an index over two million rows at once costs a fraction of keeping it in
 // order row by row. Used inside the load's transaction, so a rollback gives them back unchanged.
@@ -437,10 +535,10 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
     Transazione t(db);
     db.esegui(QStringLiteral("DELETE FROM EloFIDE"));
     IndiciSospesi indici(db.connessione(), QStringLiteral("EloFIDE"));
-    // The rows go in kRighePerLotto at a time, through one statement of as many rows; the lines of a
-    // batch are kept until it is stored, since their texts are bound where they lie. The last
-    // lines, fewer than a batch, go one by one.
+    // The rows go in kRighePerLotto at a time, through one statement of as many rows, bound where the
+    // reader's batch holds them; the last lines, fewer than a statement, go one by one.
     constexpr int kRighePerLotto = 64;
+    static_assert(LettoreFide::kRighe % kRighePerLotto == 0);
     constexpr int kColonne = 9;
     const QString colonne = QStringLiteral(
         "INSERT INTO EloFIDE (ID_NUMBER, NAME, TITLE, COUNTRY, RO, GAMES, BIRTHDAY, Sex, ACTIVE) VALUES ");
@@ -449,7 +547,6 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
     for (int i = 0; i < kRighePerLotto; ++i) lotto << valori;
     Riga insLotto(db.connessione(), colonne + lotto.join(QStringLiteral(", ")));
     Riga ins(db.connessione(), colonne + valori);
-    std::vector<CampiFide> campi(kRighePerLotto);
     const auto lega = [](Riga &r, int base, const CampiFide &f) {
         r.testo(base + 1, f.id.vista());
         r.testo(base + 2, f.nome.vista());
@@ -465,20 +562,22 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
         sqlite3_bind_int(r.s(), base + 9, f.attivo ? -1 : 0);
     };
     qint64 righe = 0;
-    int inLotto = 0;
-    const auto aggiungi = [&](string_view riga) {
-        leggiFide(riga, campi[size_t(inLotto)]);
-        ++righe;
-        if (++inLotto < kRighePerLotto) return;
-        for (int i = 0; i < kRighePerLotto; ++i) lega(insLotto, i * kColonne, campi[size_t(i)]);
-        insLotto.esegui();
-        inLotto = 0;
-    };
-
-    perOgniRigaSenzaVirgole(lista, &copia, aggiungi);
-    for (int i = 0; i < inLotto; ++i) {
-        lega(ins, 0, campi[size_t(i)]);
-        ins.esegui();
+    {
+        LettoreFide lettore(lista, copia);
+        while (const LettoreFide::Lotto *l = lettore.prossimo()) {
+            int i = 0;
+            for (; i + kRighePerLotto <= l->n; i += kRighePerLotto) {
+                for (int k = 0; k < kRighePerLotto; ++k)
+                    lega(insLotto, k * kColonne, l->campi[size_t(i + k)]);
+                insLotto.esegui();
+            }
+            for (; i < l->n; ++i) {
+                lega(ins, 0, l->campi[size_t(i)]);
+                ins.esegui();
+            }
+            righe += l->n;
+            lettore.rilascia();
+        }
     }
     indici.ricrea();
     if (auto *file = qobject_cast<QFileDevice *>(&copia); file && !file->flush())

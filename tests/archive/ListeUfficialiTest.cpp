@@ -329,9 +329,10 @@ TEST_F(ListeUfficiali, ABrokenListLeavesTheOldRowsWhole) {
 }
 
 TEST_F(ListeUfficiali, LongFideListsKeepEveryLineInOrder) {
-    // Lengths around the statements of many rows the import stores a list with (64 lines each):
-    // every line a row, in the list's order, texts outside ASCII and missing dates included.
-    for (int righe : {63, 64, 65, 131}) {
+    // Lengths around the statements of many rows the import stores a list with (64 lines each) and
+    // around the reader's batches (2,048 lines, four of them at most read ahead): every line a row, in
+    // the list's order, texts outside ASCII and missing dates included.
+    for (int righe : {63, 64, 65, 131, 2048, 2049, 10241}) {
         QByteArray lista;
         QStringList attese;
         for (int i = 1; i <= righe; ++i) {
@@ -349,12 +350,26 @@ TEST_F(ListeUfficiali, LongFideListsKeepEveryLineInOrder) {
         EXPECT_EQ(fide(lista), righe);
         EXPECT_EQ(fideRighe(), attese);
     }
-    // A value refused in the middle of a statement of many rows: nothing of the new list stays.
+    // A value refused in the middle of a statement of many rows, while the reader is still many
+    // batches from the end of the list; and a list that breaks off after the reader has read ahead:
+    // nothing of the new list stays.
     const QStringList prima = fideRighe();
-    QByteArray rotta;
-    for (int i = 1; i <= 100; ++i)
-        rotta += (i == 70 ? QByteArray("123456789 X") : rigaFide({.id = "2345678", .nome = "NUOVO"})) + "\r\n";
+    QByteArray rotta, interrotta;
+    for (int i = 1; i <= 20000; ++i) {
+        const QByteArray riga = rigaFide({.id = "2345678", .nome = "NUOVO"}) + "\r\n";
+        rotta += i == 70 ? QByteArray("123456789 X\r\n") : riga;
+        interrotta += riga;
+    }
     EXPECT_EQ(erroreDi([&] { fide(rotta); }), errn::FieldTooSmall);
+    EXPECT_EQ(fideRighe(), prima);
+    EXPECT_EQ(erroreDi([&] {
+                  Interrotto l(interrotta);
+                  QBuffer c;
+                  c.open(QIODevice::WriteOnly);
+                  Database d = db();
+                  importaEloFIDE(d, l, c);
+              }),
+              errn::DeviceIO);
     EXPECT_EQ(fideRighe(), prima);
 }
 

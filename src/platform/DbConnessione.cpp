@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/Errore.h"
+#include "platform/VfsGiornale.h"
 
 namespace talmor {
 
@@ -460,7 +461,7 @@ std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuo
     }
     sqlite3 *db = nullptr;
     const int flag = SQLITE_OPEN_READWRITE | (nuovo ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db, flag, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db, flag, vfsGiornale());
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);

@@ -565,3 +565,46 @@ TEST_F(DbTest, UnJoinModificatoScriveOgniCampoNellaSuaTabellaPerLaSuaChiave) {
     parziale.Update();
     EXPECT_EQ(uno("SELECT count(*) FROM Persone WHERE Nome = 'Neri'").toInt(), 1);
 }
+
+// A change larger than the connection's page cache: SQLite writes pages of the database before the
+// end of the transaction, once the journal with their old content is on the disk. A copy of the two
+// files taken at that moment, as a machine stopping there would leave them, opens as the database
+// was before the change; the transaction given up in the program leaves it so too.
+TEST_F(DbTest, UnCambioGrandeInterrottoTornaComePrimaDalGiornale) {
+    db->esegui("CREATE TABLE Righe (Id LONG, Testo TEXT(255))");
+    const QString vecchio(200, u'v'), nuovo(200, u'n');
+    {
+        Transazione t(*db);
+        for (int i = 0; i < 20000; ++i)
+            db->esegui("INSERT INTO Righe (Id, Testo) VALUES (?, ?)", {i, vecchio + QString::number(i)});
+        t.conferma();
+    }
+    const auto leggi = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray prima = leggi(percorso());
+    QTemporaryDir altrove;
+    const QString copia = altrove.filePath("copia.mdb");
+    {
+        Transazione t(*db);
+        db->esegui("UPDATE Righe SET Testo = ? || Id", {nuovo});
+        ASSERT_NE(leggi(percorso()), prima) << "no page of the database was written before the end";
+        ASSERT_TRUE(QFile::copy(percorso(), copia));
+        ASSERT_TRUE(QFile::copy(percorso() + "-journal", copia + "-journal"));
+    }
+    EXPECT_EQ(conta("SELECT * FROM Righe WHERE Testo LIKE 'v*'"), 20000);
+    EXPECT_EQ(leggi(percorso()), prima);
+
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(copia).constData(), &h), SQLITE_OK);
+    sqlite3_stmt *s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT count(*) FROM Righe WHERE substr(Testo, 1, 1) = 'v'", -1, &s, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 20000);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    EXPECT_EQ(leggi(copia), prima);
+    EXPECT_FALSE(QFile::exists(copia + "-journal"));
+}

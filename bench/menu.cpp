@@ -142,7 +142,7 @@ Misura esegui(const std::vector<Record> &g, const QString &nome) {
 
 // One line of the targets' table; `figura` and `limite` already written with their unit.
 void rigaObiettivo(const char *misura, const QString &figura, const QString &limite, bool raggiunto) {
-    std::printf("%-58s %14s %14s  %s\n", misura, qPrintable(figura), qPrintable(limite),
+    std::printf("%-58s %16s %16s  %s\n", misura, qPrintable(figura), qPrintable(limite),
                 raggiunto ? "met" : "NOT met");
 }
 
@@ -225,11 +225,11 @@ int main(int argc, char **argv) {
     const auto volte = [](double r) {
         return r >= 1e9 ? QStringLiteral("-") : QStringLiteral("%1 x").arg(r, 0, 'f', 2);
     };
-    std::printf("\n%-58s %14s %14s\n", "target", "figure", "limit");
+    std::printf("\n%-58s %16s %16s\n", "target", "figure", "limit");
     rigaObiettivo("1 player lists of 999 / standings (worst of the five)", volte(elenchi), "2.00 x",
                   elenchi <= 2.0);
     if (senzaFide) {
-        std::printf("%-58s %14s\n", "2 FIDE import of 2,000,000 / sqlite3 .import; peak memory",
+        std::printf("%-58s %16s\n", "2 FIDE import of 2,000,000 / sqlite3 .import; peak memory",
                     "(--senza-fide)");
     } else {
         const double r = fide.sqlite3 && fide.sempliceOk ? fide.noi / fide.semplice : 1e9;

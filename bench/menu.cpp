@@ -5,11 +5,25 @@
 // best time is kept. A command that asks anything but a notice (an OK-only message box, answered as
 // Enter would) needs an answer and is listed without times. The table gives milliseconds per
 // command and size and the ratio to the standings ("Classifica") of the same size.
+//
+// After it, the four speed targets, one line each with the figure, the limit and whether it is met:
+// every player list ("Elenchi Giocatori") of 999 players within 2 x the standings (the worst of the
+// five); the FIDE list import of 2,000,000 lines within 1 x the sqlite3 tool's .import of the same
+// rows into a plain table, with a peak memory under 100 MB (MisuraImportFide.h); the standings engine
+// of 999 players x 11 rounds within 2 x a bare read and rewrite of the player file (MisuraMotore.h);
+// the archive's semi-automatic pass of 500 players against 50,000 under 300 ms (MisuraArchivio.h).
+// Each is measured as its own program measures it. The FIDE import runs first, so that the peak
+// memory is the import's and not the menu commands'; it takes the better part of a minute, and
+// `--senza-fide` leaves it out.
+//
+//   build/bin/bench_menu [--senza-fide]
 #include <QApplication>
 #include <QAction>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -23,6 +37,9 @@
 #include "platform/Db.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
+#include "MisuraArchivio.h"
+#include "MisuraImportFide.h"
+#include "MisuraMotore.h"
 #include "TorneoSintetico.h"
 
 using namespace talmor;
@@ -123,11 +140,26 @@ Misura esegui(const std::vector<Record> &g, const QString &nome) {
     return {std::chrono::duration<double, std::milli>(t1 - t0).count(), {}};
 }
 
+// One line of the targets' table; `figura` and `limite` already written with their unit.
+void rigaObiettivo(const char *misura, const QString &figura, const QString &limite, bool raggiunto) {
+    std::printf("%-58s %16s %16s  %s\n", misura, qPrintable(figura), qPrintable(limite),
+                raggiunto ? "met" : "NOT met");
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool senzaFide =
+        std::any_of(argv + 1, argv + argc, [](const char *a) { return !std::strcmp(a, "--senza-fide"); });
     QApplication app(argc, argv);
+    bench::TempiImportFide fide;
+    if (!senzaFide) {
+        test::AppTest t;
+        QRandomGenerator g(20260101);
+        Database db(t.installazione.percorso(kEloUfficiali));
+        fide = bench::misuraImportFide(t, db, g, 2000000);
+    }
     const std::vector<const VoceMenu *> voci = comandi({QStringLiteral("mnuStampe"), QStringLiteral("mnuElaborazioni")});
     const int dimensioni[] = {100, 500, 999};
     const int ripetizioni = 3;
@@ -177,5 +209,39 @@ int main(int argc, char **argv) {
         std::printf("  %s\n", qPrintable(nota));
     }
     std::printf("(%d entries of these menus have no command yet)\n", disabilitati);
+
+    // The targets.
+    double elenchi = 0;
+    for (const VoceMenu *v : comandi({QStringLiteral("mnuElencoGiocatori")})) {
+        const double m = tabella[QString::fromUtf8(v->nome)][999].ms;
+        const double classifica = tabella[QStringLiteral("mnuClassifica")][999].ms;
+        elenchi = std::max(elenchi, m < 0 || classifica <= 0 ? 1e9 : m / classifica);
+    }
+    Casuale caso(2026);
+    bench::TempiMotore motore;
+    for (int n : {100, 500, 999}) motore = bench::misuraMotore(n, caso);
+    const bench::TempiArchivio archivio = bench::misuraArchivio(50000, 500, false);
+
+    const auto volte = [](double r) {
+        return r >= 1e9 ? QStringLiteral("-") : QStringLiteral("%1 x").arg(r, 0, 'f', 2);
+    };
+    std::printf("\n%-58s %16s %16s\n", "target", "figure", "limit");
+    rigaObiettivo("1 player lists of 999 / standings (worst of the five)", volte(elenchi), "2.00 x",
+                  elenchi <= 2.0);
+    if (senzaFide) {
+        std::printf("%-58s %16s\n", "2 FIDE import of 2,000,000 / sqlite3 .import; peak memory",
+                    "(--senza-fide)");
+    } else {
+        const double r = fide.sqlite3 && fide.sempliceOk ? fide.noi / fide.semplice : 1e9;
+        rigaObiettivo("2 FIDE import of 2,000,000 / sqlite3 .import; peak memory",
+                      volte(r) + QStringLiteral("; %1 MB").arg(fide.piccoMB), "1.00 x; 100 MB",
+                      r <= 1.0 && fide.piccoMB < 100);
+    }
+    const double rm = motore.motore / motore.nudo;
+    rigaObiettivo("3 standings engine of 999 x 11 rounds / bare I/O", volte(rm), "2.00 x", rm <= 2.0);
+    rigaObiettivo("4 semi-automatic pass of 500 against 50,000 archive players",
+                  archivio.avviato ? QStringLiteral("%1 ms").arg(archivio.inTutto(), 0, 'f', 1)
+                                   : QStringLiteral("-"),
+                  "300 ms", archivio.avviato && archivio.inTutto() < 300);
     return 0;
 }

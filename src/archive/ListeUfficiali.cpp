@@ -279,12 +279,16 @@ void perOgniRigaSenzaVirgole(QIODevice &lista, QIODevice *copia, F f) {
 class LettoreFide {
 public:
     static constexpr int kRighe = 2048;
+    // The widths of the eight text columns, in the order of CampiFide's texts.
+    using Larghezze = std::array<int, 8>;
     struct Lotto {
         std::vector<CampiFide> campi = std::vector<CampiFide>(kRighe);
         int n = 0;
+        bool entro = true;  // every text of the batch within its column's width
     };
 
-    LettoreFide(QIODevice &lista, QIODevice &copia) : lista_(lista), copia_(copia), t_([this] { leggi(); }) {}
+    LettoreFide(QIODevice &lista, QIODevice &copia, const Larghezze &larghezze)
+        : lista_(lista), copia_(copia), larghezze_(larghezze), t_([this] { leggi(); }) {}
     // Stops the reading when the caller gives up before the end (a row refused, say).
     ~LettoreFide() {
         {
@@ -321,7 +325,14 @@ private:
         try {
             Lotto *lotto = libero();
             perOgniRigaSenzaVirgole(lista_, &copia_, [&](string_view riga) {
-                leggiFide(riga, lotto->campi[size_t(lotto->n)]);
+                CampiFide &f = lotto->campi[size_t(lotto->n)];
+                leggiFide(riga, f);
+                // A text's bytes are its characters, one each in the code page: never fewer than
+                // SQLite counts in it.
+                const Larghezze &w = larghezze_;
+                lotto->entro = lotto->entro && f.id.n <= w[0] && f.nome.n <= w[1] && f.titolo.n <= w[2] &&
+                               f.nazione.n <= w[3] && f.ro.n <= w[4] && f.partite.n <= w[5] &&
+                               (!f.conNascita || f.nascita.n <= w[6]) && 1 <= w[7];
                 if (++lotto->n == kRighe) {
                     pubblica();
                     lotto = libero();
@@ -344,6 +355,7 @@ private:
         if (fermo_) throw Fermato{};
         Lotto *lotto = &lotti_[size_t(coda_)];
         lotto->n = 0;
+        lotto->entro = true;
         return lotto;
     }
     void pubblica() {
@@ -357,6 +369,7 @@ private:
 
     QIODevice &lista_;
     QIODevice &copia_;
+    const Larghezze larghezze_;
     std::array<Lotto, kLotti> lotti_;
     std::mutex m_;
     std::condition_variable cv_;
@@ -364,6 +377,56 @@ private:
     bool finito_ = false, fermo_ = false;
     std::exception_ptr errore_;
     std::thread t_;
+};
+
+// The widths of EloFIDE's text columns, when its checks are those widths and nothing else (each
+// text column has its one check, and the table no other); otherwise none.
+std::optional<LettoreFide::Larghezze> larghezzeFide(Connessione &c) {
+    const InfoTabella *t = c.tabella(QStringLiteral("EloFIDE"));
+    if (!t) return std::nullopt;
+    int testi = 0;
+    for (const InfoColonna &col : t->colonne)
+        if (col.tipo == TipoCampo::Testo) ++testi;
+    QString sql;
+    {
+        Istruzione q(c, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
+        q.lega(1, t->nome);
+        if (!q.passo()) return std::nullopt;
+        sql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(q.s(), 0)));
+    }
+    if (sql.count(QStringLiteral("CHECK"), Qt::CaseInsensitive) != testi) return std::nullopt;
+    LettoreFide::Larghezze w{};
+    const char *const nomi[] = {"ID_NUMBER", "NAME", "TITLE", "COUNTRY", "RO", "GAMES", "BIRTHDAY", "Sex"};
+    for (size_t k = 0; k < w.size(); ++k) {
+        const int i = t->indice(QLatin1String(nomi[k]));
+        if (i < 0 || t->colonne[i].tipo != TipoCampo::Testo || t->colonne[i].larghezza <= 0) return std::nullopt;
+        w[k] = t->colonne[i].larghezza;
+    }
+    return w;
+}
+
+// SQLite's checks switched off on the connection while rows known to pass them go in, and on again
+// for the others and at the end, however it comes. Changing the setting makes SQLite prepare the
+// statements again, with or without the checks, before their next step.
+class ControlliSospesi {
+public:
+    explicit ControlliSospesi(Connessione &c) : c_(c) {}
+    ~ControlliSospesi() {
+        try {
+            spegni(false);
+        } catch (...) {
+        }
+    }
+    void spegni(bool s) {
+        if (s == spenti_) return;
+        c_.esegui(s ? QStringLiteral("PRAGMA ignore_check_constraints = ON")
+                    : QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        spenti_ = s;
+    }
+
+private:
+    Connessione &c_;
+    bool spenti_ = false;
 };
 
 // The indexes of a table, dropped for a bulk load and made again from their own definitions once the
@@ -561,10 +624,16 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
         r.testo(base + 8, string_view(&f.sesso, 1));
         sqlite3_bind_int(r.s(), base + 9, f.attivo ? -1 : 0);
     };
+    // The table's checks are its columns' widths, which the reader measures on every line: a batch
+    // whose texts all fit goes in without SQLite checking them again; a batch with a text too long
+    // for its column goes in with the checks, and the error is SQLite's own.
+    const std::optional<LettoreFide::Larghezze> larghezze = larghezzeFide(db.connessione());
     qint64 righe = 0;
     {
-        LettoreFide lettore(lista, copia);
+        ControlliSospesi controlli(db.connessione());
+        LettoreFide lettore(lista, copia, larghezze.value_or(LettoreFide::Larghezze{-1, -1, -1, -1, -1, -1, -1, -1}));
         while (const LettoreFide::Lotto *l = lettore.prossimo()) {
+            controlli.spegni(larghezze && l->entro);
             int i = 0;
             for (; i + kRighePerLotto <= l->n; i += kRighePerLotto) {
                 for (int k = 0; k < kRighePerLotto; ++k)

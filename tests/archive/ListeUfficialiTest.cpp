@@ -353,15 +353,30 @@ TEST_F(ListeUfficiali, LongFideListsKeepEveryLineInOrder) {
     // A value refused in the middle of a statement of many rows, while the reader is still many
     // batches from the end of the list; and a list that breaks off after the reader has read ahead:
     // nothing of the new list stays.
+    // The value refused lies in the first batch, or in a later one after batches that went in.
+    // After every import, whole or failed, the table refuses a value too long again on the same
+    // connection, kept open here throughout.
     const QStringList prima = fideRighe();
-    QByteArray rotta, interrotta;
-    for (int i = 1; i <= 20000; ++i) {
-        const QByteArray riga = rigaFide({.id = "2345678", .nome = "NUOVO"}) + "\r\n";
-        rotta += i == 70 ? QByteArray("123456789 X\r\n") : riga;
-        interrotta += riga;
+    Database tenuta = db();
+    const auto rifiutaTroppoLungo = [&] {
+        EXPECT_EQ(erroreDi([&] { tenuta.esegui("INSERT INTO EloFIDE (ID_NUMBER) VALUES ('123456789')"); }),
+                  errn::FieldTooSmall);
+    };
+    rifiutaTroppoLungo();
+    QByteArray interrotta;
+    for (const int cattiva : {70, 5000}) {
+        SCOPED_TRACE(cattiva);
+        QByteArray rotta;
+        interrotta.clear();
+        for (int i = 1; i <= 20000; ++i) {
+            const QByteArray riga = rigaFide({.id = "2345678", .nome = "NUOVO"}) + "\r\n";
+            rotta += i == cattiva ? QByteArray("123456789 X\r\n") : riga;
+            interrotta += riga;
+        }
+        EXPECT_EQ(erroreDi([&] { fide(rotta); }), errn::FieldTooSmall);
+        EXPECT_EQ(fideRighe(), prima);
+        rifiutaTroppoLungo();
     }
-    EXPECT_EQ(erroreDi([&] { fide(rotta); }), errn::FieldTooSmall);
-    EXPECT_EQ(fideRighe(), prima);
     EXPECT_EQ(erroreDi([&] {
                   Interrotto l(interrotta);
                   QBuffer c;
@@ -371,6 +386,9 @@ TEST_F(ListeUfficiali, LongFideListsKeepEveryLineInOrder) {
               }),
               errn::DeviceIO);
     EXPECT_EQ(fideRighe(), prima);
+    rifiutaTroppoLungo();
+    EXPECT_EQ(fide(interrotta), 20000);
+    rifiutaTroppoLungo();
 }
 
 TEST_F(ListeUfficiali, FilesByPathAndTheCommaFreeCopy) {

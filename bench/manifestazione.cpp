@@ -14,7 +14,7 @@
 #include "events/ElenchiFestival.h"
 #include "events/Festival.h"
 #include "events/MembriLetti.h"
-#include "events/RicercheComando.h"
+#include "core/RicercheComando.h"
 #include "platform/GridData.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"

@@ -4,7 +4,7 @@
 
 #include "core/Ricerche.h"
 #include "events/MembriLetti.h"
-#include "events/RicercheComando.h"
+#include "core/RicercheComando.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"

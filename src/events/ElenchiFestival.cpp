@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "events/MembriLetti.h"
-#include "events/RicercheComando.h"
+#include "core/RicercheComando.h"
 #include "platform/Basic.h"
 #include "platform/GridData.h"
 #include "platform/Testo.h"

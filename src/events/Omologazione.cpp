@@ -10,6 +10,7 @@
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
+#include "core/RicercheComando.h"
 #include "core/TipiTorneo.h"
 #include "events/Festival.h"
 #include "platform/Basic.h"
@@ -217,13 +218,7 @@ EsitoOmologazione creaTabelleOmologazione(const Installazione &inst, const Tabel
     const QString sqlTornei = inserimento(kDatiTornei, campiDatiTornei());
     const QString sqlArbitri = inserimento(kArbitri, campiArbitri());
     const QString sqlGiocatori = inserimento(kGiocatori, campiGiocatori());
-    QHash<QString, QString> circoli;  // club code -> name, one look-up a code
-    auto nomeCircolo = [&](const QString &codice) {
-        auto it = circoli.constFind(codice);
-        if (it != circoli.constEnd()) return *it;
-        QString c = codice;
-        return *circoli.insert(codice, funNomeCircolo(inst, c));
-    };
+    RicercheComando ricerche(inst);  // club code -> name, one look-up a code
 
     std::optional<QDate> inizio, fine;
     for (const QString &membro : membriFestival(inst)) {
@@ -242,7 +237,7 @@ EsitoOmologazione creaTabelleOmologazione(const Installazione &inst, const Tabel
             const QString tipo = tipoTorneo(testo(torneo, "TipoAccoppiamento")).omologazione;
             db.esegui(sqlTornei, {denominazione, dataInizio, dataFine, QVariant(), testo(torneo, "Localita"),
                                   testo(torneo, "Provincia"), QVariant(), QVariant(),
-                                  nomeCircolo(torneo.get("CircoloOrganizzatore")),
+                                  ricerche.nomeCircolo(torneo.get("CircoloOrganizzatore")),
                                   tipo.isEmpty() ? QVariant() : QVariant(tipo), QVariant(), QVariant(),
                                   testo(torneo, "TempoDiRiflessione"), intero(torneo, "NumeroTurni"), false});
         }
@@ -255,7 +250,7 @@ EsitoOmologazione creaTabelleOmologazione(const Installazione &inst, const Tabel
             for (int n = 1; n <= quanti; ++n) {
                 const Record g = fg.leggiRecord(n, layoutRecordGiocatore());
                 if (!giocatoreDaOmologare(g)) continue;
-                db.esegui(sqlGiocatori, rigaGiocatoreOmologazione(g, n, denominazione, nomeCircolo(g.get("Circolo"))));
+                db.esegui(sqlGiocatori, rigaGiocatoreOmologazione(g, n, denominazione, ricerche.nomeCircolo(g.get("Circolo"))));
             }
         }
 

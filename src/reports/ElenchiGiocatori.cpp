@@ -9,6 +9,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
+#include "core/RicercheComando.h"
 #include "core/Stato.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
@@ -27,11 +28,7 @@ QString dataNascitaElenco(const QString &d) {
     return Mid(d, 1, 2) + QStringLiteral("/") + Mid(d, 3, 2) + QStringLiteral("/") + Mid(d, 5, 2);
 }
 
-QString scuolaElenco(const Installazione &inst, const QString &codiceScuola) {
-    DatiScuola scuola;
-    subCaricaDatiScuola(inst, codiceScuola, scuola);
-    return scuola.TipoScuola + QStringLiteral(" ") + scuola.Denominazione;
-}
+QString scuolaElenco(const DatiScuola &scuola) { return scuola.TipoScuola + QStringLiteral(" ") + scuola.Denominazione; }
 
 namespace {
 
@@ -59,14 +56,10 @@ void riempiElenco(const Installazione &inst, const Stato &stato, GridData &g, co
     }
 }
 
-QString nomeCircolo(const Installazione &inst, const Record &r) {
-    QString circolo = r.get("Circolo");
-    return funNomeCircolo(inst, circolo);
-}
-
 }  // namespace
 
 void riempiElencoPerSorteggio(const Installazione &inst, const Stato &stato, GridData &g) {
+    RicercheComando ricerche(inst);
     riempiElenco(inst, stato, g, kFormatoElencoGiocatori, std::max<int>(stato.NumeroGiocatori, 0),
                  [&](int n, const Record &r) {
                      return QStringList{
@@ -78,8 +71,8 @@ void riempiElencoPerSorteggio(const Installazione &inst, const Stato &stato, Gri
                          r.get("EloFide"),
                          r.get("Citta"),
                          r.get("SiglaProvincia"),
-                         nomeCircolo(inst, r),
-                         scuolaElenco(inst, r.get("CodiceScuola")),
+                         ricerche.nomeCircolo(r.get("Circolo")),
+                         scuolaElenco(ricerche.datiScuola(r.get("CodiceScuola"))),
                          r.get("Sesso"),
                          dataNascitaElenco(r.get("DataNascita")),
                          r.get("CodiceIndividuale"),
@@ -101,6 +94,7 @@ void riempiElencoDatiElo(const Installazione &inst, const Stato &stato, GridData
 }
 
 void riempiElencoAnagrafico(const Installazione &inst, const Stato &stato, GridData &g) {
+    RicercheComando ricerche(inst);
     riempiElenco(inst, stato, g, kFormatoElencoAnagrafico, std::max<int>(stato.NumeroGiocatori, 0),
                  [&](int, const Record &r) {
                      return QStringList{
@@ -111,8 +105,8 @@ void riempiElencoAnagrafico(const Installazione &inst, const Stato &stato, GridD
                          r.get("Citta"),
                          r.get("SiglaProvincia"),
                          r.get("Telefono"),
-                         nomeCircolo(inst, r),
-                         scuolaElenco(inst, r.get("CodiceScuola")),
+                         ricerche.nomeCircolo(r.get("Circolo")),
+                         scuolaElenco(ricerche.datiScuola(r.get("CodiceScuola"))),
                      };
                  });
 }

@@ -8,6 +8,7 @@ namespace talmor {
 class GridData;
 class Installazione;
 struct Stato;
+struct DatiScuola;
 
 // "Elenco per sorteggio": the title of its report view.
 inline const QString kTitoloElencoGiocatori = QStringLiteral("Elenco Giocatori");
@@ -47,6 +48,6 @@ QString nomeGiocatoreElenco(const QString &cognomeNome);
 // A stored birth date (six digits day, month, year) with slashes: "010290" -> "01/02/90".
 QString dataNascitaElenco(const QString &dataNascita);
 // A school as the lists show it: its type, a blank and its name (a single blank for no school).
-QString scuolaElenco(const Installazione &inst, const QString &codiceScuola);
+QString scuolaElenco(const DatiScuola &scuola);
 
 }  // namespace talmor

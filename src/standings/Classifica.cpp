@@ -10,6 +10,7 @@
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
+#include "core/RicercheComando.h"
 #include "core/Stato.h"
 #include "core/TipiTorneo.h"
 #include "platform/Basic.h"
@@ -170,15 +171,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
     const QString modo = Left(stato.TipoTabellaElo, 1);
     FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     // Club names looked up once per club in this run.
-    std::map<QString, QString> circoli;
-    auto nomeCircolo = [&](const QString &codice) {
-        auto it = circoli.find(codice);
-        if (it == circoli.end()) {
-            QString normalizzato = codice;
-            it = circoli.emplace(codice, funNomeCircolo(inst, normalizzato)).first;
-        }
-        return it->second;
-    };
+    RicercheComando ricerche(inst);
     for (int i = 0; i < int(righe.size()); ++i) {
         const RigaClassifica &rc = righe[i];
         Record r = f.leggiRecord(rc.sorteggio, layoutRecordGiocatore());
@@ -200,7 +193,7 @@ void riempiGrigliaClassifica(const Installazione &inst, const Stato &stato, cons
             r.get("FasciaEta"),
             r.get("Citta"),
             r.get("SiglaProvincia"),
-            Left(nomeCircolo(circolo), 15),
+            Left(ricerche.nomeCircolo(circolo), 15),
             CStr(punti),
             CStr(buh - sca),
             conScarto(tipo) ? CStr(sca) : QString(),

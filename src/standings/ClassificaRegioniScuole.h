@@ -8,6 +8,7 @@ namespace talmor {
 class GridData;
 class Installazione;
 class Record;
+class RicercheComando;
 
 enum class ColonnaClassifica { Regione, Scuola };
 
@@ -15,7 +16,7 @@ enum class ColonnaClassifica { Regione, Scuola };
 // Inesistente" unless exactly one row of ProvReg has it), else the name of NazioneFIDE in
 // the FIDE country table (empty when not listed); for Scuola, TipoScuola + " " + Denominazione of the
 // school CodiceScuola (one blank when no school has it).
-QString cellaColonnaClassifica(const Installazione &inst, const Record &giocatore, ColonnaClassifica colonna);
+QString cellaColonnaClassifica(RicercheComando &ricerche, const Record &giocatore, ColonnaClassifica colonna);
 
 // Over the grid the general standings left (row 0 the header, column 1 each row's pairing number):
 // the header of column 10 becomes "Regione" or "Scuola" and each row's cell the player's one, read

@@ -8,6 +8,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
+#include "core/RicercheComando.h"
 #include "core/Stato.h"
 #include "core/TipiTorneo.h"
 #include "platform/Basic.h"
@@ -170,26 +171,10 @@ std::vector<Record> leggiGiocatori(FileCasuale &f, int n) {
 }  // namespace
 
 NomiGruppi nomiGruppiInstallazione(const Installazione &inst) {
-    auto circoli = std::make_shared<std::map<QString, QString>>();
-    auto scuole = std::make_shared<std::map<QString, DatiScuola>>();
+    auto ricerche = std::make_shared<RicercheComando>(inst);
     NomiGruppi n;
-    n.circolo = [inst, circoli](const QString &codice) {
-        auto it = circoli->find(codice);
-        if (it == circoli->end()) {
-            QString copia = codice;
-            it = circoli->emplace(codice, funNomeCircolo(inst, copia)).first;
-        }
-        return it->second;
-    };
-    n.scuola = [inst, scuole](const QString &codice) {
-        auto it = scuole->find(codice);
-        if (it == scuole->end()) {
-            DatiScuola d;
-            subCaricaDatiScuola(inst, codice, d);
-            it = scuole->emplace(codice, d).first;
-        }
-        return it->second;
-    };
+    n.circolo = [ricerche](const QString &codice) { return ricerche->nomeCircolo(codice); };
+    n.scuola = [ricerche](const QString &codice) { return ricerche->datiScuola(codice); };
     return n;
 }
 

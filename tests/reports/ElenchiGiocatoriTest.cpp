@@ -12,6 +12,7 @@
 #include "core/ui/Avvio.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
+#include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
@@ -77,6 +78,48 @@ TEST(ElenchiGiocatori, NamesAndDatesAsTheListsShowThem) {
     for (const Caso &c : nomi)
         EXPECT_EQ(nomeGiocatoreElenco(QString::fromUtf8(c.memorizzato)), QString::fromUtf8(c.mostrato));
     EXPECT_EQ(dataNascitaElenco(QStringLiteral("010290")), QStringLiteral("01/02/90"));
+}
+
+// Players sharing clubs and schools, and codes that are written apart but name one club or school:
+// every row shows its own player's club and school, in both lists that show them.
+TEST(ElenchiGiocatori, ClubsAndSchoolsOfManyPlayersRowByRow) {
+    AppTest t;
+    {
+        Database db(t.installazione.percorso(QStringLiteral("archivi\\database.mdb")));
+        for (const auto &[sigla, nome] : {std::pair{"RM", "Scacchi Roma"}, std::pair{"MI", "Scacchi Milano"}})
+            db.esegui(QStringLiteral("INSERT INTO Circoli (SiglaCircolo, DenominazioneCircolo) VALUES (?, ?)"),
+                      {sigla, nome});
+        for (const auto &[id, nome] : {std::pair{7, "Galilei"}, std::pair{8, "Volta"}})
+            db.esegui(QStringLiteral("INSERT INTO Scuole (idScuola, TipoScuola, Denominazione) VALUES (?, ?, ?)"),
+                      {id, "Liceo", nome});
+    }
+    const struct {
+        const char *circolo, *scuola, *nomeCircolo, *nomeScuola;
+    } casi[] = {{"RM", "7", "Scacchi Roma", "Liceo Galilei"}, {"MI", "8", "Scacchi Milano", "Liceo Volta"},
+                {"RM", "8", "Scacchi Roma", "Liceo Volta"},   {"mi", "07", "Scacchi Milano", "Liceo Galilei"},
+                {"TO", "9", "------------", " "},             {"MI", "7", "Scacchi Milano", "Liceo Galilei"}};
+    std::vector<Record> g;
+    for (const auto &c : casi)
+        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(g.size() + 1), [&](Record &r) {
+            r.set("Circolo", c.circolo);
+            r.set("CodiceScuola", c.scuola);
+        }));
+    scriviTorneo(t.installazione, {.nome = "Coppa", .giocatori = int(g.size()), .turni = 5});
+    scriviGiocatori(t.installazione, QStringLiteral("Coppa"), g);
+    Stato s;
+    s.NomeFile = QStringLiteral("Coppa");
+    s.NumeroGiocatori = int(g.size());
+    GridData sorteggio, anagrafico;
+    riempiElencoPerSorteggio(t.app().installazione(), s, sorteggio);
+    riempiElencoAnagrafico(t.app().installazione(), s, anagrafico);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        SCOPED_TRACE(i);
+        const int riga = int(i) + 1;
+        EXPECT_EQ(sorteggio.TextMatrix(riga, 8), QString::fromUtf8(casi[i].nomeCircolo));
+        EXPECT_EQ(sorteggio.TextMatrix(riga, 9), QString::fromUtf8(casi[i].nomeScuola));
+        EXPECT_EQ(anagrafico.TextMatrix(riga, 7), QString::fromUtf8(casi[i].nomeCircolo));
+        EXPECT_EQ(anagrafico.TextMatrix(riga, 8), QString::fromUtf8(casi[i].nomeScuola));
+    }
 }
 
 TEST(ElenchiGiocatori, ElencoPerSorteggioRowsFromThePlayerFile) {

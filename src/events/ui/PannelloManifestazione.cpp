@@ -14,7 +14,7 @@
 #include "events/ClassificaTerritoriale.h"
 #include "events/ElenchiFestival.h"
 #include "events/MembriLetti.h"
-#include "events/RicercheComando.h"
+#include "core/RicercheComando.h"
 #include "events/RicevuteFestival.h"
 #include "events/ui/PannelloReportFestival.h"
 #include "events/ui/frmFestival.h"

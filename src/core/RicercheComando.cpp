@@ -1,6 +1,4 @@
-#include "events/RicercheComando.h"
-
-#include "core/Ricerche.h"
+#include "core/RicercheComando.h"
 
 namespace talmor {
 
@@ -9,6 +7,16 @@ QString RicercheComando::nomeCircolo(const QString &codice) {
     if (it == circoli_.constEnd()) {
         QString normalizzato = codice;  // funNomeCircolo normalises the code it is given
         it = circoli_.insert(codice, funNomeCircolo(inst_, normalizzato));
+    }
+    return *it;
+}
+
+DatiScuola RicercheComando::datiScuola(const QString &codice) {
+    auto it = scuole_.find(codice);
+    if (it == scuole_.end()) {
+        DatiScuola d;
+        subCaricaDatiScuola(inst_, codice, d);
+        it = scuole_.insert(codice, d);
     }
     return *it;
 }
@@ -22,6 +30,12 @@ QString RicercheComando::regioneProvincia(const QString &sigla) {
 double RicercheComando::popolazioneRegione(const QString &regione) {
     auto it = popolazioni_.constFind(regione);
     if (it == popolazioni_.constEnd()) it = popolazioni_.insert(regione, funPopolazioneRegione(inst_, regione));
+    return *it;
+}
+
+std::optional<QString> RicercheComando::nomeNazioneFIDE(const QString &codice) {
+    auto it = nazioni_.constFind(codice);
+    if (it == nazioni_.constEnd()) it = nazioni_.insert(codice, funNomeNazioneFIDE(inst_, codice));
     return *it;
 }
 

@@ -13,8 +13,10 @@
 #include "platform/Db.h"
 #include "platform/Errore.h"
 #include "support/Integrita.h"
+#include "support/ContenutoFile.h"
 
 using namespace talmor;
+using talmor::test::contenutoFile;
 
 namespace {
 
@@ -579,22 +581,18 @@ TEST_F(DbTest, UnCambioGrandeInterrottoTornaComePrimaDalGiornale) {
             db->esegui("INSERT INTO Righe (Id, Testo) VALUES (?, ?)", {i, vecchio + QString::number(i)});
         t.conferma();
     }
-    const auto leggi = [](const QString &p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray prima = leggi(percorso());
+    const QByteArray prima = contenutoFile(percorso());
     QTemporaryDir altrove;
     const QString copia = altrove.filePath("copia.mdb");
     {
         Transazione t(*db);
         db->esegui("UPDATE Righe SET Testo = ? || Id", {nuovo});
-        ASSERT_NE(leggi(percorso()), prima) << "no page of the database was written before the end";
+        ASSERT_NE(contenutoFile(percorso()), prima) << "no page of the database was written before the end";
         ASSERT_TRUE(QFile::copy(percorso(), copia));
         ASSERT_TRUE(QFile::copy(percorso() + "-journal", copia + "-journal"));
     }
     EXPECT_EQ(conta("SELECT * FROM Righe WHERE Testo LIKE 'v*'"), 20000);
-    EXPECT_EQ(leggi(percorso()), prima);
+    EXPECT_EQ(contenutoFile(percorso()), prima);
 
     sqlite3 *h = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(copia).constData(), &h), SQLITE_OK);
@@ -605,6 +603,6 @@ TEST_F(DbTest, UnCambioGrandeInterrottoTornaComePrimaDalGiornale) {
     EXPECT_EQ(sqlite3_column_int(s, 0), 20000);
     sqlite3_finalize(s);
     sqlite3_close(h);
-    EXPECT_EQ(leggi(copia), prima);
+    EXPECT_EQ(contenutoFile(copia), prima);
     EXPECT_FALSE(QFile::exists(copia + "-journal"));
 }

@@ -9,15 +9,12 @@
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Record.h"
+#include "support/ContenutoFile.h"
 
 using namespace talmor;
+using talmor::test::contenutoFile;
 
 namespace {
-
-QByteArray contenuto(const QString &p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void scriviFile(const QString &p, const QByteArray &b) {
     QFile f(p);
@@ -52,7 +49,7 @@ TEST(FileCasuale, WritingPastTheEndExtendsWithNul) {
         f.scrivi(1, blocco('a'));
         EXPECT_EQ(f.lunghezza(), 24);
     }
-    EXPECT_EQ(contenuto(p), blocco('a') + QByteArray(8, '\0') + blocco('c'));
+    EXPECT_EQ(contenutoFile(p), blocco('a') + QByteArray(8, '\0') + blocco('c'));
 }
 
 TEST(FileCasuale, BytesAfterTheLastWholeRecordAreKept) {
@@ -65,7 +62,7 @@ TEST(FileCasuale, BytesAfterTheLastWholeRecordAreKept) {
         EXPECT_EQ(f.leggi(3), blocco('e', 4) + QByteArray(4, '\0'));
         f.scrivi(1, blocco('n'));
     }
-    EXPECT_EQ(contenuto(p), blocco('n') + blocco('o') + blocco('e', 4));
+    EXPECT_EQ(contenutoFile(p), blocco('n') + blocco('o') + blocco('e', 4));
 }
 
 TEST(FileCasuale, ShortPutWritesOnlyItsBytes) {
@@ -116,7 +113,7 @@ TEST(FileCasuale, AnExistingFileOnlyHasNoRecordsPastItsEnd) {
     EXPECT_EQ(f.leggi(2), QByteArray(4, 'b') + QByteArray(4, '\0'));  // a partial record is read
     EXPECT_EQ(numeroErrore([&] { f.leggi(3); }), errn::InputPastEnd);
     f.chiudi();
-    EXPECT_EQ(contenuto(p), QByteArray(8, 'a') + QByteArray(4, 'b'));
+    EXPECT_EQ(contenutoFile(p), QByteArray(8, 'a') + QByteArray(4, 'b'));
 }
 
 TEST(FileCasuale, ConsecutiveRecordsInOneWrite) {
@@ -129,7 +126,7 @@ TEST(FileCasuale, ConsecutiveRecordsInOneWrite) {
     EXPECT_EQ(numeroErrore([&] { f.scriviRecordConsecutivi(1, QByteArray(12, 'q')); }), errn::BadRecordLength);
     EXPECT_EQ(numeroErrore([&] { f.scriviRecordConsecutivi(0, blocco('q')); }), errn::BadRecordNumber);
     f.chiudi();
-    EXPECT_EQ(contenuto(p), blocco('a') + blocco('x') + blocco('y') + QByteArray(16, '\0') + blocco('z'));
+    EXPECT_EQ(contenutoFile(p), blocco('a') + blocco('x') + blocco('y') + QByteArray(16, '\0') + blocco('z'));
 }
 
 TEST(FileCasuale, ReplaceFileAtomically) {
@@ -138,13 +135,13 @@ TEST(FileCasuale, ReplaceFileAtomically) {
     scriviFile(a, "nuovo");
     scriviFile(b, "vecchio contenuto");
     sostituisciFile(a, b);
-    EXPECT_EQ(contenuto(b), QByteArray("nuovo"));
-    EXPECT_EQ(contenuto(a), QByteArray("nuovo"));
+    EXPECT_EQ(contenutoFile(b), QByteArray("nuovo"));
+    EXPECT_EQ(contenutoFile(a), QByteArray("nuovo"));
     EXPECT_EQ(numeroErrore([&] { sostituisciFile(d.filePath("manca"), b); }), errn::FileNotFound);
-    EXPECT_EQ(contenuto(b), QByteArray("nuovo"));
+    EXPECT_EQ(contenutoFile(b), QByteArray("nuovo"));
     EXPECT_EQ(numeroErrore([&] { sostituisciFile(a, d.filePath("manca/b")); }), errn::PathNotFound);
     sostituisciFile(a, d.filePath("c"));  // a new destination is created
-    EXPECT_EQ(contenuto(d.filePath("c")), QByteArray("nuovo"));
+    EXPECT_EQ(contenutoFile(d.filePath("c")), QByteArray("nuovo"));
 }
 
 TEST(FileCasuale, RewriteThroughKillFile) {
@@ -155,7 +152,7 @@ TEST(FileCasuale, RewriteThroughKillFile) {
     riscriviTramiteKillFile(p, kill, 8, [](FileCasuale &sorgente, FileCasuale &k) {
         for (int i = 1; i <= 2; ++i) k.scrivi(i, sorgente.leggi(i));
     });
-    EXPECT_EQ(contenuto(p), blocco('1') + blocco('2'));
+    EXPECT_EQ(contenutoFile(p), blocco('1') + blocco('2'));
     EXPECT_FALSE(QFileInfo::exists(kill));
 }
 
@@ -170,6 +167,6 @@ TEST(FileCasuale, AFailedRewriteLeavesTheSourceAsItWas) {
                   });
               }),
               errn::DeviceIO);
-    EXPECT_EQ(contenuto(p), blocco('1') + blocco('2'));
+    EXPECT_EQ(contenutoFile(p), blocco('1') + blocco('2'));
     EXPECT_FALSE(QFileInfo::exists(kill));
 }

@@ -6,8 +6,10 @@
 #include "support/Errori.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
+#include "support/ContenutoFile.h"
 
 using namespace talmor;
+using talmor::test::contenutoFile;
 
 namespace {
 
@@ -17,11 +19,6 @@ QString conContenuto(const QTemporaryDir &d, const QByteArray &b) {
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(b);
     return p;
-}
-
-QByteArray contenuto(const QString &p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 }  // namespace
@@ -88,17 +85,17 @@ TEST(FileTesto, PrintWritesCrLfInWindows1252) {
         w.scriviRiga();
         w.chiudi();
     }
-    EXPECT_EQ(contenuto(p), QByteArray("Prova \xBD\r\nab\r\n"));
+    EXPECT_EQ(contenutoFile(p), QByteArray("Prova \xBD\r\nab\r\n"));
     {
         FileTestoScrittura w(p, FileTestoScrittura::Modo::Accoda);
         w.scriviRiga(QStringLiteral("c"));
     }
-    EXPECT_EQ(contenuto(p), QByteArray("Prova \xBD\r\nab\r\nc\r\n"));
+    EXPECT_EQ(contenutoFile(p), QByteArray("Prova \xBD\r\nab\r\nc\r\n"));
     {
         FileTestoScrittura w(p);
         w.scriviRiga(QStringLiteral("nuovo"));
     }
-    EXPECT_EQ(contenuto(p), QByteArray("nuovo\r\n"));
+    EXPECT_EQ(contenutoFile(p), QByteArray("nuovo\r\n"));
 }
 
 TEST(FileTesto, Errors) {

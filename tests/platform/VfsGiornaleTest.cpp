@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/VfsGiornale.h"
+#include "support/ContenutoFile.h"
 
 using namespace talmor;
+using talmor::test::contenutoFile;
 
 namespace {
 
@@ -53,11 +55,6 @@ private:
     sqlite3_file *f_ = nullptr;
     int rc_ = SQLITE_ERROR;
 };
-
-QByteArray suDisco(const QString &p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 }  // namespace
 
@@ -105,7 +102,7 @@ TEST(VfsGiornale, LoScrittoStaNelFileQuandoSQLiteLoGuardaOLoSincronizza) {
             da += pg.size();
         }
         c.guarda(f);
-        EXPECT_EQ(suDisco(p), atteso);
+        EXPECT_EQ(contenutoFile(p), atteso);
     }
 
     // A write elsewhere (the header's page count) lands after the ones before it, and a truncation
@@ -119,10 +116,10 @@ TEST(VfsGiornale, LoScrittoStaNelFileQuandoSQLiteLoGuardaOLoSincronizza) {
         ASSERT_EQ(f.sincronizza(), SQLITE_OK);
         QByteArray a = intestazione + pagina(1);
         a.replace(8, 4, "0042");
-        EXPECT_EQ(suDisco(p), a);
+        EXPECT_EQ(contenutoFile(p), a);
         ASSERT_EQ(f.scrivi(pagina(2), a.size()), SQLITE_OK);
         ASSERT_EQ(f.tronca(a.size() + 10), SQLITE_OK);
-        EXPECT_EQ(suDisco(p), a + pagina(2).left(10));
+        EXPECT_EQ(contenutoFile(p), a + pagina(2).left(10));
     }
 
     // Writes around the size of the buffer, alone and together: every byte reaches the file.
@@ -137,6 +134,6 @@ TEST(VfsGiornale, LoScrittoStaNelFileQuandoSQLiteLoGuardaOLoSincronizza) {
             tutto += b;
         }
         ASSERT_EQ(f.sincronizza(), SQLITE_OK);
-        EXPECT_EQ(suDisco(p), tutto);
+        EXPECT_EQ(contenutoFile(p), tutto);
     }
 }

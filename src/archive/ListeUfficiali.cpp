@@ -284,10 +284,11 @@ public:
     struct Lotto {
         std::vector<CampiFide> campi = std::vector<CampiFide>(kRighe);
         int n = 0;
-        bool entro = true;  // every text of the batch within its column's width
+        bool entro = false;  // every text of the batch within its column's width
     };
 
-    LettoreFide(QIODevice &lista, QIODevice &copia, const Larghezze &larghezze)
+    // Without widths no batch is said to fit.
+    LettoreFide(QIODevice &lista, QIODevice &copia, const std::optional<Larghezze> &larghezze)
         : lista_(lista), copia_(copia), larghezze_(larghezze), t_([this] { leggi(); }) {}
     // Stops the reading when the caller gives up before the end (a row refused, say).
     ~LettoreFide() {
@@ -329,10 +330,12 @@ private:
                 leggiFide(riga, f);
                 // A text's bytes are its characters, one each in the code page: never fewer than
                 // SQLite counts in it.
-                const Larghezze &w = larghezze_;
-                lotto->entro = lotto->entro && f.id.n <= w[0] && f.nome.n <= w[1] && f.titolo.n <= w[2] &&
-                               f.nazione.n <= w[3] && f.ro.n <= w[4] && f.partite.n <= w[5] &&
-                               (!f.conNascita || f.nascita.n <= w[6]) && 1 <= w[7];
+                // Sex is one character, within any width.
+                if (lotto->entro) {
+                    const Larghezze &w = *larghezze_;
+                    lotto->entro = f.id.n <= w[0] && f.nome.n <= w[1] && f.titolo.n <= w[2] && f.nazione.n <= w[3] &&
+                                   f.ro.n <= w[4] && f.partite.n <= w[5] && (!f.conNascita || f.nascita.n <= w[6]);
+                }
                 if (++lotto->n == kRighe) {
                     pubblica();
                     lotto = libero();
@@ -355,7 +358,7 @@ private:
         if (fermo_) throw Fermato{};
         Lotto *lotto = &lotti_[size_t(coda_)];
         lotto->n = 0;
-        lotto->entro = true;
+        lotto->entro = larghezze_.has_value();
         return lotto;
     }
     void pubblica() {
@@ -369,7 +372,7 @@ private:
 
     QIODevice &lista_;
     QIODevice &copia_;
-    const Larghezze larghezze_;
+    const std::optional<Larghezze> larghezze_;
     std::array<Lotto, kLotti> lotti_;
     std::mutex m_;
     std::condition_variable cv_;
@@ -627,13 +630,12 @@ qint64 importaEloFIDE(Database &db, QIODevice &lista, QIODevice &copia) {
     // The table's checks are its columns' widths, which the reader measures on every line: a batch
     // whose texts all fit goes in without SQLite checking them again; a batch with a text too long
     // for its column goes in with the checks, and the error is SQLite's own.
-    const std::optional<LettoreFide::Larghezze> larghezze = larghezzeFide(db.connessione());
     qint64 righe = 0;
     {
         ControlliSospesi controlli(db.connessione());
-        LettoreFide lettore(lista, copia, larghezze.value_or(LettoreFide::Larghezze{-1, -1, -1, -1, -1, -1, -1, -1}));
+        LettoreFide lettore(lista, copia, larghezzeFide(db.connessione()));
         while (const LettoreFide::Lotto *l = lettore.prossimo()) {
-            controlli.spegni(larghezze && l->entro);
+            controlli.spegni(l->entro);
             int i = 0;
             for (; i + kRighePerLotto <= l->n; i += kRighePerLotto) {
                 for (int k = 0; k < kRighePerLotto; ++k)

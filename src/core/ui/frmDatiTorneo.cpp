@@ -323,9 +323,7 @@ bool frmDatiTorneo::controllaConteggi() {
         if (!n || *n < 0 || *n > c.massimo) return rifiuta(c.etichetta);
     }
     if (ingresso_ == Ingresso::Correzione) {
-        QString nome = Trim(txtNomeFileTorneo->text());
-        QString plr = FileDelTorneo(app().installazione(), nome).giocatori();
-        qint64 registrati = QFileInfo(plr).isFile() ? QFileInfo(plr).size() / 512 : 0;
+        const int registrati = FileDelTorneo(app().installazione(), Trim(txtNomeFileTorneo->text())).giocatoriRegistrati();
         QString t = Trim(txtNumeroGiocatori->text());
         if ((t.isEmpty() ? 0 : *interoStretto(t)) != registrati) return rifiuta("Num. Gioc.");
     }
@@ -394,6 +392,11 @@ void frmDatiTorneo::cmdAccetta_Click() {
                     nome);
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
+    // The number of players is the player file's, whatever the box holds: a new tournament has none
+    // until its first registration, and a count above the file's records would have every later
+    // command read players that are not there. A correction has checked that the box agrees.
+    const QString giocatori = ingresso_ == Ingresso::Correzione ? conteggio(txtNumeroGiocatori)
+                                                                 : QString::number(file.giocatoriRegistrati());
     bool squadre = Val(txtNumeroGiocatoriSquadra->text()) != 0;
     FileCasuale f(file.record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
@@ -410,7 +413,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     r.set("Composizione", cmbComposizioneTorneo->currentText());
     r.set("Validita", cmbValidita->currentText());
     r.set("NumeroTurni", conteggio(txtNumeroTurni));
-    r.set("NumeroGiocatori", conteggio(txtNumeroGiocatori));
+    r.set("NumeroGiocatori", giocatori);
     r.set("TurnoInCorso", conteggio(txtTurnoInCorso));
     r.set("TurnoAttivo", conteggio(txtTurnoInCorso));
     r.set("Localita", txtLuogo->text());
@@ -442,7 +445,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     d.titolo1 = txtTitoloTorneo1->text();
     d.titolo2 = txtTitoloTorneo2->text();
     d.titolo3 = txtTitoloTorneo3->text();
-    d.numeroGiocatori = txtNumeroGiocatori->text();
+    d.numeroGiocatori = giocatori;
     d.numeroTurni = txtNumeroTurni->text();
     d.turnoInCorso = txtTurnoInCorso->text();
     d.tipoAccoppiamento = cmbTipoTorneo->currentText();

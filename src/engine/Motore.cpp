@@ -40,7 +40,7 @@ void scriviIntero(const QString &percorso, const QByteArray &testo) {
 }
 
 std::vector<Scacchiera> turnoSvizzero(const std::vector<StoriaGiocatore> &storie, int turno, int turniTotali) {
-    std::optional<std::vector<Scacchiera>> s = accoppiaTurnoSvizzero(giocatoriSvizzeri(storie), turno, turniTotali);
+    std::optional<std::vector<Scacchiera>> s = accoppiaTurnoSvizzero(campoSvizzero(storie), turno, turniTotali);
     if (!s) throw ErroreMotore{QStringLiteral("nessun accoppiamento possibile senza ripetere un incontro")};
     return *s;
 }

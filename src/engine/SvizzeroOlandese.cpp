@@ -16,6 +16,17 @@ namespace talmor::engine {
 
 namespace {
 
+// The history as the bracket search reads it.
+struct Vecchio {
+    int numero = 0;
+    double punti = 0;
+    std::vector<Colore> colori;
+    std::vector<int> avversari;
+    int turniSenzaPartita = 0;
+    bool vittoriaForfait = false;
+    std::vector<int> fluttuazioni;
+};
+
 // How much a player wants his colour: absolute (difference beyond ±1, or the same colour in the
 // last two games), strong (difference ±1), mild (difference 0: the other colour of the last game).
 enum class Forza { Nessuna, Lieve, Forte, Assoluta };
@@ -56,12 +67,12 @@ constexpr int kScambiProvati = 48;
 // The players of the round in rank order, numbered from 1 (the highest-ranked) as the matching wants.
 class Turno {
 public:
-    Turno(const std::vector<GiocatoreSvizzero> &giocatori, int turno, int turniTotali)
+    Turno(const std::vector<Vecchio> &giocatori, int turno, int turniTotali)
         : n_(int(giocatori.size())) {
-        std::vector<const GiocatoreSvizzero *> ordine;
-        for (const GiocatoreSvizzero &g : giocatori) ordine.push_back(&g);
+        std::vector<const Vecchio *> ordine;
+        for (const Vecchio &g : giocatori) ordine.push_back(&g);
         std::stable_sort(ordine.begin(), ordine.end(),
-                         [](const GiocatoreSvizzero *a, const GiocatoreSvizzero *b) {
+                         [](const Vecchio *a, const Vecchio *b) {
                              if (a->punti != b->punti) return a->punti > b->punti;
                              return a->numero < b->numero;
                          });
@@ -94,7 +105,7 @@ public:
     std::optional<std::vector<Scacchiera>> accoppia(bool conColori, bool conRiposo);
 
 private:
-    const GiocatoreSvizzero &g(int v) const { return *g_[std::size_t(v)]; }
+    const Vecchio &g(int v) const { return *g_[std::size_t(v)]; }
     const Preferenza &pref(int v) const { return pref_[std::size_t(v)]; }
     std::size_t cella(int a, int b) const { return std::size_t(a) * std::size_t(n_ + 1) + std::size_t(b); }
     bool ammesso(int a, int b) const { return consentito_[cella(a, b)] != 0; }
@@ -117,7 +128,7 @@ private:
     Esito omogeneo(const std::vector<int> &gruppo);
 
     int n_;
-    std::vector<const GiocatoreSvizzero *> g_;
+    std::vector<const Vecchio *> g_;
     std::vector<Preferenza> pref_;
     std::vector<unsigned char> top_;
     std::vector<unsigned char> incontrati_;
@@ -391,8 +402,20 @@ Scacchiera Turno::colori(int a, int b) const {
 
 }  // namespace
 
-std::optional<std::vector<Scacchiera>> accoppiaTurnoSvizzero(const std::vector<GiocatoreSvizzero> &giocatori,
-                                                             int turno, int turniTotali) {
+std::optional<std::vector<Scacchiera>> accoppiaTurnoSvizzero(const std::vector<GiocatoreSvizzero> &campo,
+                                                             int turno, int turniTotali, std::optional<Colore>) {
+    std::vector<Vecchio> giocatori;
+    for (const GiocatoreSvizzero &g : campo) {
+        if (!g.daAccoppiare) continue;
+        Vecchio v{.numero = g.numero, .punti = g.punti, .colori = g.colori()};
+        for (const TurnoSvizzero &t : g.turni) {
+            if (t.tipo == TipoTurno::Partita) v.avversari.push_back(t.avversario);
+            else if (!t.avversario) ++v.turniSenzaPartita;
+            if (t.tipo == TipoTurno::VittoriaForfait) v.vittoriaForfait = true;
+            v.fluttuazioni.push_back(t.tipo == TipoTurno::Partita ? 0 : 1);
+        }
+        giocatori.push_back(std::move(v));
+    }
     Turno t(giocatori, turno, turniTotali);
     // The absolute rules as they stand; failing that without the colour rule; then without the bye rule.
     if (auto s = t.accoppia(true, true)) return s;

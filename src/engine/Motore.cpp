@@ -9,6 +9,7 @@
 #include "engine/ErroreMotore.h"
 #include "engine/IngressoKVT.h"
 #include "engine/IngressoOndrel.h"
+#include "engine/RegistriTorneo.h"
 #include "engine/SvizzeroOlandese.h"
 #include "interchange/Ondrel.h"
 #include "platform/Percorsi.h"
@@ -39,18 +40,12 @@ void scriviIntero(const QString &percorso, const QByteArray &testo) {
         throw ErroreMotore{QStringLiteral("%1: scrittura impossibile").arg(QFileInfo(percorso).fileName())};
 }
 
-std::vector<Scacchiera> turnoSvizzero(const std::vector<StoriaGiocatore> &storie, int turno, int turniTotali) {
-    std::optional<std::vector<Scacchiera>> s = accoppiaTurnoSvizzero(campoSvizzero(storie), turno, turniTotali);
-    if (!s) throw ErroreMotore{QStringLiteral("nessun accoppiamento possibile senza ripetere un incontro")};
-    return *s;
-}
-
 }  // namespace
 
 void eseguiKVT(const QString &cartella) {
     const IngressoKVT in = leggiIngressoKVT(leggiFile(trovaFile(cartella, QStringLiteral("KVTin.svz"))));
     const int turno = in.turnoInCorso + 1;
-    const std::vector<Scacchiera> s = turnoSvizzero(in.giocatori, turno, in.turni);
+    const std::vector<Scacchiera> s = turnoSvizzeroDaScambio(cartella, in.giocatori, in.nomi, 22, turno, in.turni);
     scriviIntero(percorsoSenzaCaso(cartella, nomeRispostaKVT(turno)), testoRispostaKVT(s));
 }
 
@@ -69,7 +64,8 @@ void eseguiOndrel(const QString &cartella) {
     const QString fileGruppo = trovaFile(cartella, base + u'.' + lettera);
     const GruppoDaAccoppiare gruppo = leggiGruppoDaAccoppiare(leggiFile(fileGruppo));
     const std::vector<Scacchiera> s = gruppo.svizzero
-                                          ? turnoSvizzero(gruppo.storie, gruppo.turniGiocati + 1, gruppo.turni)
+                                          ? turnoSvizzeroDaScambio(cartella, gruppo.storie, gruppo.nomi, 25,
+                                                                   gruppo.turniGiocati + 1, gruppo.turni)
                                           : turnoItaloSvizzero(gruppo);
     scriviIntero(fileGruppo, testoRispostaOndrel(gruppo, s));
 }

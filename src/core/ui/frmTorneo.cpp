@@ -139,8 +139,9 @@ QAction *frmTorneo::azione(const QString &nome) const {
 }
 
 void frmTorneo::Form_Load() {
-    Stato &s = app().stato;
-    s.StampanteCorrente.clear();  // the system's current printer
+    // The printer starts as the system's current one (the state's empty StampanteCorrente) and the
+    // output chosen later is kept for the whole run: loading the window again, after another area
+    // unloaded it, leaves it as chosen.
     subCaricamentoForm();
     setWindowTitle(QStringLiteral("TALMOR - Gestione Tornei Scacchistici individuali. Versione: ") +
                    Str(kVersioneMaggiore) + QStringLiteral(".") + Str(kVersioneMinore) + QStringLiteral(".") +

@@ -5,8 +5,9 @@ namespace talmor {
 const std::vector<VoceMenu> &vociMenuChallenge() {
     static const std::vector<VoceMenu> voci = {
         {"", "mnuFile", "&File"},
-        {"mnuFile", "mnuFileNew", "Conversione Grand&Prix Old", "Ctrl+N"},
-        {"mnuFile", "mnuNuovaChallenge", "Nuova Challenge"},
+        // Ctrl+N makes a new circuit, as "New" does everywhere; the legacy conversion takes no key.
+        {"mnuFile", "mnuFileNew", "Conversione Grand&Prix Old"},
+        {"mnuFile", "mnuNuovaChallenge", "Nuova Challenge", "Ctrl+N"},
         {"mnuFile", "mnuApriChallenge", "&Apri Challenge", "Ctrl+O"},
         {"mnuFile", "-", ""},
         {"mnuFile", "mnuVaiATorneo", "Vai a &Torneo"},

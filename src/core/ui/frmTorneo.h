@@ -93,6 +93,7 @@ private:
 
     void creaMenu();
     void scegliPercorso(const QString &percorso);
+    void mostraPrecedenti(const QStringList &percorsi);
     void mostraStatusBar();
     void aggiornaStriscia(bool &trovato);
 

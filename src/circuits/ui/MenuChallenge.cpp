@@ -73,14 +73,14 @@ const std::vector<PulsanteBarra> &pulsantiBarraChallenge() {
         {"cmdCreaDocumentoTxt", "Crea nuovo documento di testo"},
         {"cmdAggiungiTesto", "Aggiungi testo al documento esistente"},
         {"cmdApriClipboard", "Visualizza il documento di testo esistente"},
-        {"cmdLibero1", "Stampa il file testo esistente"},
+        {"cmdLibero1", "Stampa il file testo esistente", "cmdStampaClipboard"},
         {"cmdFestival", "Vai a gestione manifestazioni pluritorneo"},
         {"cmdSquadre", "Vai a gestione tornei a squadre"},
         {"cmdCaricaTorneo", "Gestione dati tornei"},
         {"cmdNuovoHTML", "Crea file HTML"},
         {"cmdSitoInternet", "Sito Internet"},
         {"cmdEsci", "Esci dal programma"},
-        {"cmdFrecciaDx", "Aumenta"},
+        {"cmdFrecciaDx", "Aumenta", "cmdFrecciaDx1"},
     };
     return p;
 }

@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
+#include "core/ui/frmDatiTorneo.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Db.h"
 #include "platform/FileCasuale.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
@@ -70,6 +73,9 @@ TEST(frmSquadre, OpenWritesBothPointersCancelAndAnUnknownTournamentChangeNothing
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "A", .tipo = "F"}, false);
     scriviTorneo(t.installazione, {.nome = "B", .titolo1 = "Bi", .turni = 4, .tipo = "F"}, false);
+    // An individual tournament has its empty team file too.
+    scriviTorneo(t.installazione, {.nome = "Ind", .tipo = "S"}, false);
+    for (const char *f : {"tornei\\A.sqd", "tornei\\B.sqd", "tornei\\Ind.sqd"}) t.installazione.scrivi(f, QByteArray());
     t.installazione.scrivi("basi\\UltimoSquadre.plr", "A\r\n");
     t.installazione.scrivi("basi\\Ultimo.plr", "Z\r\n");
     apri(t);
@@ -81,12 +87,18 @@ TEST(frmSquadre, OpenWritesBothPointersCancelAndAnUnknownTournamentChangeNothing
     f()->azione("mnuApriTorneoSquadre")->trigger();
     EXPECT_EQ(t.ui().prompts().back().testo, "Torneo non presente in archivio: Nessuno");
     EXPECT_EQ(t.ui().prompts().back().icona, Icona::Critica);
+    // An individual tournament typed in the dialog is no team tournament.
+    t.ui().rispondiFile(t.installazione.cartella() + "/tornei/Ind.sqd");
+    t.ui().rispondi(Risposta::OK);
+    f()->azione("mnuApriTorneoSquadre")->trigger();
+    EXPECT_EQ(t.ui().prompts().back().testo, "Torneo non presente in archivio: Ind");
     EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "Z\r\n");
     EXPECT_EQ(t.app().stato.NomeFile, "A");
     t.ui().rispondiFile(t.installazione.cartella() + "/tornei/B.sqd");
     f()->azione("mnuApriTorneoSquadre")->trigger();
     EXPECT_EQ(t.ui().prompts()[0].titolo, "Scelta torneo a squadre esistente.");
-    EXPECT_EQ(t.ui().prompts()[0].filtro, "File Torneo MorvelSquadre (*.sqd)|*.sqd|");
+    // Only the team tournaments are listed.
+    EXPECT_EQ(t.ui().prompts()[0].filtro, "File Torneo MorvelSquadre (*.sqd)|A.sqd;B.sqd|");
     EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "B\r\n");
     EXPECT_EQ(t.installazione.leggi("basi\\UltimoSquadre.plr"), "B\r\n");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -100,10 +112,10 @@ TEST(frmSquadre, ClearScreenHidesTheRegionsOnly) {
     scriviTorneo(t.installazione, {.nome = "X", .tipo = "F"}, false);
     t.installazione.scrivi("basi\\UltimoSquadre.plr", "X\r\n");
     frmSquadre &f = apri(t);
-    t.ui().rispondi(Risposta::OK);  // "Inserisci prima le squadre"
     f.azione("mnuCaricamentoDatiSquadre")->trigger();
-    // No teams yet: an empty list, the number of the first team, and the roster refused.
-    EXPECT_EQ(t.ui().prompts().back().testo, "Inserisci prima le squadre");
+    // No teams yet: an empty list and the number of the first team; no message, since this screen
+    // is where the teams are entered.
+    EXPECT_TRUE(t.ui().prompts().empty());
     EXPECT_EQ(f.findChild<QLineEdit *>("txtNumero")->text(), "1");
     EXPECT_EQ(f.findChild<QComboBox *>("cmbElencoSquadre")->count(), 0);
     EXPECT_FALSE(f.regione("fraDatiSquadre")->isHidden());
@@ -134,7 +146,6 @@ TEST(frmSquadre, ScenarioTeamsAndRoster) {
     const EsitoScenario e = eseguiScenario(QStringLiteral(
         "click cmdSquadre\n"
         "dump sbStatusBar\n"
-        "answer OK\n"
         "click mnuCaricamentoDatiSquadre\n"
         "set txtNomeSquadra \"Scacchi Roma\"\n"
         "click cmdNuovaSquadra\n"
@@ -151,7 +162,7 @@ TEST(frmSquadre, ScenarioTeamsAndRoster) {
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("001 - ROSSI MARIO")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("002 - BIANCHI LUCA")) << e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains("PROMPT msgbox TALMOR | Inserisci prima le squadre")) << e.uscita.toStdString();
+    EXPECT_FALSE(e.uscita.contains("Inserisci prima le squadre")) << e.uscita.toStdString();
     const std::vector<Record> g = leggiGiocatori(inst, "Coppa");
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0].get("NumeroSquadra") + g[0].get("OrdineScacchiera"), "1  A");
@@ -178,4 +189,43 @@ TEST(frmSquadre, IndividualCorrectionsOpenOnTheTeamTournament) {
     EXPECT_EQ(t.app().stato.NomeFile.trimmed(), "Coppa");
     EXPECT_EQ(t.app().forms().trova<frmSquadre>(), nullptr);
     ASSERT_NE(t.app().forms().trova<frmTorneo>(), nullptr);
+}
+
+// "Nuovo Torneo a Squadre" on a fresh installation: the accepted team tournament is the current one
+// of the team window (its status bar, its commands, its next load) and of the individual window.
+TEST(frmSquadre, ANewTeamTournamentIsCurrentOnAccept) {
+    AppTest t;
+    frmSquadre &f = apri(t);
+    EXPECT_EQ(f.testoStatusBar(), "");
+    const auto prima = fotografia(t.installazione);
+    f.azione("mnuNuovo")->trigger();
+    frmDatiTorneo *d = t.app().forms().trova<frmDatiTorneo>();
+    ASSERT_NE(d, nullptr);
+    d->txtNomeFileTorneo->setText("Coppa");
+    d->txtTitoloTorneo1->setText("Coppa Italia");
+    d->txtNumeroTurni->setText("5");
+    d->cmbTipoTorneo->setEditText("F - Squadre italo-svizzero");
+    d->txtNumeroGiocatoriSquadra->setText("4");
+    d->cmdAccetta->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(t.installazione.leggi("basi\\UltimoSquadre.plr"), "Coppa\r\n");
+    EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), "Coppa\r\n");
+    QStringList nuovi = differenze(prima, fotografia(t.installazione));
+    nuovi.sort();
+    EXPECT_EQ(nuovi, QStringList({"nuovo basi/Ultimo.plr", "nuovo basi/UltimoSquadre.plr", "nuovo tornei/Coppa.dt3",
+                                  "nuovo tornei/Coppa.mdb", "nuovo tornei/Coppa.sqd"}));
+    EXPECT_TRUE(f.testoStatusBar().startsWith("Coppa Italia")) << f.testoStatusBar().toStdString();
+    EXPECT_TRUE(f.testoStatusBar().endsWith(" | Coppa")) << f.testoStatusBar().toStdString();
+    EXPECT_TRUE(t.app().stato.TorneoCaricato);
+    // Its commands work on it at once, and after the window is loaded again.
+    f.azione("mnuCaricamentoDatiSquadre")->trigger();
+    EXPECT_TRUE(t.ui().prompts().empty());
+    EXPECT_FALSE(f.regione("fraDatiSquadre")->isHidden());
+    t.app().forms().scarica(&f);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmSquadre &g = apri(t);
+    EXPECT_TRUE(g.testoStatusBar().endsWith(" | Coppa"));
+    g.azione("mnuCaricamentoDatiSquadre")->trigger();
+    EXPECT_TRUE(t.ui().prompts().empty());
 }

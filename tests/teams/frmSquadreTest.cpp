@@ -2,6 +2,7 @@
 // as an arbiter drives them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "TorneoSquadre.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "core/ui/frmDatiTorneo.h"
@@ -21,10 +23,14 @@
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
 #include "support/Tornei.h"
+#include "platform/Basic.h"
+#include "platform/ui/ComboSemplice.h"
+#include "teams/ui/PannelloDatiSquadre.h"
 #include "teams/ui/frmSquadre.h"
 
 using namespace talmor;
 using namespace talmor::test;
+using talmor::basic::Trim;
 
 namespace {
 
@@ -228,4 +234,119 @@ TEST(frmSquadre, ANewTeamTournamentIsCurrentOnAccept) {
     EXPECT_TRUE(g.testoStatusBar().endsWith(" | Coppa"));
     g.azione("mnuCaricamentoDatiSquadre")->trigger();
     EXPECT_TRUE(t.ui().prompts().empty());
+}
+
+namespace {
+
+// Coppa with the teams Alfa, Beta, Gamma: Alfa's members ROSSI (board 1) and VERDI (board 2), Beta's
+// BIANCHI (board 1); the team data screen opened.
+struct Rose {
+    AppTest t;
+    frmSquadre *f = nullptr;
+    explicit Rose(const QString &scacchieraVerdi = QString()) {
+        scriviTorneoSquadre(t.installazione, "Coppa", 5, 0, "4", {{"Alfa", "RM", {}, {}}, {"Beta", "MI", {}, {}}, {"Gamma", "TO", {}, {}}});
+        std::vector<Record> g{membro(1, "", ""), membro(1, scacchieraVerdi, ""), membro(2, "", "")};
+        const char *nomi[] = {"ROSSI", "VERDI", "BIANCHI"};
+        const char *tavole[] = {"A", "B", "A"};
+        for (int i = 0; i < 3; ++i) {
+            g[size_t(i)].set("CognomeNome", nomi[i]);
+            g[size_t(i)].set("OrdineScacchiera", tavole[i]);
+        }
+        scriviGiocatori(t.installazione, "Coppa", g);
+        t.installazione.scrivi("basi\\UltimoSquadre.plr", "Coppa\r\n");
+        f = &t.app().forms().carica<frmSquadre>();
+        f->azione("mnuCaricamentoDatiSquadre")->trigger();
+    }
+    PannelloDatiSquadre &p() { return f->pannello<PannelloDatiSquadre>(); }
+    QString squadraRosa() { return p().cmbInserimentoSquadra()->currentText(); }
+    void scegliSquadra(int n) {
+        auto *c = f->findChild<QComboBox *>("cmbElencoSquadre");
+        c->setCurrentIndex(c->findData(n));
+        p().cmbElencoSquadre_Click();
+    }
+    void scegliRosa(int n) {
+        p().cmbInserimentoSquadra()->setCurrentIndex(n - 1);
+        p().subCaricamentoOrdineScacchiera();
+    }
+    void scegliMembro(const QString &nome) {
+        ComboSemplice *c = p().cmbFormazioneSquadra();
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).contains(nome)) c->setCurrentIndex(i);
+        p().cmbFormazioneSquadra_Click();
+    }
+    void salvaGiocatore() { f->findChild<QAbstractButton *>("cmdSalvaNuovoGiocatore")->click(); }
+    QStringList membri() {
+        QStringList r;
+        for (const Record &g : leggiGiocatori(t.installazione, "Coppa"))
+            r << Trim(g.get("CognomeNome")) + ":" + Trim(g.get("NumeroSquadra")) + g.get("OrdineScacchiera");
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(frmSquadre, TheRosterTeamBoxStaysOnTheTeamBeingFilled) {
+    Rose r;
+    EXPECT_TRUE(r.t.ui().prompts().empty());
+    EXPECT_EQ(r.squadraRosa(), " 1 - Alfa");
+    r.scegliSquadra(2);
+    EXPECT_EQ(r.squadraRosa(), " 2 - Beta");
+    EXPECT_FALSE(r.f->regione("fraAggiuntaGiocatori")->isHidden());
+    // Its correction saved: the roster stays on it, also when the screen is opened again.
+    r.t.ui().rispondi(Risposta::Yes);
+    r.f->findChild<QAbstractButton *>("cmdSalvaDatiSquadra")->click();
+    EXPECT_EQ(r.t.ui().prompts().back().testo, "Squadra con denominazione già presente in archivio. Correggo?");
+    EXPECT_EQ(r.squadraRosa(), " 2 - Beta");
+    r.f->azione("mnuCaricamentoDatiSquadre")->trigger();
+    EXPECT_EQ(r.squadraRosa(), " 2 - Beta");
+    EXPECT_EQ(r.p().cmbFormazioneSquadra()->count(), 1);
+    // A new team: the roster goes to it.
+    r.f->findChild<QLineEdit *>("txtNomeSquadra")->setText("Delta");
+    r.f->findChild<QAbstractButton *>("cmdNuovaSquadra")->click();
+    EXPECT_EQ(r.squadraRosa(), " 4 - Delta");
+    EXPECT_EQ(r.t.ui().prompts().size(), 1u);
+}
+
+TEST(frmSquadre, AMemberChangesTeamWhileHeHasNoStoredGame) {
+    {
+        Rose r;
+        const QByteArray prima = r.t.installazione.leggi("tornei\\Coppa.plr");
+        r.scegliMembro("ROSSI");
+        r.scegliRosa(2);  // Beta: BIANCHI on board 1
+        r.p().cmbInserimentoScacchiera()->setCurrentIndex(0);  // "Correzione Dati Precedenti"
+        r.salvaGiocatore();
+        EXPECT_TRUE(r.t.ui().prompts().empty());
+        // ROSSI goes to Beta after BIANCHI; VERDI takes board 1 of Alfa.
+        EXPECT_EQ(r.membri(), QStringList({"ROSSI:2B", "VERDI:1A", "BIANCHI:2A"}));
+        const QByteArray dopo = r.t.installazione.leggi("tornei\\Coppa.plr");
+        ASSERT_EQ(dopo.size(), prima.size());
+        EXPECT_EQ(dopo.mid(1024), prima.mid(1024));  // BIANCHI as he was
+        EXPECT_EQ(r.p().cmbFormazioneSquadra()->count(), 2);
+    }
+    {
+        // VERDI has played board 2 in round 1: his team stays.
+        Rose r("2");
+        const auto prima = fotografia(r.t.installazione);
+        r.scegliRosa(1);
+        r.scegliMembro("VERDI");
+        r.scegliRosa(3);
+        r.p().cmbInserimentoScacchiera()->setCurrentIndex(0);
+        r.t.ui().rispondi(Risposta::OK);
+        r.salvaGiocatore();
+        EXPECT_EQ(r.t.ui().prompts().back().testo,
+                  "Giocatore già schierato in incontri memorizzati: cambio di squadra non consentito");
+        EXPECT_EQ(differenze(prima, fotografia(r.t.installazione)), QStringList());
+    }
+}
+
+TEST(frmSquadre, OpenWithoutAnyTeamTournament) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Ind", .tipo = "S"}, false);
+    t.installazione.scrivi("tornei\\Ind.sqd", QByteArray());
+    frmSquadre &f = apri(t);
+    t.ui().rispondi(Risposta::OK);
+    f.azione("mnuApriTorneoSquadre")->trigger();
+    ASSERT_EQ(t.ui().prompts().size(), 1u);
+    EXPECT_EQ(t.ui().prompts()[0].testo, "Nessun torneo a squadre in archivio");
+    EXPECT_FALSE(t.installazione.esiste("basi\\UltimoSquadre.plr"));
 }

@@ -139,7 +139,8 @@ TEST(ImportaFSI, RoundBlocksDatesAndBirthDates) {
         const char *blocco;
         QChar atteso;
     } blocchi[] = {{"11231", u'1'}, {"11232", u'0'}, {"10002", u'b'}, {"10001", u'a'}, {"1   1", u'a'},
-                   {"10453", m},    {"00003", m},    {"00071", u'a'}, {"00072", u'b'}, {"1007x", u'x'}};
+                   {"10453", m},    {"00003", u'.'}, {"00453", m},    {"00071", u'a'}, {"00072", u'b'},
+                   {"1007x", u'x'}};
     for (const Blocco &b : blocchi) EXPECT_EQ(risultatoDaFSI(QString::fromLatin1(b.blocco)), b.atteso) << b.blocco;
     struct Data {
         const char *letta, *attesa;
@@ -254,7 +255,8 @@ TEST(ImportaFSI, AFileShortOfPlayersLeavesTheOldTournamentWhole) {
         f.esegui([&f] { f.pannello<PannelloConversioni>().mnuConvertiFormatoFSI_Click(); });
     };
     importa();
-    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  62\nNon si può proseguire");
+    // The file and the line the reading stopped at: the third player's, past the file's end.
+    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  62\nFile txt\\Natale.elo, riga 9\nNon si può proseguire");
     EXPECT_EQ(t.installazione.leggi("tornei\\Natale.plr") + t.installazione.leggi("tornei\\Natale.dt3"), prima);
     EXPECT_EQ(t.ui().prompts()[0].testo, QString());
     EXPECT_EQ(t.ui().prompts()[1].testo, "Natale");
@@ -301,7 +303,7 @@ void torneoPetunia(const InstallazioneTemp &inst, bool conPai = true, int giocat
 
 TEST(ImportaPetunia, PlayerLinesTitleAndBoards) {
     InstallazioneTemp inst;
-    torneoPetunia(inst);
+    torneoPetunia(inst, true, 3, " 3 ");
     std::optional<Messaggio> rifiuto;
     const TorneoPetunia t = leggiSwissPetunia(inst.percorso("txt") + "/petunia/torneo.dat", rifiuto);
     ASSERT_FALSE(rifiuto);
@@ -314,7 +316,7 @@ TEST(ImportaPetunia, PlayerLinesTitleAndBoards) {
     EXPECT_EQ(g.get("SiglaProvincia"), "  ");
     EXPECT_EQ(g.get("Colore").left(2), "b ");
     EXPECT_EQ(g.get("Risultato").left(2), kMezzo + " ");
-    EXPECT_EQ(g.get("SorteggioAvversario").left(6), "007000");
+    EXPECT_EQ(g.get("SorteggioAvversario").left(6), "003000");
     EXPECT_EQ(g.getByte("Colore").mid(2), QByteArray(28, '\0'));
     EXPECT_EQ(t.giocatoriLetti[1].get("Colore").left(1), "n");
     EXPECT_EQ(t.giocatoriLetti[2].get("Colore").left(1), " ");

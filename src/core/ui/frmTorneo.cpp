@@ -31,6 +31,7 @@
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "standings/ControlloDati.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -154,6 +155,12 @@ void frmTorneo::subCaricamentoForm() {
     Stato &s = app().stato;
     if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoTorneo)) s.NomeFile = *nome;
     subCaricaFileDT2();
+    // The data of the tournament opened are checked once; a fault is named, and the opening goes on.
+    if (s.TorneoCaricato && !app().senzaSceltaTorneo)
+        esegui([this, &s] {
+            if (std::optional<QString> difetto = datiNonValidi(app().installazione(), s))
+                app().ui().msgBox(*difetto, Pulsanti::OK, Icona::Esclamazione);
+        });
     // A tournament whose files cannot be read (a player file missing or too short) is still opened:
     // the reset's error is reported and the window shows the tournament as far as its record goes.
     esegui([this] { subPulisciVideo(); });

@@ -76,7 +76,7 @@ void PannelloConversioni::mnuConversioniDaZIRT_Click() {
         },
         [&inst, &letto](const FileDelTorneo &nuovo, Stato &s, bool) { scriviTorneoDaZIRT(inst, s, nuovo.nome(), letto); },
     };
-    if (importaTorneo(a.ui(), inst, stato(), passi) != EsitoImportazione::Importato) return;
+    if (!importaCon(passi)) return;
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     subMessaggioFatto(a.ui());
 }
@@ -85,6 +85,7 @@ void PannelloConversioni::subConvertiDaZIRT(const QString &NomeZIRT, const QStri
     Applicazione &a = app();
     scriviTorneoDaZIRT(a.installazione(), stato(), NomeTorneoInUso, leggiTorneoDaImportareZIRT(NomeZIRT));
     stato().TorneoCaricato = true;
+    torneoImportato();
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     subMessaggioFatto(a.ui());
 }

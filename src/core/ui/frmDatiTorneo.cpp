@@ -19,6 +19,7 @@
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
 #include "events/ui/frmFestival.h"
+#include "teams/ui/frmSquadre.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -413,8 +414,17 @@ void frmDatiTorneo::cmdAccetta_Click() {
     if (!QFileInfo(mdb).isFile())
         subCreaDatabaseTorneo(inst, nome, txtNumeroTurni->text(), txtDataInizio->text(), a.orologio().adesso().date());
 
-    scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
-                    nome);
+    // A team tournament (type E or F chosen) becomes the current one of both the team window and the
+    // individual window, which the team window uses; otherwise the pointer of the area that was
+    // current before this acceptance.
+    const bool squadreScelte = tipoTorneo(Left(cmbTipoTorneo->currentText(), 1)).squadre;
+    if (squadreScelte) {
+        scriviPuntatore(inst, puntatori::kUltimoSquadre, nome);
+        scriviPuntatore(inst, puntatori::kUltimoTorneo, nome);
+    } else {
+        scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
+                        nome);
+    }
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
     // The number of players is the player file's, whatever the box holds: a new tournament has none
@@ -512,6 +522,9 @@ void frmDatiTorneo::cmdAccetta_Click() {
     frmFestival *festival = a.forms().trova<frmFestival>();
     if (festival && !festival->isHidden()) festival->subCaricamentoForm();
     else if ((torneo = a.forms().trova<frmTorneo>())) torneo->subCaricamentoForm();
+    // The team window, when it is open, shows the team tournament just made or corrected as its own.
+    if (squadreScelte)
+        if (frmSquadre *sq = a.forms().trova<frmSquadre>()) sq->caricaTorneoCorrente();
 }
 
 }  // namespace talmor

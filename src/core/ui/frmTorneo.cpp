@@ -23,6 +23,7 @@
 #include "core/ui/PannelloReport.h"
 #include "core/ui/PannelloTorneo.h"
 #include "core/ui/Versione.h"
+#include "events/CorrezioniFestival.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -251,7 +252,13 @@ void frmTorneo::aggiornaStriscia(bool &trovato) {
 void frmTorneo::msgScegliTorneo_Click() {
     Stato &s = app().stato;
     GridData &g = msgScegliTorneo_->dati();
-    s.NomeFile = g.TextMatrix(g.Row(), g.Col());
+    const QString scelto = g.TextMatrix(g.Row(), g.Col());
+    // Checked first: a member without its record leaves the pointers and the state as they were.
+    if (const std::optional<MembroMancante> mancante = fileMancanteMembro(app().installazione(), scelto, false)) {
+        app().ui().msgBox(testoMembroMancante(*mancante), Pulsanti::OK, Icona::Critica);
+        return;
+    }
+    s.NomeFile = scelto;
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
     scriviPuntatore(app().installazione(), puntatori::kUltimoSquadre, s.NomeFile);
     subCaricamentoForm();

@@ -45,7 +45,7 @@ std::vector<StoriaGiocatore> gioca(int n, int turni, std::mt19937 &caso) {
     }
     std::uniform_real_distribution<double> u(0, 1);
     for (int t = 1; t <= turni; ++t) {
-        std::optional<std::vector<engine::Scacchiera>> s = accoppiaTurnoSvizzero(giocatoriSvizzeri(storie), t, kTurni);
+        std::optional<std::vector<engine::Scacchiera>> s = accoppiaTurnoSvizzero(campoSvizzero(storie), t, kTurni);
         if (!s) {
             std::printf("  il nucleo non accoppia il turno %d\n", t);
             break;
@@ -115,13 +115,13 @@ void misura(int n, const QString &motore) {
         std::printf("%4d giocatori: nessuna risposta (%s)\n", n, p.readAllStandardError().trimmed().constData());
         return;
     }
-    const std::vector<GiocatoreSvizzero> campo = giocatoriSvizzeri(storie);
+    const std::vector<GiocatoreSvizzero> campo = campoSvizzero(storie);
     int fuori = 0;
     for (qsizetype i = 0; i + 1 < numeri.size(); i += 2) {
         const int w = numeri[i].trimmed().toInt(), b = numeri[i + 1].trimmed().toInt();
         if (w == 0 || b == 0) continue;
-        if (fuoriRegola(campo[std::size_t(w - 1)].colori, Colore::Bianco) ||
-            fuoriRegola(campo[std::size_t(b - 1)].colori, Colore::Nero))
+        if (fuoriRegola(campo[std::size_t(w - 1)].colori(), Colore::Bianco) ||
+            fuoriRegola(campo[std::size_t(b - 1)].colori(), Colore::Nero))
             ++fuori;
     }
     std::printf("%4d giocatori, turno %d da capo a fondo: %8.1f ms, %d scacchiere fuori dalle regole dei colori\n", n,

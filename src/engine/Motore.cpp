@@ -10,6 +10,7 @@
 #include "engine/ErroreMotore.h"
 #include "engine/IngressoKVT.h"
 #include "engine/IngressoOndrel.h"
+#include "engine/RegistriTorneo.h"
 #include "engine/SvizzeroOlandese.h"
 #include "interchange/Ondrel.h"
 #include "platform/Percorsi.h"
@@ -38,12 +39,6 @@ void scriviIntero(const QString &percorso, const QByteArray &testo) {
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly) || f.write(testo) != testo.size() || !f.commit())
         throw ErroreMotore{QStringLiteral("%1: scrittura impossibile").arg(QFileInfo(percorso).fileName())};
-}
-
-std::vector<Scacchiera> turnoSvizzero(const std::vector<StoriaGiocatore> &storie, int turno, int turniTotali) {
-    std::optional<std::vector<Scacchiera>> s = accoppiaTurnoSvizzero(giocatoriSvizzeri(storie), turno, turniTotali);
-    if (!s) throw ErroreMotore{QStringLiteral("nessun accoppiamento possibile senza ripetere un incontro")};
-    return *s;
 }
 
 // A count of an input as the bridges write it: digits alone, blanks around them allowed; nothing for
@@ -84,7 +79,7 @@ void eseguiKVT(const QString &cartella) {
                           conteggio(testa.mid(65, 2)));
     const IngressoKVT in = leggiIngressoKVT(testo);
     const int turno = in.turnoInCorso + 1;
-    const std::vector<Scacchiera> s = turnoSvizzero(in.giocatori, turno, in.turni);
+    const std::vector<Scacchiera> s = turnoSvizzeroDaScambio(cartella, in.giocatori, in.nomi, 22, turno, in.turni);
     scriviIntero(percorsoSenzaCaso(cartella, nomeRispostaKVT(turno)), testoRispostaKVT(s));
 }
 
@@ -115,7 +110,8 @@ void eseguiOndrel(const QString &cartella) {
                                .arg(gruppo.turniGiocati)
                                .arg(gruppo.turni)};
     const std::vector<Scacchiera> s = gruppo.svizzero
-                                          ? turnoSvizzero(gruppo.storie, gruppo.turniGiocati + 1, gruppo.turni)
+                                          ? turnoSvizzeroDaScambio(cartella, gruppo.storie, gruppo.nomi, 25,
+                                                                   gruppo.turniGiocati + 1, gruppo.turni)
                                           : turnoItaloSvizzero(gruppo);
     scriviIntero(fileGruppo, testoRispostaOndrel(gruppo, s));
 }

@@ -317,6 +317,38 @@ TEST(frmDatiTorneo, NewTournamentAsAScenario) {
     EXPECT_TRUE(e.uscita.endsWith(QStringLiteral(" |    |  | Turno n.  0 di  0 | Prova\n"))) << e.uscita.toStdString();
 }
 
+// The count typed in "Num. Gioc." is not the tournament's: the player file's is, so a new
+// tournament takes its players whatever the box held.
+TEST(frmDatiTorneo, NewTournamentWithAPlayerCountTypedTakesItsPlayers) {
+    InstallazioneTemp inst;
+    QString script = QStringLiteral("file-cancel\n"
+                                    "click mnuDatiNuovoTorneo\n"
+                                    "set txtNomeFileTorneo Prova\n"
+                                    "set txtNumeroTurni 5\n"
+                                    "set txtNumeroGiocatori 18\n"
+                                    "click cmdAccetta\n"
+                                    "dump sbStatusBar\n"
+                                    "click mnuIscrizioni\n");
+    for (const char *nome : {"rossi mario", "verdi ugo", "neri pia"})
+        script += QStringLiteral("click cmdIscrizioneIndividuale\n"
+                                 "set frmDatiIndividualiGiocatore.txtCognomeNome \"%1\"\n"
+                                 "click cmdAccettaDati\n")
+                      .arg(QString::fromUtf8(nome));
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita, QStringLiteral("PROMPT file-open Scelta torneo. | \n"
+                                       " |    |  | Turno n.  0 di  5 | Prova\n"));
+    EXPECT_EQ(inst.leggi("tornei\\Prova.plr").size(), 3 * 512);
+    const QStringList nomi = [&] {
+        QStringList l;
+        for (const Record &g : leggiGiocatori(inst, "Prova")) l << Trim(g.get("CognomeNome"));
+        return l;
+    }();
+    EXPECT_EQ(nomi, (QStringList{"ROSSI MARIO", "VERDI UGO", "NERI PIA"}));
+    Record r(layoutRecordTorneo(), inst.leggi("tornei\\Prova.dt3").left(512));
+    EXPECT_EQ(Trim(r.get("NumeroGiocatori")), QStringLiteral("3"));
+}
+
 TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .turni = 9, .tipo = "A"});

@@ -113,14 +113,14 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
     posizionaTwips(cmdAnnulla, 6500, 250, 1600, 400);
     txtTitoloTorneo2 = casella("txtTitoloTorneo2", "Titolo Torneo 2", 100, 100 + r, 4500);
-    txtTitoloTorneo3 = casella("txtTitoloTorneo3", "Titolo Torneo 3", 100, 100 + 2 * r, 4500);
-    txtDataInizio = casella("txtDataInizio", "Data Inizio Torneo", 4700, 100 + 2 * r, 1100);
-    txtTempoRiflessione = casella("txtTempoRiflessione", "Tempo rifless.", 5900, 100 + 2 * r, 1000);
-    cmbRegolamento = combo("cmbRegolamento", "Regolamento", 7000, 100 + 2 * r, 1300);
-    txtNomeFileTorneo = casella("txtNomeFileTorneo", "Nome File Torneo", 100, 100 + 3 * r, 4500);
-    txtDataFine = casella("txtDataFine", "Data Fine Torneo", 4700, 100 + 3 * r, 1100);
-    txtCircoloOrganizzatore = casella("txtCircoloOrganizzatore", "Circolo Organizz.", 5900, 100 + 3 * r, 1000);
-    cmbComposizioneTorneo = combo("cmbComposizioneTorneo", "Composizione Torneo", 7000, 100 + 3 * r, 1300);
+    txtTitoloTorneo3 = casella("txtTitoloTorneo3", "Titolo Torneo 3", 100, 100 + 2 * r, 3600);
+    txtDataInizio = casella("txtDataInizio", "Data Inizio Torneo", 3800, 100 + 2 * r, 1400);
+    txtTempoRiflessione = casella("txtTempoRiflessione", "Tempo rifless.", 5300, 100 + 2 * r, 1300);
+    cmbRegolamento = combo("cmbRegolamento", "Regolamento", 6700, 100 + 2 * r, 1600);
+    txtNomeFileTorneo = casella("txtNomeFileTorneo", "Nome File Torneo", 100, 100 + 3 * r, 3600);
+    txtDataFine = casella("txtDataFine", "Data Fine Torneo", 3800, 100 + 3 * r, 1400);
+    txtCircoloOrganizzatore = casella("txtCircoloOrganizzatore", "Circolo Organizz.", 5300, 100 + 3 * r, 1300);
+    cmbComposizioneTorneo = combo("cmbComposizioneTorneo", "Composizione Torneo", 6700, 100 + 3 * r, 1600);
     txtNumeroTurni = casella("txtNumeroTurni", "Num.Turni", 100, 100 + 4 * r, 900);
     txtNumeroGiocatori = casella("txtNumeroGiocatori", "Num. Gioc.", 1100, 100 + 4 * r, 900);
     txtTurnoInCorso = casella("txtTurnoInCorso", "Turno att.", 2100, 100 + 4 * r, 900);
@@ -149,11 +149,11 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     rosso.setColor(QPalette::Window, Qt::green);
     lblDatiSquadre->setAutoFillBackground(true);
     lblDatiSquadre->setPalette(rosso);
-    posizionaTwips(lblDatiSquadre, 100, 100 + 9 * r, 8200, 240);
-    chkBiancoPrima = spunta("chkBiancoPrima", "Bianco 1a scacchiera", 100, 380 + 9 * r, 2000);
-    chkPuntiSquadra = spunta("chkPuntiSquadra", "Classifica a punti squadra", 2200, 380 + 9 * r, 2300);
-    chkElencoOrdinato = spunta("chkElencoOrdinato", "Obbligo rispetto ordine scacchiera", 4600, 380 + 9 * r, 2300);
-    lblNumeroGiocatoriSquadra = etichetta("N. Giocatori Squadra ", 7000, 100 + 9 * r, 1300);
+    posizionaTwips(lblDatiSquadre, 100, 100 + 9 * r, 6400, 240);
+    chkBiancoPrima = spunta("chkBiancoPrima", "Bianco 1a scacchiera", 100, 380 + 9 * r, 1900);
+    chkPuntiSquadra = spunta("chkPuntiSquadra", "Classifica a punti squadra", 2050, 380 + 9 * r, 2200);
+    chkElencoOrdinato = spunta("chkElencoOrdinato", "Obbligo rispetto ordine scacchiera", 4300, 380 + 9 * r, 2650);
+    lblNumeroGiocatoriSquadra = etichetta("N. Giocatori Squadra ", 6600, 100 + 9 * r, 1700);
     lblNumeroGiocatoriSquadra->setObjectName(QStringLiteral("lblNumeroGiocatoriSquadra"));
     txtNumeroGiocatoriSquadra = new QLineEdit(corpo);
     txtNumeroGiocatoriSquadra->setObjectName(QStringLiteral("txtNumeroGiocatoriSquadra"));
@@ -323,9 +323,7 @@ bool frmDatiTorneo::controllaConteggi() {
         if (!n || *n < 0 || *n > c.massimo) return rifiuta(c.etichetta);
     }
     if (ingresso_ == Ingresso::Correzione) {
-        QString nome = Trim(txtNomeFileTorneo->text());
-        QString plr = FileDelTorneo(app().installazione(), nome).giocatori();
-        qint64 registrati = QFileInfo(plr).isFile() ? QFileInfo(plr).size() / 512 : 0;
+        const int registrati = FileDelTorneo(app().installazione(), Trim(txtNomeFileTorneo->text())).giocatoriRegistrati();
         QString t = Trim(txtNumeroGiocatori->text());
         if ((t.isEmpty() ? 0 : *interoStretto(t)) != registrati) return rifiuta("Num. Gioc.");
     }
@@ -394,6 +392,11 @@ void frmDatiTorneo::cmdAccetta_Click() {
                     nome);
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
+    // The number of players is the player file's, whatever the box holds: a new tournament has none
+    // until its first registration, and a count above the file's records would have every later
+    // command read players that are not there. A correction has checked that the box agrees.
+    const QString giocatori = ingresso_ == Ingresso::Correzione ? conteggio(txtNumeroGiocatori)
+                                                                 : QString::number(file.giocatoriRegistrati());
     bool squadre = Val(txtNumeroGiocatoriSquadra->text()) != 0;
     FileCasuale f(file.record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
@@ -410,7 +413,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     r.set("Composizione", cmbComposizioneTorneo->currentText());
     r.set("Validita", cmbValidita->currentText());
     r.set("NumeroTurni", conteggio(txtNumeroTurni));
-    r.set("NumeroGiocatori", conteggio(txtNumeroGiocatori));
+    r.set("NumeroGiocatori", giocatori);
     r.set("TurnoInCorso", conteggio(txtTurnoInCorso));
     r.set("TurnoAttivo", conteggio(txtTurnoInCorso));
     r.set("Localita", txtLuogo->text());
@@ -442,7 +445,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     d.titolo1 = txtTitoloTorneo1->text();
     d.titolo2 = txtTitoloTorneo2->text();
     d.titolo3 = txtTitoloTorneo3->text();
-    d.numeroGiocatori = txtNumeroGiocatori->text();
+    d.numeroGiocatori = giocatori;
     d.numeroTurni = txtNumeroTurni->text();
     d.turnoInCorso = txtTurnoInCorso->text();
     d.tipoAccoppiamento = cmbTipoTorneo->currentText();

@@ -258,6 +258,30 @@ TEST(SorgentiDanneggiate, ASourceCutShortNamesItsFileAndLine) {
         c.sorgente(t.installazione);
         rifiutata(t, f, c.importazione, errore(62, c.dove));
     }
+    // The Ondrel open set's player file is records of bytes: the file alone is named.
+    {
+        AppTest t;
+        frmTorneo &f = torneoProva(t);
+        t.installazione.scrivi("ondrel\estate.dat", "\"Open Estate\",1,5,3\r\n");
+        t.installazione.scrivi("ondrel\estate.gio", QByteArray(2 * 110, ' '));
+        rifiutata(t, f, {"mnuConversioniDaOndrelOp", "ondrel\estate.gio", false}, errore(62, "ondrel\estate.gio"));
+    }
+    // A Tango crosstable that ends before its "---" line.
+    {
+        AppTest t;
+        frmTorneo &f = torneoProva(t);
+        t.installazione.scrivi("txt\tango.txt", "a\r\nb\r\nc\r\nd\r\nOpen Tango\r\n");
+        const auto prima = fotografia(t.installazione);
+        t.ui().rispondiFile(t.installazione.percorso("txt\tango.txt"));
+        t.ui().rispondiInput("Prova");
+        t.ui().rispondiInput("2");
+        t.ui().rispondiInput("0");
+        t.ui().rispondi(Risposta::Yes);
+        t.ui().rispondi(Risposta::OK);
+        eseguiVoce(f, "mnuConvertiDaTango");
+        EXPECT_EQ(t.ui().ultimoMessaggio(), errore(62, "txt\tango.txt, riga 6"));
+        EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+    }
 }
 
 // After each import the status bar shows the new tournament, its commands are on, and basi\Ultimo.plr

@@ -104,16 +104,31 @@ void rifiutata(AppTest &t, frmTorneo &f, const Importazione &i, const QString &m
     EXPECT_EQ(t.app().stato.Titolo1, stato.Titolo1);
 }
 
+// A damaged source of one importer, and where its reader stops.
+struct SorgenteDanneggiata {
+    const char *nome;
+    Importazione importazione;
+    std::function<void(const InstallazioneTemp &)> sorgente;
+    QString dove;
+};
+
+// Each source over a fresh tournament Prova, refused with error `numero` at its place.
+template <std::size_t N>
+void rifiutateTutte(const SorgenteDanneggiata (&casi)[N], int numero) {
+    for (const SorgenteDanneggiata &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AppTest t;
+        frmTorneo &f = torneoProva(t);
+        c.sorgente(t.installazione);
+        rifiutata(t, f, c.importazione, errore(numero, c.dove));
+    }
+}
+
 }  // namespace
 
 TEST(SorgentiDanneggiate, APlayerCountThatCannotBeRightIsRefusedBeforeAnythingIsDeleted) {
     const QString conteggio = QStringLiteral("numero dei giocatori non valido ('%1')");
-    struct Caso {
-        const char *nome;
-        Importazione importazione;
-        std::function<void(const InstallazioneTemp &)> sorgente;
-        QString dove;
-    } casi[] = {
+    const SorgenteDanneggiata casi[] = {
         {"KVT, letters", kKVT, [](const InstallazioneTemp &i) { i.scrivi("kvt\\open.svz", fileKVT("x03", 3)); },
          "kvt\\open.svz, riga 1: " + conteggio.arg("x03")},
         {"KVT, negative", kKVT, [](const InstallazioneTemp &i) { i.scrivi("kvt\\open.svz", fileKVT("-01", 3)); },
@@ -152,13 +167,7 @@ TEST(SorgentiDanneggiate, APlayerCountThatCannotBeRightIsRefusedBeforeAnythingIs
         {"FSI, 0 over player lines", kFSI, [](const InstallazioneTemp &i) { i.scrivi("txt\\open.elo", fileFSI("0", 3)); },
          "txt\\open.elo, riga 6: " + conteggio.arg("0")},
     };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.nome);
-        AppTest t;
-        frmTorneo &f = torneoProva(t);
-        c.sorgente(t.installazione);
-        rifiutata(t, f, c.importazione, errore(13, c.dove));
-    }
+    rifiutateTutte(casi, 13);
     // A count of 0 over a file that holds no player line is a count, and imports.
     AppTest t;
     frmTorneo &f = torneoProva(t);
@@ -223,12 +232,7 @@ TEST(SorgentiDanneggiate, AnOpponentPastThePlayersOrADamagedConfigurationWritesN
 
 // A source cut short stops the import with the file and the line where the reading stopped.
 TEST(SorgentiDanneggiate, ASourceCutShortNamesItsFileAndLine) {
-    struct Caso {
-        const char *nome;
-        Importazione importazione;
-        std::function<void(const InstallazioneTemp &)> sorgente;
-        QString dove;
-    } casi[] = {
+    const SorgenteDanneggiata casi[] = {
         {"KVT, a player line missing", kKVT,
          [](const InstallazioneTemp &i) { i.scrivi("kvt\\open.svz", fileKVT("004", 3)); }, "kvt\\open.svz, riga 6"},
         {"ZIRT, the rating file short", kZIRT,
@@ -251,35 +255,29 @@ TEST(SorgentiDanneggiate, ASourceCutShortNamesItsFileAndLine) {
          },
          "txt\\petunia\\ZWITSERS.PAI, riga 2"},
     };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.nome);
-        AppTest t;
-        frmTorneo &f = torneoProva(t);
-        c.sorgente(t.installazione);
-        rifiutata(t, f, c.importazione, errore(62, c.dove));
-    }
+    rifiutateTutte(casi, 62);
     // The Ondrel open set's player file is records of bytes: the file alone is named.
     {
         AppTest t;
         frmTorneo &f = torneoProva(t);
-        t.installazione.scrivi("ondrel\estate.dat", "\"Open Estate\",1,5,3\r\n");
-        t.installazione.scrivi("ondrel\estate.gio", QByteArray(2 * 110, ' '));
-        rifiutata(t, f, {"mnuConversioniDaOndrelOp", "ondrel\estate.gio", false}, errore(62, "ondrel\estate.gio"));
+        t.installazione.scrivi("ondrel\\estate.dat", "\"Open Estate\",1,5,3\r\n");
+        t.installazione.scrivi("ondrel\\estate.gio", QByteArray(2 * 110, ' '));
+        rifiutata(t, f, {"mnuConversioniDaOndrelOp", "ondrel\\estate.gio", false}, errore(62, "ondrel\\estate.gio"));
     }
     // A Tango crosstable that ends before its "---" line.
     {
         AppTest t;
         frmTorneo &f = torneoProva(t);
-        t.installazione.scrivi("txt\tango.txt", "a\r\nb\r\nc\r\nd\r\nOpen Tango\r\n");
+        t.installazione.scrivi("txt\\tango.txt", "a\r\nb\r\nc\r\nd\r\nOpen Tango\r\n");
         const auto prima = fotografia(t.installazione);
-        t.ui().rispondiFile(t.installazione.percorso("txt\tango.txt"));
+        t.ui().rispondiFile(t.installazione.percorso("txt\\tango.txt"));
         t.ui().rispondiInput("Prova");
         t.ui().rispondiInput("2");
         t.ui().rispondiInput("0");
         t.ui().rispondi(Risposta::Yes);
         t.ui().rispondi(Risposta::OK);
         eseguiVoce(f, "mnuConvertiDaTango");
-        EXPECT_EQ(t.ui().ultimoMessaggio(), errore(62, "txt\tango.txt, riga 6"));
+        EXPECT_EQ(t.ui().ultimoMessaggio(), errore(62, "txt\\tango.txt, riga 6"));
         EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
     }
 }

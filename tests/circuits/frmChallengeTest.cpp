@@ -48,6 +48,8 @@ TEST(frmChallenge, LoadsThePointedCircuitOrOpensEmptyWithoutOne) {
         EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");
         EXPECT_TRUE(f.azione("mnuReportInternetHTML")->isEnabled());
         EXPECT_EQ(f.azione("mnuApriChallenge")->shortcut(), QKeySequence("Ctrl+O"));
+        EXPECT_EQ(f.azione("mnuNuovaChallenge")->shortcut(), QKeySequence("Ctrl+N"));
+        EXPECT_TRUE(f.azione("mnuFileNew")->shortcut().isEmpty());
     }
     {
         AppTest t;

@@ -126,7 +126,8 @@ TEST(frmDatiTorneo, PointerFilesByEntryAndCurrentType) {
         {frmDatiTorneo::Ingresso::Nuovo, "A", true, false, true},
         {frmDatiTorneo::Ingresso::Nuovo, "E", true, true, true},
         {frmDatiTorneo::Ingresso::Correzione, "A", true, false, false},
-        {frmDatiTorneo::Ingresso::Correzione, "E", false, true, false},
+        // A team tournament accepted is the current one of both areas.
+        {frmDatiTorneo::Ingresso::Correzione, "E", true, true, false},
         {frmDatiTorneo::Ingresso::AltraArea, "A", true, false, true},
         {frmDatiTorneo::Ingresso::AltraArea, "F", true, true, true},
     };

@@ -19,6 +19,7 @@
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
 #include "events/ui/frmFestival.h"
+#include "teams/ui/frmSquadre.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -123,14 +124,14 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
     posizionaTwips(cmdAnnulla, 6500, 250, 1600, 400);
     txtTitoloTorneo2 = casella("txtTitoloTorneo2", "Titolo Torneo 2", 100, 100 + r, 4500);
-    txtTitoloTorneo3 = casella("txtTitoloTorneo3", "Titolo Torneo 3", 100, 100 + 2 * r, 4500);
-    txtDataInizio = casella("txtDataInizio", "Data Inizio Torneo", 4700, 100 + 2 * r, 1100);
-    txtTempoRiflessione = casella("txtTempoRiflessione", "Tempo rifless.", 5900, 100 + 2 * r, 1000);
-    cmbRegolamento = combo("cmbRegolamento", "Regolamento", 7000, 100 + 2 * r, 1300);
-    txtNomeFileTorneo = casella("txtNomeFileTorneo", "Nome File Torneo", 100, 100 + 3 * r, 4500);
-    txtDataFine = casella("txtDataFine", "Data Fine Torneo", 4700, 100 + 3 * r, 1100);
-    txtCircoloOrganizzatore = casella("txtCircoloOrganizzatore", "Circolo Organizz.", 5900, 100 + 3 * r, 1000);
-    cmbComposizioneTorneo = combo("cmbComposizioneTorneo", "Composizione Torneo", 7000, 100 + 3 * r, 1300);
+    txtTitoloTorneo3 = casella("txtTitoloTorneo3", "Titolo Torneo 3", 100, 100 + 2 * r, 3600);
+    txtDataInizio = casella("txtDataInizio", "Data Inizio Torneo", 3800, 100 + 2 * r, 1400);
+    txtTempoRiflessione = casella("txtTempoRiflessione", "Tempo rifless.", 5300, 100 + 2 * r, 1300);
+    cmbRegolamento = combo("cmbRegolamento", "Regolamento", 6700, 100 + 2 * r, 1600);
+    txtNomeFileTorneo = casella("txtNomeFileTorneo", "Nome File Torneo", 100, 100 + 3 * r, 3600);
+    txtDataFine = casella("txtDataFine", "Data Fine Torneo", 3800, 100 + 3 * r, 1400);
+    txtCircoloOrganizzatore = casella("txtCircoloOrganizzatore", "Circolo Organizz.", 5300, 100 + 3 * r, 1300);
+    cmbComposizioneTorneo = combo("cmbComposizioneTorneo", "Composizione Torneo", 6700, 100 + 3 * r, 1600);
     txtNumeroTurni = casella("txtNumeroTurni", "Num.Turni", 100, 100 + 4 * r, 900);
     txtNumeroGiocatori = casella("txtNumeroGiocatori", "Num. Gioc.", 1100, 100 + 4 * r, 900);
     txtTurnoInCorso = casella("txtTurnoInCorso", "Turno att.", 2100, 100 + 4 * r, 900);
@@ -159,11 +160,11 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     rosso.setColor(QPalette::Window, Qt::green);
     lblDatiSquadre->setAutoFillBackground(true);
     lblDatiSquadre->setPalette(rosso);
-    posizionaTwips(lblDatiSquadre, 100, 100 + 9 * r, 8200, 240);
-    chkBiancoPrima = spunta("chkBiancoPrima", "Bianco 1a scacchiera", 100, 380 + 9 * r, 2000);
-    chkPuntiSquadra = spunta("chkPuntiSquadra", "Classifica a punti squadra", 2200, 380 + 9 * r, 2300);
-    chkElencoOrdinato = spunta("chkElencoOrdinato", "Obbligo rispetto ordine scacchiera", 4600, 380 + 9 * r, 2300);
-    lblNumeroGiocatoriSquadra = etichetta("N. Giocatori Squadra ", 7000, 100 + 9 * r, 1300);
+    posizionaTwips(lblDatiSquadre, 100, 100 + 9 * r, 6400, 240);
+    chkBiancoPrima = spunta("chkBiancoPrima", "Bianco 1a scacchiera", 100, 380 + 9 * r, 1900);
+    chkPuntiSquadra = spunta("chkPuntiSquadra", "Classifica a punti squadra", 2050, 380 + 9 * r, 2200);
+    chkElencoOrdinato = spunta("chkElencoOrdinato", "Obbligo rispetto ordine scacchiera", 4300, 380 + 9 * r, 2650);
+    lblNumeroGiocatoriSquadra = etichetta("N. Giocatori Squadra ", 6600, 100 + 9 * r, 1700);
     lblNumeroGiocatoriSquadra->setObjectName(QStringLiteral("lblNumeroGiocatoriSquadra"));
     txtNumeroGiocatoriSquadra = new QLineEdit(corpo);
     txtNumeroGiocatoriSquadra->setObjectName(QStringLiteral("txtNumeroGiocatoriSquadra"));
@@ -425,8 +426,17 @@ void frmDatiTorneo::cmdAccetta_Click() {
     if (!QFileInfo(mdb).isFile())
         subCreaDatabaseTorneo(inst, nome, txtNumeroTurni->text(), txtDataInizio->text(), a.orologio().adesso().date());
 
-    scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
-                    nome);
+    // A team tournament (type E or F chosen) becomes the current one of both the team window and the
+    // individual window, which the team window uses; otherwise the pointer of the area that was
+    // current before this acceptance.
+    const bool squadreScelte = tipoTorneo(Left(cmbTipoTorneo->currentText(), 1)).squadre;
+    if (squadreScelte) {
+        scriviPuntatore(inst, puntatori::kUltimoSquadre, nome);
+        scriviPuntatore(inst, puntatori::kUltimoTorneo, nome);
+    } else {
+        scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
+                        nome);
+    }
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
     // The number of players is the player file's, whatever the box holds: a new tournament has none
@@ -524,6 +534,9 @@ void frmDatiTorneo::cmdAccetta_Click() {
     frmFestival *festival = a.forms().trova<frmFestival>();
     if (festival && !festival->isHidden()) festival->subCaricamentoForm();
     else if ((torneo = a.forms().trova<frmTorneo>())) torneo->subCaricamentoForm();
+    // The team window, when it is open, shows the team tournament just made or corrected as its own.
+    if (squadreScelte)
+        if (frmSquadre *sq = a.forms().trova<frmSquadre>()) sq->caricaTorneoCorrente();
 }
 
 }  // namespace talmor

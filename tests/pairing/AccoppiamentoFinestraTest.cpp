@@ -21,11 +21,15 @@ using namespace talmor::test;
 
 namespace {
 
-void campo(AppTest &t, int n, const char *tipo, int turni, int turnoInCorso = 0) {
-    scriviTorneo(t.installazione, {.giocatori = n, .turni = turni, .turnoInCorso = turnoInCorso, .tipo = tipo});
+// The tournament "Prova" of n players GIOCATORE 1 to n, of that type and those rounds.
+void campo(const InstallazioneTemp &inst, int n, const char *tipo, int turni, int turnoInCorso = 0) {
+    scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turnoInCorso, .tipo = tipo});
     std::vector<Record> g;
     for (int i = 1; i <= n; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
-    scriviGiocatori(t.installazione, "Prova", g);
+    scriviGiocatori(inst, "Prova", g);
+}
+void campo(AppTest &t, int n, const char *tipo, int turni, int turnoInCorso = 0) {
+    campo(t.installazione, n, tipo, turni, turnoInCorso);
 }
 
 frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
@@ -164,10 +168,7 @@ TEST(AutomaticPairing, TheWholeRoundRobinAnsweredYes) {
 
 TEST(AutomaticPairing, ARoundRobinPlayedRoundByRoundAsAScenario) {
     InstallazioneTemp inst;
-    scriviTorneo(inst, {.giocatori = 8, .turni = 7, .tipo = "I"});
-    std::vector<Record> g;
-    for (int i = 1; i <= 8; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
-    scriviGiocatori(inst, "Prova", g);
+    campo(inst, 8, "I", 7);
     QString script;
     const char *esiti[] = {"cmdInserimento1_0", "cmdInserimento0_1", "cmdInserimento\u00BD", "cmdInserimento1_0"};
     for (int r = 1; r <= 7; ++r) {
@@ -208,10 +209,7 @@ TEST(AutomaticPairing, EveryTypeEndsAtItsLastRound) {
 
 TEST(AutomaticPairing, ARoundRobinOfFourEndsAfterItsThreeRoundsAsAScenario) {
     InstallazioneTemp inst;
-    scriviTorneo(inst, {.giocatori = 4, .turni = 3, .tipo = "I"});
-    std::vector<Record> g;
-    for (int i = 1; i <= 4; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
-    scriviGiocatori(inst, "Prova", g);
+    campo(inst, 4, "I", 3);
     QString script;
     for (int r = 1; r <= 3; ++r)
         script += "answer Yes\nclick mnuElaborazioneTurnoAutomatica\nwait-window frmTorneo\n"

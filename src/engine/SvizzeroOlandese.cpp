@@ -7,6 +7,7 @@
 #include "engine/SvizzeroOlandese.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -125,7 +126,8 @@ public:
             offset_[i] = t;
         }
     }
-    int offset(int campo) const { return offset_[std::size_t(campo)]; }
+    // The field's lowest bit; -1 for a field of width 0, which takes nothing.
+    int offset(int campo) const { return larghezze_[std::size_t(campo)] ? offset_[std::size_t(campo)] : -1; }
 
 private:
     std::vector<int> larghezze_, offset_;
@@ -137,7 +139,7 @@ struct Accumulo {
     std::size_t base;
     int parole;
     void aggiungi(int offset, std::uint64_t valore) {
-        if (!valore) return;
+        if (!valore || offset < 0) return;
         std::size_t i = std::size_t(offset / 64);
         const int s = offset % 64;
         unsigned __int128 v = (unsigned __int128)valore << s;
@@ -149,6 +151,7 @@ struct Accumulo {
         }
     }
     void togliBit(int offset) {
+        if (offset < 0) return;
         std::size_t i = std::size_t(offset / 64);
         std::uint64_t v = std::uint64_t(1) << (offset % 64);
         while (v && i < std::size_t(parole)) {
@@ -161,12 +164,14 @@ struct Accumulo {
 };
 
 template <int W>
-std::vector<int> risolviCon(int n, const std::vector<std::uint64_t> &parole) {
+std::vector<int> risolviCon(int n, std::vector<std::uint64_t> &parole) {
     using Peso = PesoLungo<W>;
-    std::vector<Peso> pesi(std::size_t(n + 1) * std::size_t(n + 1));
-    for (std::size_t i = 0; i < pesi.size(); ++i)
-        for (std::size_t k = 0; k < std::size_t(W); ++k) pesi[i].p[k] = parole[i * std::size_t(W) + k];
-    return AbbinamentoPesato<W>(n, pesi).risolvi();
+    static_assert(sizeof(Peso) == sizeof(std::uint64_t) * W);
+    // The solver reads twice each weight: doubled in place.
+    for (std::size_t i = 0; i < parole.size(); i += std::size_t(W))
+        for (std::size_t k = std::size_t(W); k-- > 0;)
+            parole[i + k] = parole[i + k] << 1 | (k ? parole[i + k - 1] >> 63 : 0);
+    return AbbinamentoPesato<W>(n, reinterpret_cast<const Peso *>(parole.data())).risolvi();
 }
 
 int paroleFor(int bits) {
@@ -176,7 +181,7 @@ int paroleFor(int bits) {
 }
 
 // Solves the matching with `parole` words a weight; partner of each vertex (1..n), 0 when unmatched.
-std::vector<int> risolvi(int n, int w, const std::vector<std::uint64_t> &parole) {
+std::vector<int> risolvi(int n, int w, std::vector<std::uint64_t> &parole) {
     switch (w) {
     case 1: return risolviCon<1>(n, parole);
     case 2: return risolviCon<2>(n, parole);
@@ -201,7 +206,7 @@ std::vector<int> abbina(const std::vector<int> &v, Schema &schema,
     schema.chiudi();
     const int n = int(v.size());
     const int w = paroleFor(schema.totale());
-    std::vector<std::uint64_t> parole(std::size_t(n + 1) * std::size_t(n + 1) * std::size_t(w), 0);
+    std::vector<std::uint64_t> parole(std::size_t(n + 1) * std::size_t(n + 1) * std::size_t(w), 0);  // doubled by the solver
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             const int a = v[std::size_t(i - 1)], b = v[std::size_t(j - 1)];
@@ -438,32 +443,46 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     struct Qualita {
         int completa, c6, c7, c8, c8p, c9, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21;
     };
+    // A field that every pair of the bracket sets alike counts only the pairs, already counted
+    // above: it is left out (width 0) when the players cannot make it differ.
+    auto tra = [&](const std::vector<int> &chi, auto condizione) {
+        return std::any_of(chi.begin(), chi.end(), [&](int v) { return condizione(g(v)); });
+    };
+    const bool conMdp = M0 > 0;
+    const bool vCapolista = tra(mdp, [](const Giocatore &x) { return x.capolista; }) ||
+                            tra(residenti, [](const Giocatore &x) { return x.capolista; });
+    const bool vGiu1 = tra(residenti, [](const Giocatore &x) { return x.fluttuazione1 == 1; });
+    const bool vGiu2 = tra(residenti, [](const Giocatore &x) { return x.fluttuazione2 == 1; });
+    const bool vSu1 = conMdp && tra(residenti, [](const Giocatore &x) { return x.fluttuazione1 == -1; });
+    const bool vSu2 = conMdp && tra(residenti, [](const Giocatore &x) { return x.fluttuazione2 == -1; });
+    const bool vMdp1 = tra(mdp, [](const Giocatore &x) { return x.fluttuazione1 == 1; });
+    const bool vMdp2 = tra(mdp, [](const Giocatore &x) { return x.fluttuazione2 == 1; });
     auto qualita = [&](Schema &s) {
         Qualita q{};
         q.completa = s.campo(bit(3ull * maxCoppie));
         q.c6 = s.campo(cw);
         q.c7 = s.campo(0);
-        for (std::size_t i = 0; i < pb.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pb.size(); ++i) s.campo(conMdp ? cw : 0);
         q.c8 = s.campo(cw);
         q.c8p = s.campo(0);
         for (std::size_t i = 0; i < pbn.size(); ++i) s.campo(cw);
         q.c9 = s.campo(conC9 ? bit(2ull * maxCoppie * unsigned(maxGiocate + 1)) : 0);
-        q.c10 = s.campo(cw);
-        q.c11 = s.campo(cw);
+        q.c10 = s.campo(vCapolista ? cw : 0);
+        q.c11 = s.campo(vCapolista ? cw : 0);
         q.c12 = s.campo(cw);
         q.c13 = s.campo(cw);
-        q.c14 = s.campo(cw + 1);
-        q.c15 = s.campo(cw);
-        q.c16 = s.campo(cw + 1);
-        q.c17 = s.campo(cw);
+        q.c14 = s.campo(vGiu1 ? cw + 1 : 0);
+        q.c15 = s.campo(vSu1 ? cw : 0);
+        q.c16 = s.campo(vGiu2 ? cw + 1 : 0);
+        q.c17 = s.campo(vSu2 ? cw : 0);
         q.c18 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vMdp1 ? cw : 0);
         q.c19 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vSu1 ? cw : 0);
         q.c20 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vMdp2 ? cw : 0);
         q.c21 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vSu2 ? cw : 0);
         return q;
     };
     // Whether a-b (a ranked above b) is a pair of the bracket: b a resident, a in the bracket.
@@ -522,6 +541,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     // One solution over the players still free. First over the bracket and the next scoregroup
     // alone (the only places where the weights differ from the completion's), kept when the players
     // it leaves can all be paired by the edges that carry no other weight; otherwise over everybody.
+    bool completa = false;  // whether the last solution pairs everybody it should
     auto soluzione = [&](Schema &s, const Qualita &q, const std::function<void(int, int, Accumulo &)> &extra) {
         std::vector<int> tutti, parte;
         for (int v = 1; v <= n_; ++v)
@@ -538,15 +558,27 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                     extra(a, b, acc);
                 },
                 n_);
-            if (completabile(tutti, m, pesato)) return m;
+            if (completabile(tutti, m, pesato)) {
+                completa = true;
+                return m;
+            }
         }
-        return abbina(
+        std::vector<int> m = abbina(
             tutti, s, [&](int a, int b) { return ammesso(a, b); },
             [&](int a, int b, Accumulo &acc) {
                 contributiQualita(s, q, a, b, acc, true);
                 extra(a, b, acc);
             },
             n_);
+        int soli = 0;
+        bool riposoValido = true;
+        for (int v : tutti)
+            if (!m[std::size_t(v)]) {
+                ++soli;
+                riposoValido = riposoValido && riposoCandidato(v);
+            }
+        completa = soli == 0 || (soli == 1 && dispari_ && riposoValido);
+        return m;
     };
     auto fissa = [&](int x, int y) {
         compagno_[std::size_t(x)] = y;
@@ -557,6 +589,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     // First solution: which players moved down are paired, and with whom; and how many pairs the
     // remainder makes.
     int coppieResto = 0;
+    std::vector<int> mA;
     {
         Schema s;
         const Qualita q = qualita(s);
@@ -570,6 +603,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 acc.aggiungi(s.offset(partner[std::size_t(i)]), std::uint64_t(R + 1 - bsn[std::size_t(b)]));
             }
         });
+        mA = m;
         for (int x : mdp) {
             const int y = m[std::size_t(x)];
             if (y && ruolo[std::size_t(y)] == 2) fissa(x, y);
@@ -588,8 +622,120 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     std::vector<int> bsnR(std::size_t(n_ + 1), 0);
     for (std::size_t i = 0; i < resto.size(); ++i) bsnR[std::size_t(resto[i])] = int(i) + 1;
     const int RR = int(resto.size());
-    if (coppieResto > 0) {
+    // The quality of some pairs (the completion left out), and of the best solution so far.
+    Schema sv;
+    const Qualita qv = qualita(sv);
+    sv.chiudi();
+    const int wv = paroleFor(sv.totale()) + 1;
+    auto valore = [&](const std::vector<std::pair<int, int>> &coppie) {
+        std::vector<std::uint64_t> somma(std::size_t(wv), 0);
+        Accumulo acc{&somma, 0, wv};
+        for (auto [a, b] : coppie) contributiQualita(sv, qv, a, b, acc, false);
+        return somma;
+    };
+    // The count a field of such a quality holds.
+    auto conteggio = [&](const std::vector<std::uint64_t> &v, int campo) {
+        const int o = sv.offset(campo);
+        if (o < 0) return 0;
+        std::uint64_t x = v[std::size_t(o / 64)] >> (o % 64);
+        if (o % 64 + cw > 64 && std::size_t(o / 64 + 1) < v.size()) x |= v[std::size_t(o / 64 + 1)] << (64 - o % 64);
+        return int(x & ((std::uint64_t(1) << cw) - 1));
+    };
+    auto coppieLibere = [&](const std::vector<int> &m) {
+        std::vector<std::pair<int, int>> c;
+        for (int v = 1; v <= n_; ++v) {
+            const int y = m[std::size_t(v)];
+            if (y > v && libero_[std::size_t(v)] && libero_[std::size_t(y)] && ruolo[std::size_t(v)] && ruolo[std::size_t(y)])
+                c.emplace_back(v, y);
+        }
+        return c;
+    };
+    // How a pair of the remainder fails the colour criteria: 0 not at all, 1 both want one colour,
+    // 2 and one of them strongly.
+    auto difetto = [&](int a, int b) {
+        const Giocatore &x = g(std::min(a, b)), &y = g(std::max(a, b));
+        if (x.forza == Forza::Nessuna || y.forza == Forza::Nessuna || x.vuole != y.vuole) return 0;
+        return (x.forza == Forza::Forte && y.forza >= Forza::Forte) || (y.forza == Forza::Forte && x.forza >= Forza::Forte) ? 2 : 1;
+    };
+    // The first transposition whose pairs meet every colour criterion (each S1 player the
+    // highest-ranked S2 player still free that he may meet so), taken when it is as good as the best
+    // solution: then every best candidate is made of such pairs, and this is the first of them.
+    auto primaTrasposizione = [&](const std::vector<int> &s1, const std::vector<int> &s2,
+                                  const std::vector<std::uint64_t> &migliore) {
+        // Depth-first in the order of the transpositions, within a budget of steps, allowing as many
+        // colour failures as the best solution has.
+        const int coppie = int(s1.size());
+        int liberi12 = coppie - conteggio(migliore, qv.c12), liberi13 = coppie - conteggio(migliore, qv.c13);
+        std::vector<char> usato(std::size_t(n_ + 1), 0);
+        std::vector<std::pair<int, int>> t;
+        long passi = 0;
+        // Colour classes (0 wants White, 1 wants Black, 2 no preference) of the S1 players from i
+        // on and of the S2 players still free: a bound on the failures still to come.
+        auto classe = [&](int v) { return g(v).forza == Forza::Nessuna ? 2 : g(v).vuole == Colore::Bianco ? 0 : 1; };
+        std::vector<std::array<int, 3>> coda(s1.size() + 1, {0, 0, 0});
+        for (std::size_t i = s1.size(); i-- > 0;) {
+            coda[i] = coda[i + 1];
+            ++coda[i][std::size_t(classe(s1[i]))];
+        }
+        std::array<int, 3> libere2{0, 0, 0};
+        for (int y : s2) ++libere2[std::size_t(classe(y))];
+        auto almeno = [&](std::size_t i) {
+            const std::array<int, 3> &a = coda[i];
+            const int x = std::min(a[0], libere2[1]), y = std::min(a[1], libere2[0]);
+            const int z = std::min(a[0] - x + a[1] - y, libere2[2]);
+            return a[0] + a[1] - x - y - z;
+        };
+        // A complete candidate is kept when the others can be paired as well as the best solution does.
+        int provati = 0;
+        auto buono = [&]() {
+            ++provati;
+            for (auto [a, b] : t) libero_[std::size_t(a)] = libero_[std::size_t(b)] = 0;
+            Schema s;
+            const Qualita q = qualita(s);
+            const std::vector<int> m = soluzione(s, q, [](int, int, Accumulo &) {});
+            std::vector<std::pair<int, int>> tutte = coppieLibere(m);
+            for (auto [a, b] : t) libero_[std::size_t(a)] = libero_[std::size_t(b)] = 1;
+            tutte.insert(tutte.end(), t.begin(), t.end());
+            return completa && valore(tutte) == migliore;
+        };
+        std::function<bool(std::size_t)> cerca = [&](std::size_t i) {
+            if (i == s1.size()) {
+                if (buono()) return true;
+                if (provati >= 6) passi = 20001;
+                return false;
+            }
+            if (almeno(i) > liberi12) return false;
+            const int x = s1[i];
+            for (int y : s2) {
+                if (usato[std::size_t(y)] || !ammesso(x, y)) continue;
+                const int d = difetto(x, y);
+                if ((d >= 1 && liberi12 == 0) || (d == 2 && liberi13 == 0)) continue;
+                if (++passi > 20000) return false;
+                usato[std::size_t(y)] = 1;
+                --libere2[std::size_t(classe(y))];
+                liberi12 -= d >= 1;
+                liberi13 -= d == 2;
+                t.emplace_back(std::min(x, y), std::max(x, y));
+                if (cerca(i + 1)) return true;
+                t.pop_back();
+                usato[std::size_t(y)] = 0;
+                ++libere2[std::size_t(classe(y))];
+                liberi12 += d >= 1;
+                liberi13 += d == 2;
+                if (passi > 20000) return false;
+            }
+            return false;
+        };
+        if (!cerca(0)) return false;
+        for (auto [a, b] : t) fissa(a, b);
+        return true;
+    };
+
+    if (coppieResto > 0 && !primaTrasposizione(std::vector<int>(resto.begin(), resto.begin() + coppieResto),
+                                               std::vector<int>(resto.begin() + coppieResto, resto.end()),
+                                               valore(coppieLibere(mA)))) {
         const int P = coppieResto;
+        const std::vector<std::uint64_t> migliore = valore(coppieLibere(mA));
         // The exchange: which remainder players end in S1 (in each pair the higher-ranked one).
         std::vector<char> inS1(std::size_t(n_ + 1), 0);
         {
@@ -626,6 +772,10 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         for (int v : resto)
             if (inS1[std::size_t(v)]) indiceS1[std::size_t(v)] = k++;
         const int S2 = int(s2.size());
+        std::vector<int> s1;
+        for (int v : resto)
+            if (inS1[std::size_t(v)]) s1.push_back(v);
+        if (primaTrasposizione(s1, s2, migliore)) goto fluttuanti;
         Schema s;
         const Qualita q = qualita(s);
         const int inS1Paired = s.campo(cw);
@@ -649,6 +799,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         }
     }
     // Who is left floats down, in rank order.
+fluttuanti:
     fluttuanti_.clear();
     for (int v : mdp)
         if (libero_[std::size_t(v)]) fluttuanti_.push_back(v);

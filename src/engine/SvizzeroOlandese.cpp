@@ -339,32 +339,16 @@ private:
 };
 
 // With an odd field, the lowest score at which a player who may take the bye can be left over while
-// all the others are paired; false when nobody can.
+// all the others are paired (the bye's score); false when nobody can.
 bool Turno::punteggioRiposo() {
     std::vector<int> tutti;
     for (int v = 1; v <= n_; ++v) tutti.push_back(v);
-    Schema s;
-    const int maxCoppie = n_ / 2 + 1;
-    const int completa = s.campo(bit(3ull * unsigned(maxCoppie)));
-    const int basso = s.campo(bit(2ull * unsigned(maxCoppie) * (punteggi_.size() + 1)));
-    const int nGruppi = int(punteggi_.size());
-    const std::vector<int> m = abbina(
-        tutti, s, [&](int a, int b) { return ammesso(a, b); },
-        [&](int a, int b, Accumulo &acc) {
-            acc.aggiungi(s.offset(completa), 1 + !g(a).puoRiposare + !g(b).puoRiposare);
-            for (int x : {a, b})
-                if (g(x).puoRiposare) acc.aggiungi(s.offset(basso), std::uint64_t(nGruppi - gruppo_[std::size_t(x)]));
-        },
-        n_);
-    int lasciato = 0, quanti = 0;
-    for (int v = 1; v <= n_; ++v)
-        if (!m[std::size_t(v)]) {
-            lasciato = v;
-            ++quanti;
-        }
-    if (quanti != 1 || !g(lasciato).puoRiposare) return false;
-    puntiRiposo_ = g(lasciato).punti;
-    return true;
+    const std::vector<int> nessuno(std::size_t(n_ + 1), 0);
+    for (auto p = punteggi_.rbegin(); p != punteggi_.rend(); ++p) {
+        puntiRiposo_ = *p;
+        if (completabile(tutti, nessuno, [](int, int) { return false; })) return true;
+    }
+    return false;
 }
 
 // Whether the players of `liberi` left unmatched by `m` can all be paired (all but one who may take
@@ -818,13 +802,8 @@ std::optional<std::vector<Scacchiera>> Turno::accoppia() {
         // The field must have a complete pairing at all.
         std::vector<int> tutti;
         for (int v = 1; v <= n_; ++v) tutti.push_back(v);
-        Schema s;
-        const int c = s.campo(bit(unsigned(n_)));
-        const std::vector<int> m = abbina(
-            tutti, s, [&](int a, int b) { return ammesso(a, b); },
-            [&](int, int, Accumulo &acc) { acc.aggiungi(s.offset(c), 1); }, n_);
-        for (int v = 1; v <= n_; ++v)
-            if (!m[std::size_t(v)]) return std::nullopt;
+        if (!completabile(tutti, std::vector<int>(std::size_t(n_ + 1), 0), [](int, int) { return false; }))
+            return std::nullopt;
     }
     compagno_.assign(std::size_t(n_ + 1), 0);
     libero_.assign(std::size_t(n_ + 1), 1);

@@ -8,9 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -99,6 +96,9 @@ bool treDiFila(const Giocatore &g, Colore c) {
     const std::size_t n = g.colori.size();
     return n >= 2 && g.colori[n - 1] == c && g.colori[n - 2] == c;
 }
+
+// Steps of the search for the first transposition before the bracket is solved in full.
+constexpr long kPassi = 100000;
 
 int bit(unsigned long long x) {
     int b = 1;
@@ -217,11 +217,7 @@ std::vector<int> abbina(const std::vector<int> &v, Schema &schema,
                 parole[(std::size_t(j) * std::size_t(n + 1) + std::size_t(i)) * std::size_t(w) + std::size_t(k)] =
                     parole[acc.base + std::size_t(k)];
         }
-    const auto t0 = std::chrono::steady_clock::now();
     const std::vector<int> locale = risolvi(n, w, parole);
-    if (std::getenv("TALMOR_DEBUG_DUTCH"))
-        std::fprintf(stderr, "solve n=%d w=%d bits=%d %.1f ms\n", n, w, schema.totale(),
-                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     std::vector<int> compagno(std::size_t(nGlobale + 1), 0);
     for (int i = 1; i <= n; ++i)
         if (locale[std::size_t(i)]) compagno[std::size_t(v[std::size_t(i - 1)])] = v[std::size_t(locale[std::size_t(i)] - 1)];
@@ -685,7 +681,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         std::function<bool(std::size_t)> cerca = [&](std::size_t i) {
             if (i == s1.size()) {
                 if (buono()) return true;
-                if (provati >= 6) passi = 20001;
+                if (provati >= 6) passi = kPassi + 1;
                 return false;
             }
             if (almeno(i) > liberi12) return false;
@@ -694,7 +690,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 if (usato[std::size_t(y)] || !ammesso(x, y)) continue;
                 const int d = difetto(x, y);
                 if ((d >= 1 && liberi12 == 0) || (d == 2 && liberi13 == 0)) continue;
-                if (++passi > 20000) return false;
+                if (++passi > kPassi) return false;
                 usato[std::size_t(y)] = 1;
                 --libere2[std::size_t(classe(y))];
                 liberi12 -= d >= 1;
@@ -706,7 +702,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 ++libere2[std::size_t(classe(y))];
                 liberi12 += d >= 1;
                 liberi13 += d == 2;
-                if (passi > 20000) return false;
+                if (passi > kPassi) return false;
             }
             return false;
         };
@@ -759,31 +755,31 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         std::vector<int> s1;
         for (int v : resto)
             if (inS1[std::size_t(v)]) s1.push_back(v);
-        if (primaTrasposizione(s1, s2, migliore)) goto fluttuanti;
-        Schema s;
-        const Qualita q = qualita(s);
-        const int inS1Paired = s.campo(cw);
-        std::vector<int> trasp;
-        for (int i = 0; i < P; ++i) trasp.push_back(s.campo(bit(unsigned(S2 + 1))));
-        const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
-            if (!corrente(a, b)) return;
-            const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
-            const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
-            if (a1 && b2) {
-                acc.aggiungi(s.offset(inS1Paired), 1);
-                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(a)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
-            } else if (a2 && b1) {
-                acc.aggiungi(s.offset(inS1Paired), 1);
-                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(b)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+        if (!primaTrasposizione(s1, s2, migliore)) {
+            Schema s;
+            const Qualita q = qualita(s);
+            const int inS1Paired = s.campo(cw);
+            std::vector<int> trasp;
+            for (int i = 0; i < P; ++i) trasp.push_back(s.campo(bit(unsigned(S2 + 1))));
+            const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
+                if (!corrente(a, b)) return;
+                const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
+                const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
+                if (a1 && b2) {
+                    acc.aggiungi(s.offset(inS1Paired), 1);
+                    acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(a)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
+                } else if (a2 && b1) {
+                    acc.aggiungi(s.offset(inS1Paired), 1);
+                    acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(b)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+                }
+            });
+            for (int v : resto) {
+                const int y = m[std::size_t(v)];
+                if (y && libero_[std::size_t(v)] && ruolo[std::size_t(y)] == 2) fissa(v, y);
             }
-        });
-        for (int v : resto) {
-            const int y = m[std::size_t(v)];
-            if (y && libero_[std::size_t(v)] && ruolo[std::size_t(y)] == 2) fissa(v, y);
         }
     }
     // Who is left floats down, in rank order.
-fluttuanti:
     fluttuanti_.clear();
     for (int v : mdp)
         if (libero_[std::size_t(v)]) fluttuanti_.push_back(v);

@@ -177,7 +177,7 @@ std::vector<int> risolviCon(int n, std::vector<std::uint64_t> &parole) {
 int paroleFor(int bits) {
     for (int w : {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64})
         if (64 * w - 3 >= bits) return w;
-    return 0;
+    return 64;
 }
 
 // Solves the matching with `parole` words a weight; partner of each vertex (1..n), 0 when unmatched.
@@ -756,26 +756,35 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         for (int v : resto)
             if (inS1[std::size_t(v)]) s1.push_back(v);
         if (!primaTrasposizione(s1, s2, migliore)) {
-            Schema s;
-            const Qualita q = qualita(s);
-            const int inS1Paired = s.campo(cw);
-            std::vector<int> trasp;
-            for (int i = 0; i < P; ++i) trasp.push_back(s.campo(bit(unsigned(S2 + 1))));
-            const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
-                if (!corrente(a, b)) return;
-                const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
-                const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
-                if (a1 && b2) {
-                    acc.aggiungi(s.offset(inS1Paired), 1);
-                    acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(a)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
-                } else if (a2 && b1) {
-                    acc.aggiungi(s.offset(inS1Paired), 1);
-                    acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(b)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+            // A few S1 players at a time, as many as the weight holds, their partners fixed before
+            // the next ones are chosen.
+            const int larghezza = bit(unsigned(S2 + 1));
+            std::size_t da = 0;
+            while (da < s1.size()) {
+                Schema s;
+                const Qualita q = qualita(s);
+                const int inS1Paired = s.campo(cw);
+                const int quanti = std::max(1, std::min(int(s1.size() - da), (16 * 64 - 3 - s.totale()) / larghezza));
+                std::vector<int> trasp(s1.size(), -1);
+                for (int i = 0; i < quanti; ++i) trasp[da + std::size_t(i)] = s.campo(larghezza);
+                auto campoDi = [&](int v) { return trasp[std::size_t(indiceS1[std::size_t(v)])]; };
+                const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
+                    if (!corrente(a, b)) return;
+                    const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
+                    const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
+                    if (a1 && b2) {
+                        acc.aggiungi(s.offset(inS1Paired), 1);
+                        if (campoDi(a) >= 0) acc.aggiungi(s.offset(campoDi(a)), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
+                    } else if (a2 && b1) {
+                        acc.aggiungi(s.offset(inS1Paired), 1);
+                        if (campoDi(b) >= 0) acc.aggiungi(s.offset(campoDi(b)), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+                    }
+                });
+                for (int i = 0; i < quanti; ++i) {
+                    const int x = s1[da + std::size_t(i)], y = m[std::size_t(x)];
+                    if (y && libero_[std::size_t(x)] && ruolo[std::size_t(y)] == 2) fissa(x, y);
                 }
-            });
-            for (int v : resto) {
-                const int y = m[std::size_t(v)];
-                if (y && libero_[std::size_t(v)] && ruolo[std::size_t(y)] == 2) fissa(v, y);
+                da += std::size_t(quanti);
             }
         }
     }

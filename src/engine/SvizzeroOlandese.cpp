@@ -665,6 +665,31 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
             const int z = std::min(a[0] - x + a[1] - y, libere2[2]);
             return a[0] + a[1] - x - y - z;
         };
+        // The same for the strong failures: classes White strong, White absolute, Black strong,
+        // Black absolute, others; a strong player fails with a strong or absolute one wanting his
+        // colour, an absolute one with a strong one.
+        auto classeForte = [&](int v) {
+            const Giocatore &x = g(v);
+            if (x.forza != Forza::Forte && x.forza != Forza::Assoluta) return 4;
+            return (x.vuole == Colore::Bianco ? 0 : 2) + (x.forza == Forza::Assoluta ? 1 : 0);
+        };
+        std::vector<std::array<int, 5>> codaForte(s1.size() + 1, {0, 0, 0, 0, 0});
+        for (std::size_t i = s1.size(); i-- > 0;) {
+            codaForte[i] = codaForte[i + 1];
+            ++codaForte[i][std::size_t(classeForte(s1[i]))];
+        }
+        std::array<int, 5> libereForti{0, 0, 0, 0, 0};
+        for (int y : s2) ++libereForti[std::size_t(classeForte(y))];
+        int libereTutte = int(s2.size());
+        auto almenoForti = [&](std::size_t i) {
+            const std::array<int, 5> &a = codaForte[i];
+            int d = 0;
+            for (std::size_t c : {std::size_t(0), std::size_t(2)}) {
+                d = std::max(d, a[c] - (libereTutte - libereForti[c] - libereForti[c + 1]));
+                d = std::max(d, a[c] + a[c + 1] - (libereTutte - libereForti[c]));
+            }
+            return d;
+        };
         // A complete candidate is kept when the others can be paired as well as the best solution does.
         int provati = 0;
         auto buono = [&]() {
@@ -684,7 +709,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 if (provati >= 6) passi = kPassi + 1;
                 return false;
             }
-            if (almeno(i) > liberi12) return false;
+            if (almeno(i) > liberi12 || almenoForti(i) > liberi13) return false;
             const int x = s1[i];
             for (int y : s2) {
                 if (usato[std::size_t(y)] || !ammesso(x, y)) continue;
@@ -693,6 +718,8 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 if (++passi > kPassi) return false;
                 usato[std::size_t(y)] = 1;
                 --libere2[std::size_t(classe(y))];
+                --libereForti[std::size_t(classeForte(y))];
+                --libereTutte;
                 liberi12 -= d >= 1;
                 liberi13 -= d == 2;
                 t.emplace_back(std::min(x, y), std::max(x, y));
@@ -700,6 +727,8 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 t.pop_back();
                 usato[std::size_t(y)] = 0;
                 ++libere2[std::size_t(classe(y))];
+                ++libereForti[std::size_t(classeForte(y))];
+                ++libereTutte;
                 liberi12 += d >= 1;
                 liberi13 += d == 2;
                 if (passi > kPassi) return false;

@@ -1,9 +1,13 @@
-// The round is paired bracket by bracket from the top score down. Each bracket is one maximum-weight
-// matching over all the players still free: an edge joins two players who may meet, and its weight
-// is a row of bit fields, the first rule in the highest bits, so that the best matching is the best
-// by the rules in their order (completion and bye first, then the pairs of the bracket, the scores
-// of those floating down, the next bracket, colours, floats). The lowest fields then pick, among
-// equally good matchings, the one that the order of transpositions and exchanges reaches first.
+// The round is paired bracket by bracket from the top score down, by maximum-weight matchings over
+// the players still free: an edge joins two players who may meet, and its weight is a row of bit
+// fields, the first rule in the highest bits, so that the best matching is the best by the rules in
+// their order (completion and bye first, then the pairs of the bracket, the scores of those floating
+// down, the next bracket, colours, floats). Lower fields then pick, among equally good matchings,
+// the one that the order of candidates reaches first: one matching chooses the players moved down
+// that are paired and their partners, one the exchange of the remainder, one (or a few) the
+// transposition. A matching is solved over the bracket and the next scoregroup alone whenever the
+// players below can still all be paired; and the first transposition is looked for directly, kept
+// when the rest can be paired as well as the best matching does.
 #include "engine/SvizzeroOlandese.h"
 
 #include <algorithm>

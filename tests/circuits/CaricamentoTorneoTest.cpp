@@ -296,7 +296,8 @@ TEST(CaricamentoTorneo, TheCommandRefusesOrStopsWithTheCircuitUnchanged) {
          [](AppTest &t, Record &) {
              Database(t.installazione.percorso("Challenges\\prova.mdb")).eliminaTabella("Tornei");
          },
-         {Risposta::Yes, Risposta::OK}, "Attenzione - Errore n.  3078\nNon si può proseguire"},
+         {Risposta::Yes, Risposta::OK},
+         "Attenzione - Errore n.  3078\nManca la tabella Tornei nel database Challenges\\prova.mdb\nNon si può proseguire"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

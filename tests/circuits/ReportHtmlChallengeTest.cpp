@@ -276,7 +276,8 @@ TEST(ReportHtmlChallenge, WithoutTheDatabaseTheStandardErrorAndTheModePutBack) {
     t.app().stato.ModoOperativo = QStringLiteral("junio.dbf");
     frmChallenge &f = t.app().forms().carica<frmChallenge>();
     esegui(t, f);
-    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  3024\nNon si può proseguire");
+    EXPECT_EQ(t.ui().ultimoMessaggio(),
+              "Attenzione - Errore n.  3024\nManca il database Challenges\\GP.mdb\nNon si può proseguire");
     EXPECT_EQ(t.app().stato.ModoOperativo, "junio.dbf");
     EXPECT_TRUE(t.installazione.esiste("html\\gp_indicechallenge.html"));
     EXPECT_TRUE(t.installazione.esiste("html\\terzo_index.html"));

@@ -251,10 +251,11 @@ void PannelloGestioneChallenge::cmdScegliTorneo_Click() {
     try {
         caricaTorneo(n);
     } catch (const ErroreBasic &e) {
-        const QString testo = e.numero() == errn::PathFileAccess
-                                  ? QStringLiteral("Attenzione - Nome file torneo non valido o mancante")
-                                  : QStringLiteral("Attenzione - Errore n. ") + Str(e.numero());
-        app().ui().msgBox(testo + u'\n' + kNonSiPuoProseguire, Pulsanti::OK, Icona::Critica, kTitoloAggiornamentoTornei);
+        const QString testo =
+            e.numero() == errn::PathFileAccess
+                ? QStringLiteral("Attenzione - Nome file torneo non valido o mancante") + u'\n' + kNonSiPuoProseguire
+                : testoErroreStandard(e, app().installazione().cartella());
+        app().ui().msgBox(testo, Pulsanti::OK, Icona::Critica, kTitoloAggiornamentoTornei);
     }
 }
 

@@ -65,6 +65,7 @@ constexpr Controllo kControlli[] = {
 frmChallenge::frmChallenge(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmChallenge"), QStringLiteral("Gestione Challenge - Gran Premio"),
                    pulsantiBarraChallenge()) {
+    erroriConFile();  // every error of this area names its file, database or table
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(p);

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -591,4 +592,59 @@ TEST(CaricamentoTorneo, AnIntakeThatWouldTakeNobodyAsksFirstAndNamesThem) {
     carica(q);
     EXPECT_EQ(t.ui().ultimoMessaggio(), "FATTO!");
     EXPECT_EQ(leggiGiocatoriChallenge(t.installazione, "prova").size(), 2u);
+}
+
+TEST(CaricamentoTorneo, ScenarioOfASeasonOfThreeTournamentsAndTheListLost) {
+    InstallazioneTemp inst;
+    scriviChallenge(inst, {.nome = "prova", .database = true});
+    const QStringList tornei = {"primo", "secondo", "terzo"};
+    for (int k = 0; k < 3; ++k)
+        scriviTorneoUnTurno(inst, tornei[k], [](Record &r) { r.set("NumeroTurni", "1 "); },
+                            {"ALFA", "BETA", "GAMMA", "DELTA"}, {11, 12, 13 + k, 20 + k});
+    // Enters the tournament from its file with code `codice` and takes it in.
+    auto entra = [](const QString &nome, const QString &codice) {
+        return QStringLiteral("file tornei/%1.dt3\ninput %2\n").arg(nome, codice) +
+               QStringLiteral("input \"\"\n").repeated(15) + QStringLiteral("click cmdNuovoTorneo\n");
+    };
+    // The list sorts by place (all blank) and keeps the file's order: the last record is row n.
+    auto caricaRiga = [](int riga) {
+        return QStringLiteral("cell msgInformazioniTornei %1 1\nanswer Yes\nanswer OK\nclick cmdScegliTorneo\n").arg(riga);
+    };
+    QString stagione = QStringLiteral("clock 21/12/2026 10:30:00\nfile-cancel\nclick cmdChallenge\nclick mnuElaborazioniCaricatorneo\n");
+    for (int k = 0; k < 3; ++k) stagione += entra(tornei[k], QString::number(k + 1)) + caricaRiga(k + 1);
+    stagione += QStringLiteral("dump msgInformazioniTornei\n");
+    EsitoScenario e = eseguiScenario(stagione, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita.count(QStringLiteral("FATTO!")), 3) << e.uscita.toStdString();
+    for (const char *r : {"\t1\t001\tV\tprimo", "\t2\t002\tV\tsecondo", "\t3\t003\tV\tterzo"})
+        EXPECT_TRUE(e.uscita.contains(QString::fromLatin1(r))) << r;
+    // Six players with a code: 11 and 12 in all three, 13 ... 22 in one each.
+    const std::vector<Record> giocatori = leggiGiocatoriChallenge(inst, "prova");
+    ASSERT_EQ(giocatori.size(), 8u);
+    EXPECT_EQ(giocatori[0].get("NumeroGareDisputate").trimmed(), "3");
+    EXPECT_EQ(giocatori[2].get("NumeroGareDisputate").trimmed(), "1");
+    const QList<QByteArray> dt2 = inst.leggi("Challenges\\prova.dt2").split('\n');
+    EXPECT_EQ(dt2[7], "3\r");
+    EXPECT_EQ(dt2[8], "12\r");
+    {
+        Database db(inst.percorso("Challenges\\prova.mdb"));
+        EXPECT_EQ(db.apriRecordset("Tornei").RecordCount(), 3);
+        EXPECT_EQ(db.apriRecordset("PerformancesIndividuali").RecordCount(), 12);
+    }
+
+    // The list lost: the third entered again from its file, which still carries its code.
+    ASSERT_TRUE(QFile::remove(inst.percorso("Challenges\\prova.pt2")));
+    e = eseguiScenario(QStringLiteral("click cmdChallenge\nclick mnuElaborazioniCaricatorneo\n") + entra("terzo", "3"),
+                       inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    const auto prima = fotografia(inst);
+    e = eseguiScenario(QStringLiteral("click cmdChallenge\nclick mnuElaborazioniCaricatorneo\n"
+                                      "cell msgInformazioniTornei 1 1\nanswer OK\nclick cmdScegliTorneo\n"),
+                       inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(
+        QStringLiteral("PROMPT msgbox Aggiornamento tornei | Attenzione - Torneo già chiuso\\nNon si può proseguire")))
+        << e.uscita.toStdString();
+    EXPECT_FALSE(e.uscita.contains(QStringLiteral("Aggiorno torneo"))) << e.uscita.toStdString();
+    EXPECT_EQ(differenze(prima, fotografia(inst)), QStringList{});
 }

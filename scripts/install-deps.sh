@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(g++ cmake ninja-build make pkg-config libgtest-dev libgmock-dev
       qt6-base-dev libqt6opengl6-dev qt6-charts-dev libsqlite3-dev sqlite3
-      fonts-dejavu-core qt6-translations-l10n xvfb xauth poppler-utils chromium faketime)
+      fonts-dejavu-core fonts-liberation qt6-translations-l10n xvfb xauth poppler-utils chromium faketime)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

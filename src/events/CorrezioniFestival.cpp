@@ -7,6 +7,7 @@
 #include "core/RecordTorneo.h"
 #include "events/Festival.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Record.h"
 
@@ -24,8 +25,8 @@ const std::vector<VoceCorrezione> &vociCorrezioniPlurime() {
         {QStringLiteral("Provincia Località Torneo"), "Provincia", C::Provincia},
         {QStringLiteral("Denominazione"), "Denominazione", C::Nessuno},
         {QStringLiteral("Arbitro Torneo"), "Arbitro", C::Nessuno},
-        {QStringLiteral("Tipo Tabella Elo"), "TipoTabellaElo", C::Nessuno},
-        {QStringLiteral("Numero Turni Torneo"), "NumeroTurni", C::Nessuno},
+        {QStringLiteral("Tipo Tabella Elo"), "TipoTabellaElo", C::Numero, 0, 3},
+        {QStringLiteral("Numero Turni Torneo"), "NumeroTurni", C::Numero, 1, 30},
         {QStringLiteral("Tempo di Riflessione Torneo"), "TempoDiRiflessione", C::Nessuno},
         {QStringLiteral("Sistema Accoppiamento"), "TipoAccoppiamento", C::Nessuno},
         {QStringLiteral("Circolo Organizzatore"), "CircoloOrganizzatore", C::Nessuno},
@@ -55,6 +56,11 @@ std::optional<QString> valoreCorrezione(const VoceCorrezione &voce, const QStrin
     case ControlloCorrezione::Provincia:
         if (Len(risposta) > 2) return std::nullopt;
         return UCase(risposta);
+    case ControlloCorrezione::Numero: {
+        const std::optional<int> n = interoStretto(Trim(risposta));
+        if (!n || *n < voce.minimo || *n > voce.massimo) return std::nullopt;
+        return QString::number(*n);
+    }
     case ControlloCorrezione::Nessuno:
         break;
     }
@@ -78,12 +84,33 @@ QStringList scriviCorrezionePlurima(const Installazione &inst, const VoceCorrezi
     return scritti;
 }
 
-bool membroRicalcolabile(const Installazione &inst, const QString &stem) {
+std::optional<MembroMancante> fileMancanteMembro(const Installazione &inst, const QString &stem, bool giocatori) {
     const QString s = Trim(stem);
-    if (!FileDelTorneo::nomeTorneoValido(s)) return false;
+    if (!FileDelTorneo::nomeTorneoValido(s)) return MembroMancante{errn::BadFileName, stem};
     const FileDelTorneo file(inst, s);
     const QFileInfo record(file.record());
-    return record.isFile() && record.size() >= layoutRecordTorneo().lunghezza() && QFileInfo(file.giocatori()).isFile();
+    if (!record.isFile()) return MembroMancante{errn::FileNotFound, file.scritto(FileDelTorneo::Tipo::Record)};
+    if (record.size() < layoutRecordTorneo().lunghezza())
+        return MembroMancante{errn::InputPastEnd, file.scritto(FileDelTorneo::Tipo::Record)};
+    if (giocatori && !QFileInfo(file.giocatori()).isFile())
+        return MembroMancante{errn::FileNotFound, file.scritto(FileDelTorneo::Tipo::Giocatori)};
+    return std::nullopt;
 }
+
+std::optional<MembroMancante> primoMembroMancante(const Installazione &inst, const QStringList &membri) {
+    for (const QString &m : membri)
+        if (std::optional<MembroMancante> mancante = fileMancanteMembro(inst, m)) return mancante;
+    return std::nullopt;
+}
+
+QString testoMembroMancante(const MembroMancante &m) {
+    const char *cosa = m.numero == errn::FileNotFound   ? "Manca il file "
+                       : m.numero == errn::InputPastEnd ? "File danneggiato "
+                                                        : "Nome file non valido ";
+    return QStringLiteral("Attenzione - Errore n. ") + Str(m.numero) + QStringLiteral("\n") + QString::fromUtf8(cosa) +
+           m.file + QStringLiteral("\nNon si può proseguire");
+}
+
+bool membroRicalcolabile(const Installazione &inst, const QString &stem) { return !fileMancanteMembro(inst, stem); }
 
 }  // namespace talmor

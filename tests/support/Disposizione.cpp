@@ -1,6 +1,9 @@
 #include "support/Disposizione.h"
 
+#include "platform/ui/AspettoProgramma.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -29,20 +32,8 @@ namespace {
 // What a layout itself causes, as "<window>.<control>" (a caption cut by the width the layout
 // gives it) or "<window>.<control>/<control>" (two controls the layout lays over each other).
 const std::set<QString> &eccezioni() {
-    // Each caption below needs more than the width its control has even at 6 pixels a letter, the
-    // layouts' own font, and each pair lies one over the other by the twips the layout gives it.
+    // Each pair lies one over the other by the twips the layout gives it.
     static const std::set<QString> e = {
-        // Base-data window: captions of 14 to 34 letters over boxes of 1000 to 2300 twips.
-        QStringLiteral("frmDatiTorneo.\"Data Inizio Torneo\""),
-        QStringLiteral("frmDatiTorneo.\"Tempo rifless.\""),
-        QStringLiteral("frmDatiTorneo.\"Data Fine Torneo\""),
-        QStringLiteral("frmDatiTorneo.\"Circolo Organizz.\""),
-        QStringLiteral("frmDatiTorneo.\"Composizione Torneo\""),
-        QStringLiteral("frmDatiTorneo.chkElencoOrdinato"),
-        QStringLiteral("frmDatiTorneo.lblNumeroGiocatoriSquadra"),
-        // Registration: buttons of 1280 twips for captions of 19 and 22 letters.
-        QStringLiteral("frmTorneo.cmdConfermaIscrizione"),
-        QStringLiteral("frmTorneo.cmdIscrizioneIndividuale"),
         // The card ends at 6100 twips, the registered list starts at 6050.
         QStringLiteral("frmTorneo.msgAnagrafe/msgDatiIndividualiTorneo"),
         // Corrections: the game table ends at 5200 twips, the chooser and the status combo start at
@@ -52,6 +43,8 @@ const std::set<QString> &eccezioni() {
         QStringLiteral("frmTorneo.cmbStatusElo/cmbSelezione"),
         // Questionnaire frame: "Scheda" ends at 2895 twips, "Deseleziona" starts at 2880.
         QStringLiteral("frmTorneo.cmdStampaScheda/cmdQuestionarioDeseleziona"),
+        // and "Deseleziona" ends at 4335 twips, "Rinuncia" starts at 4320.
+        QStringLiteral("frmTorneo.cmdQuestionarioDeseleziona/cmdQuestionarioFine"),
     };
     return e;
 }
@@ -118,8 +111,14 @@ bool didascaliaEntra(const QWidget *w) {
     if (qobject_cast<const QRadioButton *>(b))
         return s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) + testo <= b->width();
     if (qobject_cast<const QPushButton *>(b)) {
+        // The program's style breaks a caption too wide for its button at its blanks.
         const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        return testo + icona + 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 <= b->width();
+        QStyleOptionButton opzione;
+        opzione.initFrom(b);
+        const QRect contenuto = s->subElementRect(QStyle::SE_PushButtonContents, &opzione, b);
+        const QRect area(0, 0, b->width() - icona - 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2,
+                         contenuto.height());
+        return didascaliaPulsanteEntra(fm, b->text(), area, b->icon().isNull() && dynamic_cast<const StileProgramma *>(QApplication::style()));
     }
     return true;
 }

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/ui/ComboSemplice.h"
 #include "platform/ui/PulsanteOpzione.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/AspettoProgramma.h"
 #include "platform/ui/ListaSpunte.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/QtStampante.h"
@@ -196,12 +198,12 @@ private:
         } else if (c == QLatin1String("font-cancel")) {
             ui_->annullaFont();
         } else if (c == QLatin1String("printer")) {
-            ui_->rispondiStampante(arg(1).toInt());
+            ui_->rispondiStampante(arg(1).toInt(), w.size() > 2 ? QDir(cartella_).filePath(w[2]) : QString());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
         } else if (c == QLatin1String("screen-font")) {
             if (app_) throw ErroreScenario{QStringLiteral("screen-font: only before the first action")};
-            impostaTwipsPerPixel(twipsPerPixelPerFont(QApplication::font()));
+            adottaAspettoProgramma();
         } else if (c == QLatin1String("real-processes")) {
             if (app_) throw ErroreScenario{QStringLiteral("real-processes: only before the first action")};
             processiReali_ = true;
@@ -462,11 +464,19 @@ private:
     ScriptedUi *ui_ = nullptr;
     QDateTime orologioIniziale_;           // set by a clock line before the program starts
     OrologioScenario *orologio_ = nullptr;  // the program's clock once it runs
-    // The screen's mapping as it was before the run (screen-font changes it for the run only).
-    struct RipristinoTwips {
+    // The screen's mapping, the application's font and its style as they were before the run
+    // (screen-font changes them for the run only).
+    struct RipristinoAspetto {
         double prima = twipsPerPixel();
-        ~RipristinoTwips() { impostaTwipsPerPixel(prima); }
-    } ripristinoTwips_;
+        QFont font = QApplication::font();
+        QString stile = QApplication::style()->name();
+        ~RipristinoAspetto() {
+            impostaTwipsPerPixel(prima);
+            QApplication::setFont(font);
+            if (QApplication::style()->name() != stile || dynamic_cast<StileProgramma *>(QApplication::style()))
+                QApplication::setStyle(stile);
+        }
+    } ripristinoAspetto_;
     bool processiReali_ = false;            // process starts are the system's (real-processes)
     std::unique_ptr<Applicazione> app_;
     QString errore_;

@@ -47,8 +47,14 @@ void PannelloConversioni::collegaImportazioni() {
 bool PannelloConversioni::importaCon(const PassiImportazione &passi) {
     Applicazione &a = app();
     if (importaTorneo(a.ui(), a.installazione(), stato(), passi) != EsitoImportazione::Importato) return false;
-    scriviPuntatore(a.installazione(), puntatori::kUltimoTorneo, stato().NomeFile);
+    torneoImportato();
     return true;
+}
+
+void PannelloConversioni::torneoImportato() {
+    scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, stato().NomeFile);
+    frm().aggiornaComandiDelTorneo();
+    frm().mostraStatusBar();
 }
 
 void PannelloConversioni::mnuConversioniAondrelFE_Click() {

@@ -3,7 +3,6 @@
 
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
-#include "core/Puntatori.h"
 #include "core/Ricerche.h"
 #include "core/ui/frmDatiTorneo.h"
 #include "core/ui/frmTorneo.h"
@@ -76,10 +75,9 @@ void PannelloConversioni::mnuConversioniDaKVT_Click() {
         },
         [&inst, &letto](const FileDelTorneo &, Stato &s, bool) { scriviTorneoKVT(inst, s, letto); },
     };
-    if (importaTorneo(a.ui(), inst, stato(), passi) != EsitoImportazione::Importato) return;
+    if (!importaCon(passi)) return;
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     salvaDatiDt2(inst, stato());
-    scriviPuntatore(inst, puntatori::kUltimoTorneo, stato().NomeFile);
     subMessaggioFatto(a.ui());
     frmDatiTorneo::apriCorrezione(a);
 }

@@ -237,6 +237,15 @@ void PannelloAccoppiamenti::mnuTurnoManuale_Click() {
         a.ui().msgBox(QStringLiteral("Fine torneo!"), Pulsanti::OK, Icona::Critica, titoloMessaggi);
         return;
     }
+    // The automatic pairing's refusals: a field of fewer than two players, a round already played.
+    if (s.NumeroGiocatori < 2) {
+        if (std::optional<Messaggio> m = funControlloNumeroGiocatori(s.NumeroGiocatori)) a.ui().msgBox(*m);
+        return;
+    }
+    if (std::optional<QString> giocato = turnoGiaGiocato(a.installazione(), s, s.TurnoInCorso + 1)) {
+        a.ui().msgBox(*giocato, Pulsanti::OK, Icona::Critica);
+        return;
+    }
     frm().subPulisciVideo();
     frm().pctSfondo()->hide();
     FlexGrid *grid = frm().pannello<PannelloReport>().msgStampe();

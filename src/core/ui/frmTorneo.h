@@ -96,7 +96,6 @@ private:
     void creaMenu();
     void scegliPercorso(const QString &percorso);
     void mostraPrecedenti(const QStringList &percorsi);
-    void mostraStatusBar();
     void aggiornaStriscia(bool &trovato);
 
     QWidget *corpo_ = nullptr;

@@ -618,7 +618,7 @@ TEST(CaricamentoTorneo, ScenarioOfASeasonOfThreeTournamentsAndTheListLost) {
     EXPECT_EQ(e.uscita.count(QStringLiteral("FATTO!")), 3) << e.uscita.toStdString();
     for (const char *r : {"\t1\t001\tV\tprimo", "\t2\t002\tV\tsecondo", "\t3\t003\tV\tterzo"})
         EXPECT_TRUE(e.uscita.contains(QString::fromLatin1(r))) << r;
-    // Six players with a code: 11 and 12 in all three, 13 ... 22 in one each.
+    // Eight coded players: 11 and 12 in all three tournaments, the six others in one each.
     const std::vector<Record> giocatori = leggiGiocatoriChallenge(inst, "prova");
     ASSERT_EQ(giocatori.size(), 8u);
     EXPECT_EQ(giocatori[0].get("NumeroGareDisputate").trimmed(), "3");

@@ -17,6 +17,7 @@
 #include "platform/Db.h"
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
@@ -69,6 +70,19 @@ std::optional<QString> rifiutoTorneoChiuso(const Record &torneo) {
     return std::nullopt;
 }
 
+std::optional<QString> rifiutoTorneoNelDatabase(const FileChallenge &fc, const Record &torneo) {
+    const QString stem = stemDelTorneo(fileGiocatoriDelTorneo(torneo));
+    Database db(fc.percorso(FileChallenge::Tipo::Database));
+    Recordset righe = db.apriRecordset(QStringLiteral("Tornei"));
+    for (; !righe.Eof(); righe.MoveNext()) {
+        const QVariant nome = righe.campo(QStringLiteral("NomeFileTorneo"));
+        if (nome.isValid() &&
+            stemDelTorneo(Trim(nome.toString().remove(QChar(0))) + QStringLiteral(".plr")).compare(stem, Qt::CaseInsensitive) == 0)
+            return rifiuto(QStringLiteral("Attenzione - Torneo già chiuso"));
+    }
+    return std::nullopt;
+}
+
 QString fileGiocatoriDelTorneo(const Record &torneo) { return Trim(torneo.get("NomeFile")) + QStringLiteral(".plr"); }
 
 std::optional<QString> rifiutoDopoDomanda(const std::vector<Record> &tornei, int n) {
@@ -96,9 +110,42 @@ std::optional<QString> giocatoreConCodiceTroppoLungo(const std::vector<Record> &
     return std::nullopt;
 }
 
-EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &giocatoriTorneo,
+std::optional<QString> rifiutoTorneoSenzaTurni(const std::vector<Record> &giocatoriTorneo) {
+    for (const Record &g : giocatoriTorneo)
+        for (const QChar c : g.get("Risultato"))
+            if (codiceRisultato(c)) return std::nullopt;
+    return rifiuto(QStringLiteral("Attenzione - Nessun turno giocato nel torneo"));
+}
+
+QStringList giocatoriSenzaCodice(const std::vector<Record> &giocatoriTorneo) {
+    QStringList nomi;
+    for (const Record &g : giocatoriTorneo)
+        if (!giocatoreFittizio(g) && codice(g) == 0) nomi << Trim(g.get("CognomeNome").remove(QChar(0)));
+    return nomi;
+}
+
+bool nessunoDaCaricare(const std::vector<Record> &giocatoriTorneo) {
+    bool partecipanti = false;
+    for (const Record &g : giocatoriTorneo) {
+        if (giocatoreFittizio(g)) continue;
+        if (codice(g) != 0) return false;
+        partecipanti = true;
+    }
+    return partecipanti;
+}
+
+QString domandaSenzaCodice(int quanti) {
+    return QString::number(quanti) + QStringLiteral(" giocatori senza codice di archivio non saranno caricati. Continuo?");
+}
+
+EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &tuttiGiocatori,
                                     std::vector<Record> giocatoriChallenge, DatiBaseChallenge dati,
                                     const QDateTime &adesso) {
+    // The dummy of an odd field is no participant.
+    std::vector<Record> giocatoriTorneo;
+    giocatoriTorneo.reserve(tuttiGiocatori.size());
+    for (const Record &g : tuttiGiocatori)
+        if (!giocatoreFittizio(g)) giocatoriTorneo.push_back(g);
     const QString codiceTorneo = torneo.get("idTorneo");
     const int numeroGiocatori = int(giocatoriTorneo.size());
     const bool tagliata = dati.TipoTabellaElo == QLatin1String("Tabella Tagliata");

@@ -14,6 +14,7 @@
 
 #include "core/Stato.h"
 #include "platform/Ambiente.h"
+#include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "platform/Stampante.h"
 #include "platform/Ui.h"
@@ -41,8 +42,15 @@ public:
     // An ErroreBasic shows its number; a std::logic_error (a fault of the program) shows 51 and writes
     // its text to the error output; any other exception shows 57.
     void esegui(const std::function<void()> &comando);
+    // The same for a command whose errors name their file or database (testoErroreStandard with the
+    // installation folder) whatever the window's own choice.
+    enum class ErroriComando { DellaFinestra, ConFile };
+    void esegui(const std::function<void()> &comando, ErroriComando errori);
     // The standard report of an unexpected error.
     void segnalaErrore(int numero);
+    // The standard report of an ErroreBasic: with the line naming its file or database when the
+    // window's errors name them (or `conFile`), else the number alone.
+    void segnalaErrore(const ErroreBasic &e, bool conFile = false);
 
     // Left and Top in twips: the position of the window's outer frame, whose top left corner (and
     // so its title bar) is kept on the screen's free area.
@@ -53,9 +61,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The errors of every command of this window name their file or database (see segnalaErrore).
+    void erroriConFile() { erroriConFile_ = true; }
 
 private:
     Applicazione &app_;
+    bool erroriConFile_ = false;
 };
 
 class Forms {

@@ -44,6 +44,7 @@ constexpr int kSinistraElenco = 9000, kLarghezzaElenco = 3000, kRigaElenco = 210
 frmFestival::frmFestival(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmFestival"),
                    QStringLiteral("Gestione manifestazioni scacchistiche a gare plurime."), pulsantiBarraFestival()) {
+    erroriConFile();  // every error of this area names its file, database or table
     creaMenuDaTabella(*this, vociMenuFestival());
 
     msgInformazioniTornei_ = controlloTwips(new FlexGrid(corpo()), "msgInformazioniTornei", kSinistra, kAltoGriglia,

@@ -44,6 +44,7 @@ enum Pagina { kGiocatori, kArbitri, kTornei, kFestival, kTecnici, kChiusura };
 
 frmGestidatiFestival::frmGestidatiFestival(Applicazione &app)
     : Finestra(app, QStringLiteral("frmGestidatiFestival")) {
+    erroriConFile();
     setWindowTitle(QStringLiteral("Gestione dati per omologazione gara"));
     resize(pixel(10455), pixel(8040));
     auto *corpo = new QWidget(this);

@@ -38,10 +38,10 @@ RichiestaFile sceltaSorgente(const Installazione &inst, const char *cartella, co
 
 void PannelloConversioni::collegaImportazioni() {
     comando(QStringLiteral("mnuConversioniAondrelFE"), [this] { mnuConversioniAondrelFE_Click(); });
-    comando(QStringLiteral("mnuConversioniDaOndrelFE"), [this] { mnuConversioniDaOndrelFE_Click(); });
-    comando(QStringLiteral("mnuConversioniDaOndrelOp"), [this] { mnuConversioniDaOndrelOp_Click(); });
-    comando(QStringLiteral("mnuConvertiFormatoFSI"), [this] { mnuConvertiFormatoFSI_Click(); });
-    comando(QStringLiteral("mnuSwissPetunia"), [this] { mnuSwissPetunia_Click(); });
+    comando(QStringLiteral("mnuConversioniDaOndrelFE"), [this] { mnuConversioniDaOndrelFE_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConversioniDaOndrelOp"), [this] { mnuConversioniDaOndrelOp_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConvertiFormatoFSI"), [this] { mnuConvertiFormatoFSI_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuSwissPetunia"), [this] { mnuSwissPetunia_Click(); }, Finestra::ErroriComando::ConFile);
 }
 
 bool PannelloConversioni::importaCon(const PassiImportazione &passi) {

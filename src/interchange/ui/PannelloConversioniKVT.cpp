@@ -44,9 +44,9 @@ struct ChiusuraAttesa {
 
 void PannelloConversioni::collegaComandiKVT() {
     comando(QStringLiteral("mnuConversioniAKVT"), [this] { mnuConversioniAKVT_Click(); });
-    comando(QStringLiteral("mnuConversioniDaKVT"), [this] { mnuConversioniDaKVT_Click(); });
+    comando(QStringLiteral("mnuConversioniDaKVT"), [this] { mnuConversioniDaKVT_Click(); }, Finestra::ErroriComando::ConFile);
     comando(QStringLiteral("mnuAccoppiamentoSvizzeroKVT"), [this] { mnuAccoppiamentoSvizzeroKVT_Click(); });
-    comando(QStringLiteral("mnuRecuperoFilesDt2"), [this] { mnuRecuperoFilesDt2_Click(); });
+    comando(QStringLiteral("mnuRecuperoFilesDt2"), [this] { mnuRecuperoFilesDt2_Click(); }, Finestra::ErroriComando::ConFile);
 }
 
 void PannelloConversioni::mnuConversioniAKVT_Click() {

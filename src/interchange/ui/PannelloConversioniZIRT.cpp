@@ -35,8 +35,8 @@ std::optional<int> conteggio(const QString &testo) {
 
 void PannelloConversioni::collegaZIRT() {
     comando(QStringLiteral("mnuConversioniAZIRT"), [this] { mnuConversioniAZIRT_Click(); });
-    comando(QStringLiteral("mnuConversioniDaZIRT"), [this] { mnuConversioniDaZIRT_Click(); });
-    comando(QStringLiteral("mnuConvertiDaTango"), [this] { mnuConvertiDaTango_Click(); });
+    comando(QStringLiteral("mnuConversioniDaZIRT"), [this] { mnuConversioniDaZIRT_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConvertiDaTango"), [this] { mnuConvertiDaTango_Click(); }, Finestra::ErroriComando::ConFile);
     comando(QStringLiteral("mnuUsaZirt"), [this] { mnuUsaZirt_Click(); });
 }
 

@@ -120,6 +120,7 @@ const char *const kUscite[] = {"cmdAggiungiTesto", "cmdCreaDocumentoText", "cmdS
 frmSquadre::frmSquadre(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmSquadre"), QStringLiteral("TALMOR - Gestione tornei scacchistici a squadre"),
                    pulsantiSquadre()) {
+    erroriConFile();  // every error of this area names its file, database or table
     creaMenuDaTabella(*this, vociMenuSquadre());
     QPalette grigio = palette();
     grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

@@ -245,6 +245,32 @@ const std::map<QString, std::function<void(QPainter &)>> &disegni() {
              p.drawLine(QPointF(24, 11), QPointF(29, 16));
              p.drawLine(QPointF(24, 21), QPointF(29, 16));
          }},
+        {"cmdCaricaTorneo",
+         [](QPainter &p) {  // a tournament's sheet: a pawn on a list
+             foglio(p, {3, 3, 20, 26});
+             pedone(p, 23, 31, 16, QColor(60, 60, 60));
+         }},
+        {"cmdGrafico",
+         [](QPainter &p) {  // a line chart on its axes
+             p.setPen(tratto(QColor(60, 60, 60), 1.2));
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(3, 3, 26, 26));
+             p.drawLine(QPointF(7, 6), QPointF(7, 25));
+             p.drawLine(QPointF(7, 25), QPointF(27, 25));
+             p.setPen(tratto(QColor(200, 40, 40), 2));
+             p.drawPolyline(QPolygonF({QPointF(8, 21), QPointF(13, 15), QPointF(18, 18), QPointF(25, 8)}));
+         }},
+        {"cmdLibero1",
+         [](QPainter &p) {  // a small chessboard: a free place of the row
+             p.setPen(tratto(QColor(60, 40, 20), 1.2));
+             p.setBrush(QColor(245, 235, 210));
+             p.drawRect(QRectF(4, 4, 24, 24));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(140, 100, 60));
+             for (int r = 0; r < 4; ++r)
+                 for (int c = 0; c < 4; ++c)
+                     if ((r + c) % 2) p.drawRect(QRectF(4 + c * 6, 4 + r * 6, 6, 6));
+         }},
         {"flag_svi.ico", [](QPainter &p) { bandieraSvizzera(p, QRectF(4, 8, 24, 16)); }},
         {"flag_ita.ico", [](QPainter &p) { bandieraItaliana(p, QRectF(4, 8, 24, 16)); }},
         {"itasvi.ico",

@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Percorsi.h"
+#include "platform/Testo.h"
 
 namespace talmor {
 
@@ -61,7 +62,8 @@ void salvaDatiDt2(const Installazione &inst, const Stato &stato) {
 }
 
 QString testoStatusBarTorneo(const Stato &s) {
-    return Trim(s.Titolo1) + QStringLiteral(" |  ") + Trim(s.Titolo2) + QStringLiteral("  | ") + Trim(s.Titolo3) +
+    auto titolo = [](const QString &t) { return Trim(senzaNul(t)); };
+    return titolo(s.Titolo1) + QStringLiteral(" |  ") + titolo(s.Titolo2) + QStringLiteral("  | ") + titolo(s.Titolo3) +
            QStringLiteral(" | ") + QStringLiteral("Turno n. ") + Str(s.TurnoInCorso) + QStringLiteral(" di ") +
            Str(s.NumeroTurni) + QStringLiteral(" | ") + s.NomeFile;
 }

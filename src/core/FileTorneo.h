@@ -15,7 +15,8 @@ bool caricaFileDT2(const Installazione &inst, Stato &stato);
 // list and the rating mode; every other byte of the file stays as it was.
 void salvaDatiDt2(const Installazione &inst, const Stato &stato);
 
-// The status bar of a tournament window: the three trimmed titles, the current round of the rounds
+// The status bar of a tournament window: the three trimmed titles (without the characters of code 0
+// of a title never written), the current round of the rounds
 // (both in the signed-number form) and the file name, with their separators.
 QString testoStatusBarTorneo(const Stato &stato);
 

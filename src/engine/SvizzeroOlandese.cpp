@@ -7,12 +7,16 @@
 #include "engine/SvizzeroOlandese.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
 
+#include "pairing/Abbinamento.h"
 #include "pairing/AbbinamentoPesato.h"
 
 namespace talmor::engine {
@@ -208,7 +212,11 @@ std::vector<int> abbina(const std::vector<int> &v, Schema &schema,
                 parole[(std::size_t(j) * std::size_t(n + 1) + std::size_t(i)) * std::size_t(w) + std::size_t(k)] =
                     parole[acc.base + std::size_t(k)];
         }
+    const auto t0 = std::chrono::steady_clock::now();
     const std::vector<int> locale = risolvi(n, w, parole);
+    if (std::getenv("TALMOR_DEBUG_DUTCH"))
+        std::fprintf(stderr, "solve n=%d w=%d bits=%d %.1f ms\n", n, w, schema.totale(),
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     std::vector<int> compagno(std::size_t(nGlobale + 1), 0);
     for (int i = 1; i <= n; ++i)
         if (locale[std::size_t(i)]) compagno[std::size_t(v[std::size_t(i - 1)])] = v[std::size_t(locale[std::size_t(i)] - 1)];
@@ -307,6 +315,8 @@ private:
     bool riposoCandidato(int v) const { return dispari_ && g(v).puoRiposare && g(v).punti <= puntiRiposo_; }
 
     bool punteggioRiposo();
+    bool completabile(const std::vector<int> &liberi, const std::vector<int> &m,
+                      const std::function<bool(int, int)> &pesato) const;
     void coppieDelGruppo(std::size_t gruppo);
 
     int turno_;
@@ -350,6 +360,31 @@ bool Turno::punteggioRiposo() {
     if (quanti != 1 || !g(lasciato).puoRiposare) return false;
     puntiRiposo_ = g(lasciato).punti;
     return true;
+}
+
+// Whether the players of `liberi` left unmatched by `m` can all be paired (all but one who may take
+// the bye, in an odd field) by edges that `pesato` does not mark.
+bool Turno::completabile(const std::vector<int> &liberi, const std::vector<int> &m,
+                         const std::function<bool(int, int)> &pesato) const {
+    std::vector<int> resto;
+    for (int v : liberi)
+        if (!m[std::size_t(v)]) resto.push_back(v);
+    const int fittizio = n_ + 1;
+    const bool conFittizio = resto.size() % 2 == 1;
+    if (conFittizio && !dispari_) return false;
+    std::vector<unsigned char> tavola(std::size_t(n_ + 2) * std::size_t(n_ + 2), 0);
+    auto c = [&](int a, int b) { return std::size_t(a) * std::size_t(n_ + 2) + std::size_t(b); };
+    for (std::size_t i = 0; i < resto.size(); ++i) {
+        const int a = resto[i];
+        for (std::size_t j = i + 1; j < resto.size(); ++j) {
+            const int b = resto[j];
+            if (ammesso(a, b) && !pesato(a, b)) tavola[c(a, b)] = tavola[c(b, a)] = 1;
+        }
+        if (conFittizio && riposoCandidato(a)) tavola[c(a, fittizio)] = tavola[c(fittizio, a)] = 1;
+    }
+    if (conFittizio) resto.push_back(fittizio);
+    talmor::Abbinamento abbinamento(n_ + 1, tavola, resto);
+    return abbinamento.completa();
 }
 
 void Turno::coppieDelGruppo(std::size_t gruppo) {
@@ -437,8 +472,8 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         return ruolo[std::size_t(b)] == 2 && (ruolo[std::size_t(a)] == 2 || (ruolo[std::size_t(a)] == 1 && !limbo[std::size_t(a)]));
     };
     auto prossima = [&](int a, int b) { return ruolo[std::size_t(b)] == 3 && ruolo[std::size_t(a)] != 0; };
-    auto contributiQualita = [&](const Schema &s, const Qualita &q, int a, int b, Accumulo &acc) {
-        acc.aggiungi(s.offset(q.completa), 1 + !riposoCandidato(a) + !riposoCandidato(b));
+    auto contributiQualita = [&](const Schema &s, const Qualita &q, int a, int b, Accumulo &acc, bool completa) {
+        if (completa) acc.aggiungi(s.offset(q.completa), 1 + !riposoCandidato(a) + !riposoCandidato(b));
         if (conC9)
             for (int x : {a, b})
                 if (g(x).punti == puntiRiposo_) acc.aggiungi(s.offset(q.c9), std::uint64_t(maxGiocate - g(x).giocate));
@@ -484,71 +519,87 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
             if (!(su2 && i == im)) acc.aggiungi(s.offset(q.c21 + 1 + i), 1);
         }
     };
-    auto ammessoQui = [&](int a, int b) { return ammesso(a, b); };
-
-    // First solution: which players moved down are paired, and with whom.
-    if (M0 > 0) {
-        Schema s;
-        const Qualita q = qualita(s);
-        const int insieme = s.campo(M0);
-        std::vector<int> partner;
-        for (int i = 0; i < M0; ++i) partner.push_back(s.campo(bit(unsigned(R + 1))));
-        const std::vector<int> m = abbina(
-            liberi, s, ammessoQui,
+    // One solution over the players still free. First over the bracket and the next scoregroup
+    // alone (the only places where the weights differ from the completion's), kept when the players
+    // it leaves can all be paired by the edges that carry no other weight; otherwise over everybody.
+    auto soluzione = [&](Schema &s, const Qualita &q, const std::function<void(int, int, Accumulo &)> &extra) {
+        std::vector<int> tutti, parte;
+        for (int v = 1; v <= n_; ++v)
+            if (libero_[std::size_t(v)]) {
+                tutti.push_back(v);
+                if (ruolo[std::size_t(v)]) parte.push_back(v);
+            }
+        auto pesato = [&](int a, int b) { return corrente(a, b) || prossima(a, b); };
+        if (parte.size() < tutti.size() && !conC9) {
+            const std::vector<int> m = abbina(
+                parte, s, [&](int a, int b) { return ammesso(a, b) && pesato(a, b); },
+                [&](int a, int b, Accumulo &acc) {
+                    contributiQualita(s, q, a, b, acc, false);
+                    extra(a, b, acc);
+                },
+                n_);
+            if (completabile(tutti, m, pesato)) return m;
+        }
+        return abbina(
+            tutti, s, [&](int a, int b) { return ammesso(a, b); },
             [&](int a, int b, Accumulo &acc) {
-                contributiQualita(s, q, a, b, acc);
-                if (corrente(a, b) && ruolo[std::size_t(a)] == 1) {
-                    const int i = indiceMdp[std::size_t(a)];
-                    acc.aggiungi(s.offset(insieme) + (M0 - 1 - i), 1);
-                    acc.aggiungi(s.offset(partner[std::size_t(i)]), std::uint64_t(R + 1 - bsn[std::size_t(b)]));
-                }
+                contributiQualita(s, q, a, b, acc, true);
+                extra(a, b, acc);
             },
             n_);
-        for (int x : mdp) {
-            const int y = m[std::size_t(x)];
-            if (y && ruolo[std::size_t(y)] == 2) {
-                compagno_[std::size_t(x)] = y;
-                compagno_[std::size_t(y)] = x;
-                libero_[std::size_t(x)] = libero_[std::size_t(y)] = 0;
-            } else {
-                limbo[std::size_t(x)] = 1;
-            }
-        }
-    }
+    };
+    auto fissa = [&](int x, int y) {
+        compagno_[std::size_t(x)] = y;
+        compagno_[std::size_t(y)] = x;
+        libero_[std::size_t(x)] = libero_[std::size_t(y)] = 0;
+    };
 
-    // The remainder: residents not paired with a player moved down, with fresh numbers.
-    std::vector<int> resto, liberi2;
-    for (int v : residenti)
-        if (libero_[std::size_t(v)]) resto.push_back(v);
-    for (int v = 1; v <= n_; ++v)
-        if (libero_[std::size_t(v)]) liberi2.push_back(v);
-    std::vector<int> bsnR(std::size_t(n_ + 1), 0);
-    for (std::size_t i = 0; i < resto.size(); ++i) bsnR[std::size_t(resto[i])] = int(i) + 1;
-    const int RR = int(resto.size());
-    // How many pairs the remainder makes: one solution by quality alone.
+    // First solution: which players moved down are paired, and with whom; and how many pairs the
+    // remainder makes.
     int coppieResto = 0;
     {
         Schema s;
         const Qualita q = qualita(s);
-        const std::vector<int> m = abbina(
-            liberi2, s, ammessoQui, [&](int a, int b, Accumulo &acc) { contributiQualita(s, q, a, b, acc); }, n_);
-        for (int v : resto)
-            if (m[std::size_t(v)] && ruolo[std::size_t(m[std::size_t(v)])] == 2 && v < m[std::size_t(v)]) ++coppieResto;
+        const int insieme = s.campo(std::max(M0, 0));
+        std::vector<int> partner;
+        for (int i = 0; i < M0; ++i) partner.push_back(s.campo(bit(unsigned(R + 1))));
+        const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
+            if (corrente(a, b) && ruolo[std::size_t(a)] == 1) {
+                const int i = indiceMdp[std::size_t(a)];
+                acc.aggiungi(s.offset(insieme) + (M0 - 1 - i), 1);
+                acc.aggiungi(s.offset(partner[std::size_t(i)]), std::uint64_t(R + 1 - bsn[std::size_t(b)]));
+            }
+        });
+        for (int x : mdp) {
+            const int y = m[std::size_t(x)];
+            if (y && ruolo[std::size_t(y)] == 2) fissa(x, y);
+            else limbo[std::size_t(x)] = 1;
+        }
+        for (int v : residenti)
+            if (libero_[std::size_t(v)] && m[std::size_t(v)] && ruolo[std::size_t(m[std::size_t(v)])] == 2 &&
+                v < m[std::size_t(v)])
+                ++coppieResto;
     }
+
+    // The remainder: residents not paired with a player moved down, with fresh numbers.
+    std::vector<int> resto;
+    for (int v : residenti)
+        if (libero_[std::size_t(v)]) resto.push_back(v);
+    std::vector<int> bsnR(std::size_t(n_ + 1), 0);
+    for (std::size_t i = 0; i < resto.size(); ++i) bsnR[std::size_t(resto[i])] = int(i) + 1;
+    const int RR = int(resto.size());
     if (coppieResto > 0) {
         const int P = coppieResto;
-        Schema s;
-        const Qualita q = qualita(s);
-        const int scambi = s.campo(cw);
-        const int somma = s.campo(bit(unsigned(maxCoppie) * unsigned(RR + 1)));
-        const int fuori = s.campo(P + cw + 1);
-        const int dentro = s.campo(RR - P + 1);
-        std::vector<int> trasp;
-        for (int i = 0; i < RR; ++i) trasp.push_back(s.campo(bit(unsigned(RR + 1))));
-        const std::vector<int> m = abbina(
-            liberi2, s, ammessoQui,
-            [&](int a, int b, Accumulo &acc) {
-                contributiQualita(s, q, a, b, acc);
+        // The exchange: which remainder players end in S1 (in each pair the higher-ranked one).
+        std::vector<char> inS1(std::size_t(n_ + 1), 0);
+        {
+            Schema s;
+            const Qualita q = qualita(s);
+            const int scambi = s.campo(cw);
+            const int somma = s.campo(bit(unsigned(maxCoppie) * unsigned(RR + 1)));
+            const int fuori = s.campo(P + cw + 1);
+            const int dentro = s.campo(RR - P + 1);
+            const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
                 if (!corrente(a, b) || ruolo[std::size_t(a)] != 2) return;
                 const int x = bsnR[std::size_t(a)], y = bsnR[std::size_t(b)];  // x < y
                 const bool s1x = x <= P, s1y = y <= P;
@@ -559,16 +610,42 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                     acc.togliBit(s.offset(fuori) + (x - 1));
                 }
                 if (!s1x && !s1y) acc.aggiungi(s.offset(dentro) + (RR - x), 1);
-                acc.aggiungi(s.offset(trasp[std::size_t(x - 1)]), std::uint64_t(RR + 1 - y));
-            },
-            n_);
+            });
+            for (int v : resto) {
+                const int y = m[std::size_t(v)];
+                if (y && ruolo[std::size_t(y)] == 2 && v < y) inS1[std::size_t(v)] = 1;
+            }
+        }
+        // The transposition: each S1 player in turn gets the highest-ranked S2 player possible.
+        std::vector<int> s2;
+        for (int v : resto)
+            if (!inS1[std::size_t(v)]) s2.push_back(v);
+        std::vector<int> bsn2(std::size_t(n_ + 1), 0), indiceS1(std::size_t(n_ + 1), -1);
+        for (std::size_t i = 0; i < s2.size(); ++i) bsn2[std::size_t(s2[i])] = int(i) + 1;
+        int k = 0;
+        for (int v : resto)
+            if (inS1[std::size_t(v)]) indiceS1[std::size_t(v)] = k++;
+        const int S2 = int(s2.size());
+        Schema s;
+        const Qualita q = qualita(s);
+        const int inS1Paired = s.campo(cw);
+        std::vector<int> trasp;
+        for (int i = 0; i < P; ++i) trasp.push_back(s.campo(bit(unsigned(S2 + 1))));
+        const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
+            if (!corrente(a, b)) return;
+            const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
+            const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
+            if (a1 && b2) {
+                acc.aggiungi(s.offset(inS1Paired), 1);
+                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(a)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
+            } else if (a2 && b1) {
+                acc.aggiungi(s.offset(inS1Paired), 1);
+                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(b)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+            }
+        });
         for (int v : resto) {
             const int y = m[std::size_t(v)];
-            if (y && ruolo[std::size_t(y)] == 2 && libero_[std::size_t(v)]) {
-                compagno_[std::size_t(v)] = y;
-                compagno_[std::size_t(y)] = v;
-                libero_[std::size_t(v)] = libero_[std::size_t(y)] = 0;
-            }
+            if (y && libero_[std::size_t(v)] && ruolo[std::size_t(y)] == 2) fissa(v, y);
         }
     }
     // Who is left floats down, in rank order.

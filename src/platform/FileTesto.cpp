@@ -20,7 +20,7 @@ constexpr qint64 blocco = 1 << 16;
 }  // namespace
 
 ErroreInRiga::ErroreInRiga(int numero, const QString &percorso, int riga, const QString &dettaglio)
-    : ErroreBasic(numero, percorso + QStringLiteral(", riga ") + QString::number(riga) +
+    : ErroreBasic(numero, percorso + (riga > 0 ? QStringLiteral(", riga ") + QString::number(riga) : QString()) +
                               (dettaglio.isEmpty() ? QString() : QStringLiteral(": ") + dettaglio)),
       percorso_(percorso), riga_(riga), dettaglio_(dettaglio) {}
 

@@ -50,6 +50,8 @@ TEST(frmChallenge, LoadsThePointedCircuitOrOpensEmptyWithoutOne) {
         EXPECT_EQ(f.findChild<QToolButton *>("cmdFestival")->toolTip(), "Vai a gestione manifestazioni pluritorneo");
         EXPECT_TRUE(f.azione("mnuReportInternetHTML")->isEnabled());
         EXPECT_EQ(f.azione("mnuApriChallenge")->shortcut(), QKeySequence("Ctrl+O"));
+        EXPECT_EQ(f.azione("mnuNuovaChallenge")->shortcut(), QKeySequence("Ctrl+N"));
+        EXPECT_TRUE(f.azione("mnuFileNew")->shortcut().isEmpty());
     }
     {
         AppTest t;
@@ -225,6 +227,37 @@ TEST(frmChallenge, TheArchiveButtonClosesThisWindowFirstAndTheProgramRuns) {
     ASSERT_TRUE(t.app().forms().caricata("frmNuovoZudadedu"));
     EXPECT_FALSE(t.app().forms().trova("frmNuovoZudadedu")->isHidden());
     EXPECT_FALSE(t.app().terminata());
+}
+
+// The printer dialog of each printout opens on the output kept: without a system printer on
+// txt\<circuit>.pdf; the PDF file chosen stays, and a printer that fails says so.
+TEST(frmChallenge, PrintingOffersThePdfWithoutAPrinterAndSaysWhenItFails) {
+    AppTest t;
+    scriviChallenge(t.installazione, {.nome = "Gran Premio", .giocatori = 1});
+    frmChallenge &f = carica(t);
+    PannelloReportChallenge &p = f.pannello<PannelloReportChallenge>();
+    p.subApriFinestraStampe();
+    p.txtEtichettaStampe()->setText("Classifica Generale");
+    p.msgStampe()->dati().setFormatString("<N  |<Nome        ");
+    p.msgStampe()->dati().AddItem("1\tROSSI");
+    const QString pdf = t.installazione.percorso("txt\\Gran Premio.pdf");
+    t.stampante().senzaStampanti = true;
+    t.ui().rispondiStampante(2);
+    f.findChild<QToolButton *>("cmdStampaDocumento")->click();
+    ASSERT_EQ(t.ui().prompts().size(), 1u);
+    EXPECT_EQ(t.ui().prompts()[0].filePdf, pdf);
+    EXPECT_EQ(t.stampante().filePdf(), pdf);
+    int lavori = 0;
+    for (const auto &o : t.stampante().operazioni) lavori += o.tipo == StampanteRegistrata::Tipo::FineDocumento;
+    EXPECT_EQ(lavori, 2);
+
+    t.stampante().guasta = true;
+    t.ui().rispondiStampante(1);
+    t.ui().rispondi(Risposta::OK);
+    f.findChild<QToolButton *>("cmdStampaDocumento")->click();
+    ASSERT_EQ(t.ui().prompts().size(), 3u);
+    EXPECT_EQ(t.ui().prompts()[1].filePdf, pdf);
+    EXPECT_EQ(t.ui().prompts()[2].testo, "Stampa non riuscita: Impossibile avviare la stampa");
 }
 
 TEST(frmChallenge, AnEmptyReportStopsPrintAndTextButThePageIsWritten) {

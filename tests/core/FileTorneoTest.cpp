@@ -161,3 +161,15 @@ TEST(FileTorneo, SaveKeepsNulBytesOfFieldsItDoesNotWrite) {
     EXPECT_EQ(b.mid(0, 3), QByteArray(3, '\0'));    // idTorneo never written
     EXPECT_EQ(b.mid(162, 25), QByteArray(25, '\0'));  // Vincitore
 }
+
+// Titles never written (characters of code 0) are left out of the status bar, as the grids leave
+// them out; the separators stay.
+TEST(FileTorneo, StatusBarLeavesOutTitlesNeverWritten) {
+    Stato s;
+    s.Titolo1 = QStringLiteral("Open") + QString(26, QChar(u'\0'));
+    s.Titolo2 = QString(30, QChar(u'\0'));
+    s.Titolo3 = QString(30, QChar(u'\0'));
+    s.NumeroTurni = 5;
+    s.NomeFile = QStringLiteral("Prova");
+    EXPECT_EQ(testoStatusBarTorneo(s), QStringLiteral("Open |    |  | Turno n.  0 di  5 | Prova"));
+}

@@ -372,10 +372,61 @@ TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
         c.casella->insert(QString::fromUtf8("CS Forlì e dintorni della Romagna"));  // as typed
         EXPECT_EQ(c.casella->text(), QString::fromUtf8("CS Forlì e dintorni della Romagna").left(c.larghezza));
     }
-    // A date is typed whole: it is read as a date before the record takes it.
+    // The combos whose entries fit their fields take no more than the field either.
+    const std::pair<QComboBox *, int> combo[] = {
+        {w->cmbRegolamento, 10}, {w->cmbComposizioneTorneo, 14}, {w->cmbArchivioEloInUso, 20}};
+    for (const auto &[c, larghezza] : combo) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->lineEdit()->clear();
+        c->lineEdit()->insert(QString::fromUtf8("CS Forlì e dintorni della Romagna"));
+        EXPECT_EQ(c->currentText(), QString::fromUtf8("CS Forlì e dintorni della Romagna").left(larghezza));
+    }
+    // A date is typed whole, with a four-digit year at most: it is read as a date before the record
+    // takes it.
     w->txtDataInizio->clear();
     w->txtDataInizio->insert("21/12/2026");
     EXPECT_EQ(w->txtDataInizio->text(), QStringLiteral("21/12/2026"));
+    w->txtDataFine->clear();
+    w->txtDataFine->insert("21/12/2026 ore 15");
+    EXPECT_EQ(w->txtDataFine->text(), QStringLiteral("21/12/2026"));
+}
+
+// A date that is not a date is refused before anything is written; a date is stored in the
+// record's form, day/month/two-digit year.
+TEST(frmDatiTorneo, DatesAreRefusedUnlessTheyAreDates) {
+    struct Caso {
+        const char *inizio, *fine;
+        const char *registrati;  // the record's two dates, or nullptr for "Data non valida"
+    } casi[] = {
+        {"domani", "21/12/26", nullptr},
+        {"21/12/26", "32/13/27", nullptr},
+        {"31/02/27", "", nullptr},
+        {"21/12/2026", "1/2/27", "21/12/2601/02/27"},
+        {"", "", "                "},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.inizio);
+        AppTest t;
+        scriviTorneo(t.installazione, {.nome = "Base", .turni = 3});
+        avvia(t);
+        frmDatiTorneo &w = frmDatiTorneo::apriNuovo(t.app());
+        w.txtNomeFileTorneo->setText("Prova");
+        w.txtDataInizio->setText(QString::fromUtf8(c.inizio));
+        w.txtDataFine->setText(QString::fromUtf8(c.fine));
+        if (!c.registrati) t.ui().rispondi(Risposta::OK);
+        accetta(w);
+        if (!c.registrati) {
+            ASSERT_EQ(t.ui().prompts().size(), 1u);
+            EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Data non valida"));
+            EXPECT_EQ(t.ui().prompts()[0].icona, Icona::Critica);
+            EXPECT_NE(t.app().forms().trova<frmDatiTorneo>(), nullptr);
+            EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.dt3"));
+            continue;
+        }
+        EXPECT_TRUE(t.ui().prompts().empty());
+        const Record r = recordTorneo(t, "Prova");
+        EXPECT_EQ(r.get("DataInizio") + r.get("DataFine"), QString::fromUtf8(c.registrati));
+    }
 }
 
 // Fields written only in part (a text, then the zero bytes of a field never written) show their

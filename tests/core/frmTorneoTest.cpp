@@ -119,6 +119,10 @@ TEST(frmTorneo, ChooserWritesThePointerAndTheRecentListAndLoads) {
     frmTorneo &f = avvia(t);
     EXPECT_EQ(f.azione("Precedente(1)")->text(), QStringLiteral("A"));
     EXPECT_EQ(f.azione("Precedente(3)")->text(), QString());
+    // Entries without a path are left out of the menu.
+    EXPECT_TRUE(f.azione("Precedente(2)")->isVisible());
+    EXPECT_FALSE(f.azione("Precedente(3)")->isVisible());
+    EXPECT_FALSE(f.azione("Precedente(4)")->isVisible());
     // A file of the same name in another folder loads the tournament of that name under tornei.
     QString scelto = t.installazione.cartella() + QStringLiteral("/txt/Prova.dt3");
     t.ui().rispondiFile(scelto);
@@ -127,6 +131,8 @@ TEST(frmTorneo, ChooserWritesThePointerAndTheRecentListAndLoads) {
     EXPECT_EQ(t.installazione.leggi("basi\\Precedenti.txt"), (scelto + "\r\nA\r\nB\r\n\r\n").toUtf8());
     EXPECT_EQ(f.azione("Precedente(1)")->text(), scelto);
     EXPECT_EQ(f.azione("Precedente(4)")->text(), QString());
+    EXPECT_TRUE(f.azione("Precedente(3)")->isVisible());
+    EXPECT_FALSE(f.azione("Precedente(4)")->isVisible());
     EXPECT_EQ(statusBar(f), QStringLiteral("Nuovo |    |  | Turno n.  0 di  9 | Prova"));
     // The recent entry: the clicked path goes on top and its old copy one place lower.
     // "B" names no tournament: the failing load opens the chooser, twice.
@@ -265,4 +271,13 @@ TEST(frmTorneo, AskingForAPaneThatTheListDoesNotMakeFailsLoudly) {
     } catch (const std::logic_error &e) {
         EXPECT_NE(std::string(e.what()).find("PannelloCorrezioni"), std::string::npos) << e.what();
     }
+}
+
+// The About view names the program once, then its version, maker and product.
+TEST(frmTorneo, AboutNamesTheProgramOnce) {
+    InstallazioneTemp inst;
+    scriviTorneo(inst, {.titolo1 = "T1", .turni = 9});
+    EsitoScenario e = eseguiScenario(QStringLiteral("click mnuAbout\ndump msgStampe\n"), inst.cartella());
+    EXPECT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.startsWith(QStringLiteral("Visual TALMOR\nVersione  1. 0. 0\n"))) << e.uscita.toStdString();
 }

@@ -221,6 +221,27 @@ int sinistraColonna(const QTableView &v, int c) {
 // The fixed column draws each row at the height of the same row in the body, the heading row ends
 // where the body begins, whether the rows all fit or the grid is scrolled to
 // its middle or to its end (where the last row is aligned to the bottom, not to a whole row).
+// A grid of its heading rows alone shows them once, in the fixed view: the body below is empty.
+TEST(FlexGrid, AGridWithoutDataRowsShowsItsHeadingOnce) {
+    FlexGrid v;
+    GridData &g = v.dati();
+    g.setRows(1);
+    g.setCols(3);
+    g.setTextMatrix(0, 1, QStringLiteral("Giocatore"));
+    v.resize(300, 160);
+    v.show();
+    QCoreApplication::processEvents();
+    auto *righe = v.findChild<QTableView *>(QStringLiteral("righeFisse"));
+    ASSERT_TRUE(righe);
+    EXPECT_EQ(righe->rowAt(0), 0);
+    EXPECT_EQ(v.rowAt(0), -1);
+    EXPECT_EQ(v.rowAt(v.viewport()->height() - 1), -1);
+    // A data row added later is shown under the heading.
+    g.setRows(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.rowAt(0), 1);
+}
+
 TEST(FlexGrid, FixedViewsLineUpWithTheBody) {
     struct Caso {
         const char *nome;

@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -142,6 +145,39 @@ TEST(QtUi, MessageBoxIsWideEnoughForItsTitle) {
     });
     ui.msgBox({"Fine", Pulsanti::OK, Icona::Informazione, 1, "FATTO! Le variazioni Elo sono state calcolate"});
     EXPECT_GT(larghezza, titolo);
+}
+
+TEST(QtUi, InputBoxIsWideEnoughForItsTitle) {
+    QtUi ui;
+    int larghezza = 0, titolo = 0;
+    quandoAperto<QInputDialog>([&](QInputDialog *d) {
+        larghezza = d->width();
+        titolo = QFontMetrics(d->font()).horizontalAdvance(d->windowTitle());
+        d->reject();
+    });
+    ui.inputBox("Nome?", "Caricamento dati torneo nella Challenge: torneo della stagione presente", "");
+    EXPECT_GT(larghezza, titolo);
+}
+
+// After a box the keyboard is in the window's working area, never on a picture button, so a Space
+// press cannot click one; a control that keeps it stays focused.
+TEST(QtUi, AfterABoxTheFocusIsInTheWorkingArea) {
+    QMainWindow w;
+    auto *corpo = new QWidget(&w);
+    w.setCentralWidget(corpo);
+    auto *figura = new QToolButton(corpo);
+    auto *casella = new QLineEdit(corpo);
+    casella->move(0, 40);
+    w.show();
+    QtUi ui(&w);
+    figura->setFocus();
+    quandoAperto<QMessageBox>([](QMessageBox *box) { box->defaultButton()->click(); });
+    ui.msgBox({"Memorizzo i dati?", Pulsanti::YesNo, Icona::Domanda, 1, ""});
+    EXPECT_EQ(w.focusWidget(), corpo);
+    casella->setFocus();
+    quandoAperto<QMessageBox>([](QMessageBox *box) { box->defaultButton()->click(); });
+    ui.msgBox({"Memorizzo i dati?", Pulsanti::YesNo, Icona::Domanda, 1, ""});
+    EXPECT_EQ(w.focusWidget(), casella);
 }
 
 TEST(QtUi, InputBoxGivesTheTextOrEmptyOnCancel) {

@@ -188,13 +188,8 @@ void frmNuovoZudadedu::aggiungiPulsantiBarra() {
     const int lato = fra->height();
     int x = fra->width();
     for (const auto &p : altri) {
-        auto *b = new QToolButton(fra);
-        b->setObjectName(QLatin1String(p.nome));
-        b->setToolTip(QString::fromUtf8(p.suggerimento));
-        b->setGeometry(x, 0, lato, lato);
-        b->setIcon(QIcon(app().installazione().percorso(QStringLiteral("ICONE\\") + b->objectName() +
-                                                         QStringLiteral(".png"))));
-        b->setIconSize(QSize(lato - 8, lato - 8));
+        QToolButton *b = creaPulsanteFigura(*this, fra, p.nome, p.suggerimento, nullptr, lato);
+        b->move(x, 0);
         b->setEnabled(p.attivo);
         x += lato;
     }

@@ -5,8 +5,9 @@ namespace talmor {
 const std::vector<VoceMenu> &vociMenuChallenge() {
     static const std::vector<VoceMenu> voci = {
         {"", "mnuFile", "&File"},
-        {"mnuFile", "mnuFileNew", "Conversione Grand&Prix Old", "Ctrl+N"},
-        {"mnuFile", "mnuNuovaChallenge", "Nuova Challenge"},
+        // Ctrl+N makes a new circuit, as "New" does everywhere; the legacy conversion takes no key.
+        {"mnuFile", "mnuFileNew", "Conversione Grand&Prix Old"},
+        {"mnuFile", "mnuNuovaChallenge", "Nuova Challenge", "Ctrl+N"},
         {"mnuFile", "mnuApriChallenge", "&Apri Challenge", "Ctrl+O"},
         {"mnuFile", "-", ""},
         {"mnuFile", "mnuVaiATorneo", "Vai a &Torneo"},
@@ -72,14 +73,14 @@ const std::vector<PulsanteBarra> &pulsantiBarraChallenge() {
         {"cmdCreaDocumentoTxt", "Crea nuovo documento di testo"},
         {"cmdAggiungiTesto", "Aggiungi testo al documento esistente"},
         {"cmdApriClipboard", "Visualizza il documento di testo esistente"},
-        {"cmdLibero1", "Stampa il file testo esistente"},
+        {"cmdLibero1", "Stampa il file testo esistente", "cmdStampaClipboard"},
         {"cmdFestival", "Vai a gestione manifestazioni pluritorneo"},
         {"cmdSquadre", "Vai a gestione tornei a squadre"},
         {"cmdCaricaTorneo", "Gestione dati tornei"},
         {"cmdNuovoHTML", "Crea file HTML"},
         {"cmdSitoInternet", "Sito Internet"},
         {"cmdEsci", "Esci dal programma"},
-        {"cmdFrecciaDx", "Aumenta"},
+        {"cmdFrecciaDx", "Aumenta", "cmdFrecciaDx1"},
     };
     return p;
 }

@@ -31,21 +31,28 @@ const std::vector<PulsanteBarra> &pulsantiBarraTorneo() {
     return p;
 }
 
+QToolButton *creaPulsanteFigura(Finestra &f, QWidget *genitore, const char *nome, const char *suggerimento,
+                                const char *figura, int lato) {
+    auto *b = new QToolButton(genitore);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setToolTip(QString::fromUtf8(suggerimento));
+    b->setAccessibleName(QString::fromUtf8(suggerimento));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->resize(lato, lato);
+    b->setIcon(QIcon(f.app().installazione().percorso(QStringLiteral("ICONE\\") +
+                                                       QString::fromUtf8(figura ? figura : nome) +
+                                                       QStringLiteral(".png"))));
+    b->setIconSize(QSize(lato - 8, lato - 8));
+    return b;
+}
+
 QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore) {
     auto *fra = new QWidget(genitore);
     fra->setObjectName(QStringLiteral("fraBarraPulsanti"));
     const int lato = 495 / 15;
     int x = 0;
     for (const PulsanteBarra &p : pulsanti) {
-        auto *b = new QToolButton(fra);
-        b->setObjectName(QString::fromUtf8(p.nome));
-        b->setToolTip(QString::fromUtf8(p.suggerimento));
-        b->setAccessibleName(QString::fromUtf8(p.suggerimento));
-        b->setGeometry(x, 0, lato, lato);
-        // The picture of the button, ICONE\<name>.png of the installation folder.
-        b->setIcon(QIcon(f.app().installazione().percorso(QStringLiteral("ICONE\\") + b->objectName() +
-                                                           QStringLiteral(".png"))));
-        b->setIconSize(QSize(lato - 8, lato - 8));
+        creaPulsanteFigura(f, fra, p.nome, p.suggerimento, p.figura, lato)->move(x, 0);
         x += lato;
     }
     fra->setFixedSize(x, lato);

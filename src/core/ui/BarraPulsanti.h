@@ -14,14 +14,21 @@ class Finestra;
 
 struct PulsanteBarra {
     const char *nome;
-    const char *suggerimento;  // tool tip
+    const char *suggerimento;     // tool tip
+    const char *figura = nullptr;  // the picture ICONE\<figura>.png, when it is not named after the button
 };
 
 // The buttons of the main window, left to right.
 const std::vector<PulsanteBarra> &pulsantiBarraTorneo();
 
+// A picture button `lato` pixels square: its object name, tool tip (none when empty) and picture
+// ICONE\<figura>.png of the installation folder (named after the button when `figura` is null). It
+// takes no keyboard focus, so a key pressed after a message box never clicks it.
+QToolButton *creaPulsanteFigura(Finestra &f, QWidget *genitore, const char *nome, const char *suggerimento,
+                                const char *figura, int lato);
+
 // Builds the frame fraBarraPulsanti of the window, with one 495 x 495 twip button for each entry,
-// its picture ICONE\<button name>.png of the installation folder.
+// its picture ICONE\<button name>.png (or ICONE\<figura>.png) of the installation folder.
 QWidget *creaBarraPulsanti(Finestra &f, const std::vector<PulsanteBarra> &pulsanti, QWidget *genitore);
 
 // Makes the window's central widget: the frame fraBarraPulsanti with `pulsanti` along the top and,

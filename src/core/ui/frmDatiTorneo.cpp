@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -56,6 +57,15 @@ void mantieniNonToccati(const Record &prima, Record &r) {
         if (r.get(c.nome) == senzaNul(vecchio).leftJustified(c.larghezza, u' ', true))
             r.setByte(c.nome, prima.getByte(c.nome));
     }
+}
+
+// The longest date a box takes: dd/mm/yyyy.
+constexpr int kLunghezzaData = 10;
+
+// A date as the record holds it: dd/mm/yy. Empty stays empty.
+QString dataDelRecord(const QString &testo) {
+    const std::optional<QDate> d = leggiData(testo);
+    return d ? d->toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
 QString messaggioNome(const char *problema) {
@@ -165,8 +175,9 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     posizionaTwips(txtNumeroGiocatoriSquadra, 7000, 350 + 9 * r, 1300, 600);
 
     // Each box takes while typing no more characters than its field of the record holds, so that
-    // nothing typed is cut after the acceptance. The dates are left free: they are read as dates (also
-    // for the database) before the record takes them.
+    // nothing typed is cut after the acceptance; so do the combos whose entries fit their fields. A
+    // date takes a four-digit year too: it is read as a date and stored in the field's form
+    // (dd/mm/yy) on acceptance.
     const std::pair<QLineEdit *, const char *> campi[] = {
         {txtTitoloTorneo1, "Titolo1"},
         {txtTitoloTorneo2, "Titolo2"},
@@ -186,6 +197,13 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
         {txtNumeroGiocatoriSquadra, "NumeroGiocatoriSquadra"},
     };
     for (const auto &[casella, campo] : campi) casella->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    const std::pair<QComboBox *, const char *> combos[] = {
+        {cmbRegolamento, "Regolamento"},
+        {cmbComposizioneTorneo, "Composizione"},
+        {cmbArchivioEloInUso, "NomeArchivioElo"},
+    };
+    for (const auto &[c, campo] : combos) c->lineEdit()->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    for (QLineEdit *data : {txtDataInizio, txtDataFine}) data->setMaxLength(kLunghezzaData);
 
     connect(cmdAccetta, &QPushButton::clicked, this, [this] { esegui([this] { cmdAccetta_Click(); }); });
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
@@ -303,7 +321,7 @@ void frmDatiTorneo::txtDataInizio_LostFocus() {
 
 void frmDatiTorneo::cmdAnnulla_Click() { app().forms().scarica(this); }
 
-bool frmDatiTorneo::controllaConteggi() {
+bool frmDatiTorneo::controllaDigitati() {
     struct Conteggio {
         QLineEdit *casella;
         const char *etichetta;
@@ -322,6 +340,13 @@ bool frmDatiTorneo::controllaConteggi() {
         QString t = Trim(c.casella->text());
         std::optional<int> n = t.isEmpty() ? std::optional<int>(0) : interoStretto(t);
         if (!n || *n < 0 || *n > c.massimo) return rifiuta(c.etichetta);
+    }
+    // A date typed must be a date; an empty box gives no date.
+    for (QLineEdit *data : {txtDataInizio, txtDataFine}) {
+        if (Trim(data->text()).isEmpty() || leggiData(data->text())) continue;
+        app().ui().msgBox(QStringLiteral("Data non valida"), Pulsanti::OK, Icona::Critica);
+        data->setFocus();
+        return false;
     }
     if (ingresso_ == Ingresso::Correzione) {
         const int registrati = FileDelTorneo(app().installazione(), Trim(txtNomeFileTorneo->text())).giocatoriRegistrati();
@@ -351,7 +376,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
         a.ui().msgBox(messaggioNome("Nome File Torneo irregolare"));
         return;
     }
-    if (!controllaConteggi()) return;
+    if (!controllaDigitati()) return;
 
     const FileDelTorneo file(inst, nome);
     const QString plr = file.giocatori();
@@ -415,8 +440,8 @@ void frmDatiTorneo::cmdAccetta_Click() {
     r.set("Titolo2", txtTitoloTorneo2->text());
     r.set("Titolo3", txtTitoloTorneo3->text());
     r.set("NomeFile", typed);
-    r.set("DataInizio", txtDataInizio->text());
-    r.set("DataFine", txtDataFine->text());
+    r.set("DataInizio", dataDelRecord(txtDataInizio->text()));
+    r.set("DataFine", dataDelRecord(txtDataFine->text()));
     r.set("TempoDiRiflessione", txtTempoRiflessione->text());
     r.set("CircoloOrganizzatore", UCase(txtCircoloOrganizzatore->text()));
     r.set("Regolamento", cmbRegolamento->currentText());

@@ -48,7 +48,9 @@ protected:
 private:
     void mostraBloccoSquadre(bool visibile);
     bool bloccoSquadreVisibile() const;
-    bool controllaConteggi();
+    // The counts within their ranges (in a correction the players' count that of the player file)
+    // and the dates real dates; false after the message of the first that is not.
+    bool controllaDigitati();
     Ingresso ingresso_ = Ingresso::AltraArea;
 };
 

@@ -140,14 +140,23 @@ QAction *frmTorneo::azione(const QString &nome) const {
 }
 
 void frmTorneo::Form_Load() {
-    Stato &s = app().stato;
-    s.StampanteCorrente.clear();  // the system's current printer
+    // The printer starts as the system's current one (the state's empty StampanteCorrente) and the
+    // output chosen later is kept for the whole run: loading the window again, after another area
+    // unloaded it, leaves it as chosen.
     subCaricamentoForm();
     setWindowTitle(QStringLiteral("TALMOR - Gestione Tornei Scacchistici individuali. Versione: ") +
                    Str(kVersioneMaggiore) + QStringLiteral(".") + Str(kVersioneMinore) + QStringLiteral(".") +
                    Str(kRevisione));
-    QStringList precedenti = leggiPrecedenti(app().installazione());
-    for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(precedenti.value(i - 1));
+    mostraPrecedenti(leggiPrecedenti(app().installazione()));
+}
+
+// The recent entries take the paths as captions; an entry without one is left out of the menu.
+void frmTorneo::mostraPrecedenti(const QStringList &percorsi) {
+    for (int i = 1; i <= 4; ++i) {
+        QAction *a = azione(QStringLiteral("Precedente(%1)").arg(i));
+        a->setText(percorsi.value(i - 1));
+        a->setVisible(!a->text().isEmpty());
+    }
 }
 
 void frmTorneo::subCaricamentoForm() {
@@ -276,8 +285,7 @@ void frmTorneo::scegliPercorso(const QString &p) {
     Stato &s = app().stato;
     s.NomeFile = nomeDaPercorso(p);
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
-    QStringList nuovi = aggiornaPrecedenti(app().installazione(), p);
-    for (int i = 1; i <= 4; ++i) azione(QStringLiteral("Precedente(%1)").arg(i))->setText(nuovi.value(i - 1));
+    mostraPrecedenti(aggiornaPrecedenti(app().installazione(), p));
     if (p.endsWith(QLatin1String(".tor"))) pannello<PannelloConversioni>().subConvertiDaZrtAMorvel();
     subCaricaFileDT2();
     // An error of this reset is left to the same reset in subCaricamentoForm, which reports it once.
@@ -299,7 +307,7 @@ void frmTorneo::mnuAbout_Click() {
     g.setCols(1);
     g.setRows(4);
     g.setColWidth(0, 3000);
-    g.setTextMatrix(0, 0, QStringLiteral("Visual TALMOR ") + kTitoloApplicazione);
+    g.setTextMatrix(0, 0, QStringLiteral("Visual ") + kTitoloApplicazione);  // the title is TALMOR itself
     g.setTextMatrix(1, 0, QStringLiteral("Versione ") + Str(kVersioneMaggiore) + QStringLiteral(".") +
                               Str(kVersioneMinore) + QStringLiteral(".") + Str(kRevisione));
     g.setTextMatrix(2, 0, kProduttore);

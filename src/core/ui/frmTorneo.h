@@ -95,6 +95,7 @@ private:
 
     void creaMenu();
     void scegliPercorso(const QString &percorso);
+    void mostraPrecedenti(const QStringList &percorsi);
     void aggiornaStriscia(bool &trovato);
 
     QWidget *corpo_ = nullptr;

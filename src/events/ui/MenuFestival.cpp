@@ -39,7 +39,7 @@ const std::vector<PulsanteBarra> &pulsantiBarraFestival() {
         {"cmdAggiungiTesto", "Aggiungi testo al documento esistente"},
         {"cmdApriClipboard", "Visualizza il documento di testo esistente"},
         {"cmdStampaClipboard", "Stampa il file testo esistente"},
-        {"cmdLibero1", ""},
+        {"cmdLibero1", ""},  // a free place: no command, no tool tip
         {"cmdSquadre", "Vai a gestione tornei a squadre"},
         {"cmdNuovoHTML", "Crea nuovo file HTML"},
         {"cmdSitoInternet", "Crea sito Internet Festival"},

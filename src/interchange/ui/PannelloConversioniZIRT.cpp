@@ -130,7 +130,14 @@ void PannelloConversioni::mnuConvertiDaTango_Click() {
     const bool sostituisci = QFileInfo(nuovo.giocatori()).isFile();
     if (sostituisci && ui.msgBox(domandaSostituzione(Icona::Critica)) != Risposta::Yes) return;
     // The crosstable is read whole and the family written before the old tournament is deleted.
-    const QString tor = scriviFamigliaTango(inst, leggiCrosstableTango(*crosstable, richiesta));
+    TorneoZIRT letto;
+    try {
+        letto = leggiCrosstableTango(*crosstable, richiesta);
+    } catch (const ErroreInRiga &e) {
+        ui.msgBox(messaggioSorgenteDanneggiata(inst, e));
+        return;
+    }
+    const QString tor = scriviFamigliaTango(inst, letto);
     if (sostituisci) cancellaFileDelNome(inst, nome);
     stato().NomeFile = nome;
     subConvertiDaZIRT(tor, nome);

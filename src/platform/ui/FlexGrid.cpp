@@ -328,7 +328,8 @@ void FlexGrid::updateGeometries() {
 // except at the end of a range that does not fit, where the last section ends at the bottom.
 void FlexGrid::sincronizzaScostamenti() {
     const auto scostamento = [](QHeaderView *sezioni, const QScrollBar *barra, int spazio) {
-        int pos = sezioni->count() > 0 ? sezioni->sectionPosition(std::min(barra->value(), sezioni->count() - 1)) : 0;
+        // Only fixed sections: the body shows none of them again under the fixed views.
+        int pos = barra->value() < sezioni->count() ? sezioni->sectionPosition(barra->value()) : sezioni->length();
         if (barra->maximum() > barra->minimum() && barra->value() == barra->maximum())
             pos = std::max(0, sezioni->length() - spazio);
         if (sezioni->offset() == pos) return false;

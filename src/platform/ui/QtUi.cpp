@@ -5,8 +5,11 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QInputDialog>
@@ -14,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -75,19 +79,36 @@ QString titoloOApplicazione(const QString &titolo) {
     return titolo.isEmpty() ? kTitoloApplicazione : titolo;
 }
 
-// A message box lays itself out by its text and buttons alone, so a short text under a long title
-// ("FATTO!") cuts the title. A spacer as wide as the title, its frame buttons and a margin keeps it
-// whole.
+// A dialog lays itself out by its text and buttons alone, so a short text under a long title
+// ("FATTO!", "Carica... esena") cuts the title: the width that keeps the title whole, with its frame
+// buttons and a margin.
+int larghezzaPerIlTitolo(const QWidget &dialogo) {
+    QFont grassetto = dialogo.font();  // window managers draw titles in bold, often larger
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
+    const int titolo = QFontMetrics(grassetto).horizontalAdvance(dialogo.windowTitle());
+    return titolo + 160;  // the frame's icon and its close, minimise, maximise buttons
+}
+
+// A message box takes that width through a spacer as wide as it.
 void allargaPerIlTitolo(QMessageBox &box) {
     auto *griglia = qobject_cast<QGridLayout *>(box.layout());
     if (!griglia) return;
-    QFont grassetto = box.font();  // window managers draw titles in bold, often larger
-    grassetto.setBold(true);
-    grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
-    const int titolo = QFontMetrics(grassetto).horizontalAdvance(box.windowTitle());
-    const int larghezza = titolo + 160;  // the frame's icon and its close, minimise, maximise buttons
-    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), griglia->rowCount(),
-                     0, 1, griglia->columnCount());
+    griglia->addItem(new QSpacerItem(larghezzaPerIlTitolo(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                     griglia->rowCount(), 0, 1, griglia->columnCount());
+}
+
+// After a dialog the keyboard goes back to the window's working area: to the control that had it
+// when that is still there, otherwise to the window's body, never to a picture button (a Space
+// press would click it).
+void fuocoAllAreaDiLavoro(QWidget *genitore) {
+    QWidget *finestra = genitore ? genitore->window() : nullptr;
+    if (!finestra) return;
+    QWidget *f = finestra->focusWidget();
+    if (f && f->isVisible() && f->isEnabled() && !qobject_cast<QToolButton *>(f)) return;
+    auto *principale = qobject_cast<QMainWindow *>(finestra);
+    QWidget *corpo = principale && principale->centralWidget() ? principale->centralWidget() : finestra;
+    corpo->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -134,7 +155,9 @@ Risposta QtUi::msgBox(const Messaggio &m) {
     const std::size_t predefinito = std::clamp<std::size_t>(m.predefinito, 1, risposte.size()) - 1;
     box.setDefaultButton(static_cast<QPushButton *>(risposte[predefinito].first));
     allargaPerIlTitolo(box);
+    QPointer<QWidget> finestra = genitore();
     box.exec();
+    fuocoAllAreaDiLavoro(finestra);
     for (const auto &[b, r] : risposte)
         if (box.clickedButton() == b) return r;
     return Risposta::Cancel;
@@ -149,7 +172,12 @@ QString QtUi::inputBox(const QString &prompt, const QString &titolo, const QStri
     dlg.setTextValue(predefinito);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Annulla"));
-    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
+    // The dialog's layout fixes its size from its controls: the prompt's label carries the width.
+    if (auto *etichetta = dlg.findChild<QLabel *>()) etichetta->setMinimumWidth(larghezzaPerIlTitolo(dlg) - 24);
+    QPointer<QWidget> finestra = genitore();
+    const bool accettato = dlg.exec() == QDialog::Accepted;
+    fuocoAllAreaDiLavoro(finestra);
+    return accettato ? dlg.textValue() : QString();
 }
 
 std::optional<QString> QtUi::file(const RichiestaFile &r, bool salva) {
@@ -193,10 +221,22 @@ std::optional<SceltaFont> QtUi::font(const SceltaFont &attuale) {
 std::optional<SceltaStampante> QtUi::stampante(const SceltaStampante &attuale) {
     QPrinter printer;
     if (!attuale.stampante.isEmpty()) printer.setPrinterName(attuale.stampante);
+    // The dialog opens on the PDF file when that is the output: its "Stampa su file (PDF)" with the
+    // file's name.
+    if (!attuale.filePdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(attuale.filePdf);
+    }
     printer.setCopyCount(attuale.copie);
     QPrintDialog dlg(&printer, genitore());
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return SceltaStampante{printer.copyCount(), printer.printerName()};
+    SceltaStampante scelta{printer.copyCount(), printer.printerName(), QString()};
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        scelta.stampante = attuale.stampante;  // the printer stays the one to go back to
+        scelta.filePdf = printer.outputFileName();
+    }
+    return scelta;
 }
 
 }  // namespace talmor

@@ -39,7 +39,7 @@ const std::vector<PulsanteBarra> &pulsantiSquadre() {
         {"cmdTorneo", "Vai a gestione torneo individuale"},
         {"cmdDatabase", "Vai a database giocatori"},
         {"cmdStampaDocumento", "Stampa documento a video"},
-        {"cmdCreaDocumentoText", "Crea nuovo documento di testo"},
+        {"cmdCreaDocumentoText", "Crea nuovo documento di testo", "cmdCreaDocumentoTxt"},
         {"cmdAggiungiTesto", "Aggiungi testo al documento esistente"},
         {"cmdApriClipboard", "Visualizza il documento di testo esistente"},
         {"cmdStampaClipboard", "Stampa il file testo esistente"},
@@ -131,8 +131,8 @@ frmSquadre::frmSquadre(Applicazione &app)
     for (const char *nome : kPulsantiAttivi) findChild<QToolButton *>(QString::fromUtf8(nome))->setEnabled(true);
     findChild<QToolButton *>(QStringLiteral("cmdSquadre"))->setEnabled(false);
     // "Crea Home page torneo", beside the row of buttons.
-    auto *sito = controlloTwips(new QToolButton(centralWidget()), "cmdSitoInternet", 10080, 120, 495, 495);
-    sito->setToolTip(QStringLiteral("Crea Home page torneo"));
+    auto *sito = creaPulsanteFigura(*this, centralWidget(), "cmdSitoInternet", "Crea Home page torneo", nullptr, pixel(495));
+    posizionaTwips(sito, 10080, 120, 495, 495);
     sito->setEnabled(false);
 
     for (const Regione &r : kRegioni) {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -426,6 +428,35 @@ TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
     w->txtDataFine->clear();
     w->txtDataFine->insert("21/12/2026 ore 15");
     EXPECT_EQ(w->txtDataFine->text(), QStringLiteral("21/12/2026"));
+}
+
+// A box filled with its field as stored, blanks and all, takes what is typed in place of those
+// blanks: the arbiter goes on typing after the title, and a box full of text still takes nothing.
+TEST(frmDatiTorneo, TheBlanksOfAStoredFieldMakeRoomForWhatIsTyped) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Prova", .titolo1 = "Open", .turni = 9, .tipo = "A",
+                                   .archivioElo = "giov_crl"});
+    frmTorneo &f = avvia(t);
+    f.azione("mnuCorrezioneDatiTorneo")->trigger();
+    frmDatiTorneo *w = t.app().forms().trova<frmDatiTorneo>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->txtTitoloTorneo1->text(), QStringLiteral("Open") + QString(26, ' '));
+    w->txtTitoloTorneo1->setCursorPosition(4);
+    QTest::keyClicks(w->txtTitoloTorneo1, QStringLiteral(" Estivo"));
+    EXPECT_EQ(w->txtTitoloTorneo1->text(), QStringLiteral("Open Estivo") + QString(19, ' '));
+    QLineEdit *archivio = w->cmbArchivioEloInUso->lineEdit();
+    archivio->setCursorPosition(8);
+    QTest::keyClicks(archivio, QStringLiteral("_b"));
+    EXPECT_EQ(archivio->text(), QStringLiteral("giov_crl_b") + QString(10, ' '));
+    // A box full of text refuses a keystroke, at its end or inside it.
+    w->txtTitoloTorneo3->setText(QString(30, 'x'));
+    w->txtTitoloTorneo3->setCursorPosition(30);
+    QTest::keyClicks(w->txtTitoloTorneo3, QStringLiteral("y"));
+    w->txtTitoloTorneo3->setCursorPosition(10);
+    QTest::keyClicks(w->txtTitoloTorneo3, QStringLiteral("y"));
+    EXPECT_EQ(w->txtTitoloTorneo3->text(), QString(30, 'x'));
+    accetta(*w);
+    EXPECT_EQ(recordTorneo(t, "Prova").get("Titolo1"), QStringLiteral("Open Estivo") + QString(19, ' '));
 }
 
 // A date that is not a date is refused before anything is written; a date is stored in the

@@ -27,6 +27,7 @@
 #include "platform/Percorsi.h"
 #include "platform/Testo.h"
 #include "platform/ui/Geometria.h"
+#include "platform/ui/LunghezzaCampo.h"
 
 namespace talmor {
 
@@ -175,7 +176,8 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     posizionaTwips(txtNumeroGiocatoriSquadra, 7000, 350 + 9 * r, 1300, 600);
 
     // Each box takes while typing no more characters than its field of the record holds, so that
-    // nothing typed is cut after the acceptance; so do the combos whose entries fit their fields. A
+    // nothing typed is cut after the acceptance; so do the combos whose entries fit their fields. The
+    // blanks that pad a field shown as stored make room for what is typed. A
     // date takes a four-digit year too: it is read as a date and stored in the field's form
     // (dd/mm/yy) on acceptance.
     const std::pair<QLineEdit *, const char *> campi[] = {
@@ -196,13 +198,13 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
         {txtTitoloPerStampe, "Denominazione"},
         {txtNumeroGiocatoriSquadra, "NumeroGiocatoriSquadra"},
     };
-    for (const auto &[casella, campo] : campi) casella->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    for (const auto &[casella, campo] : campi) limitaAlCampo(casella, layoutRecordTorneo().larghezza(campo));
     const std::pair<QComboBox *, const char *> combos[] = {
         {cmbRegolamento, "Regolamento"},
         {cmbComposizioneTorneo, "Composizione"},
         {cmbArchivioEloInUso, "NomeArchivioElo"},
     };
-    for (const auto &[c, campo] : combos) c->lineEdit()->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    for (const auto &[c, campo] : combos) limitaAlCampo(c->lineEdit(), layoutRecordTorneo().larghezza(campo));
     for (QLineEdit *data : {txtDataInizio, txtDataFine}) data->setMaxLength(kLunghezzaData);
 
     connect(cmdAccetta, &QPushButton::clicked, this, [this] { esegui([this] { cmdAccetta_Click(); }); });

@@ -1,5 +1,6 @@
 // The tournament base-data window: creating a tournament, correcting it, the pointer files, the
 // tournament database and the messages.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -430,8 +431,8 @@ TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
     EXPECT_EQ(w->txtDataFine->text(), QStringLiteral("21/12/2026"));
 }
 
-// A box filled with its field as stored, blanks and all, takes what is typed in place of those
-// blanks: the arbiter goes on typing after the title, and a box full of text still takes nothing.
+// A box filled with its field as stored, blanks and all, loses those blanks when it takes the
+// focus: the arbiter goes on typing right after the title, within the field's width.
 TEST(frmDatiTorneo, TheBlanksOfAStoredFieldMakeRoomForWhatIsTyped) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .titolo1 = "Open", .turni = 9, .tipo = "A",
@@ -441,22 +442,23 @@ TEST(frmDatiTorneo, TheBlanksOfAStoredFieldMakeRoomForWhatIsTyped) {
     frmDatiTorneo *w = t.app().forms().trova<frmDatiTorneo>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->txtTitoloTorneo1->text(), QStringLiteral("Open") + QString(26, ' '));
-    w->txtTitoloTorneo1->setCursorPosition(4);
-    QTest::keyClicks(w->txtTitoloTorneo1, QStringLiteral(" Estivo"));
-    EXPECT_EQ(w->txtTitoloTorneo1->text(), QStringLiteral("Open Estivo") + QString(19, ' '));
-    QLineEdit *archivio = w->cmbArchivioEloInUso->lineEdit();
-    archivio->setCursorPosition(8);
-    QTest::keyClicks(archivio, QStringLiteral("_b"));
-    EXPECT_EQ(archivio->text(), QStringLiteral("giov_crl_b") + QString(10, ' '));
-    // A box full of text refuses a keystroke, at its end or inside it.
-    w->txtTitoloTorneo3->setText(QString(30, 'x'));
-    w->txtTitoloTorneo3->setCursorPosition(30);
-    QTest::keyClicks(w->txtTitoloTorneo3, QStringLiteral("y"));
-    w->txtTitoloTorneo3->setCursorPosition(10);
-    QTest::keyClicks(w->txtTitoloTorneo3, QStringLiteral("y"));
+    auto scrivi = [](QLineEdit *casella, const QString &testo) {
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(casella, &entra);
+        casella->end(false);
+        QTest::keyClicks(casella, testo);
+    };
+    scrivi(w->txtTitoloTorneo1, QStringLiteral(" Estivo"));
+    EXPECT_EQ(w->txtTitoloTorneo1->text(), QStringLiteral("Open Estivo"));
+    scrivi(w->cmbArchivioEloInUso->lineEdit(), QStringLiteral("_b"));
+    EXPECT_EQ(w->cmbArchivioEloInUso->currentText(), QStringLiteral("giov_crl_b"));
+    scrivi(w->txtTitoloTorneo3, QString(32, 'x'));
     EXPECT_EQ(w->txtTitoloTorneo3->text(), QString(30, 'x'));
     accetta(*w);
-    EXPECT_EQ(recordTorneo(t, "Prova").get("Titolo1"), QStringLiteral("Open Estivo") + QString(19, ' '));
+    const Record r = recordTorneo(t, "Prova");
+    EXPECT_EQ(r.get("Titolo1"), QStringLiteral("Open Estivo") + QString(19, ' '));
+    EXPECT_EQ(r.get("NomeArchivioElo"), QStringLiteral("giov_crl_b") + QString(10, ' '));
+    EXPECT_EQ(r.get("Titolo3"), QString(30, 'x'));
 }
 
 // A date that is not a date is refused before anything is written; a date is stored in the

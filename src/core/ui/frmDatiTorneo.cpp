@@ -177,9 +177,8 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
 
     // Each box takes while typing no more characters than its field of the record holds, so that
     // nothing typed is cut after the acceptance; so do the combos whose entries fit their fields. The
-    // blanks that pad a field shown as stored make room for what is typed. A
-    // date takes a four-digit year too: it is read as a date and stored in the field's form
-    // (dd/mm/yy) on acceptance.
+    // blanks that pad a field shown as stored go when its box takes the focus. A date takes a four-digit
+    // year too: it is read as a date and stored in the field's form (dd/mm/yy) on acceptance.
     const std::pair<QLineEdit *, const char *> campi[] = {
         {txtTitoloTorneo1, "Titolo1"},
         {txtTitoloTorneo2, "Titolo2"},

@@ -1,26 +1,33 @@
 #include "platform/ui/LunghezzaCampo.h"
 
+#include <QEvent>
+
 namespace talmor {
 
-QValidator::State LunghezzaCampo::validate(QString &testo, int &posizione) const {
-    qsizetype troppi = testo.size() - larghezza_;
-    while (troppi > 0 && testo.size() > posizione && testo.back() == u' ') {
-        testo.chop(1);
-        --troppi;
+namespace {
+
+class TogliBlanchiFinali : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::FocusIn) {
+            auto *casella = static_cast<QLineEdit *>(o);
+            QString t = casella->text();
+            qsizetype fine = t.size();
+            while (fine > 0 && t.at(fine - 1) == u' ') --fine;
+            if (fine < t.size()) casella->setText(t.left(fine));
+        }
+        return false;
     }
-    if (troppi > 0) {
-        const qsizetype da = qMax<qsizetype>(0, posizione - troppi);
-        testo.remove(da, posizione - da);
-        posizione = int(da);
-        if (testo.size() > larghezza_) testo.truncate(larghezza_);
-        posizione = qMin(posizione, int(testo.size()));
-    }
-    return Acceptable;
-}
+};
+
+}  // namespace
 
 void limitaAlCampo(QLineEdit *casella, int larghezza) {
-    casella->setMaxLength(32767);
-    casella->setValidator(new LunghezzaCampo(larghezza, casella));
+    casella->setMaxLength(larghezza);
+    casella->installEventFilter(new TogliBlanchiFinali(casella));
 }
 
 }  // namespace talmor

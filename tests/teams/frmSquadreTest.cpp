@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include "support/Tornei.h"
 #include "platform/Basic.h"
 #include "platform/ui/ComboSemplice.h"
+#include "teams/RecordSquadra.h"
 #include "teams/ui/PannelloDatiSquadre.h"
 #include "teams/ui/frmSquadre.h"
 
@@ -305,6 +308,27 @@ TEST(frmSquadre, TheRosterTeamBoxStaysOnTheTeamBeingFilled) {
     r.f->findChild<QAbstractButton *>("cmdNuovaSquadra")->click();
     EXPECT_EQ(r.squadraRosa(), " 4 - Delta");
     EXPECT_EQ(r.t.ui().prompts().size(), 1u);
+}
+
+// A team's boxes show its fields as stored; their padding goes when a box takes the focus, so what
+// the arbiter types after the name stays with it, within the field's width.
+TEST(frmSquadre, TheTeamBoxesTakeWhatIsTypedAfterTheStoredText) {
+    Rose r;
+    r.scegliSquadra(1);
+    auto *nome = r.f->findChild<QLineEdit *>("txtNomeSquadra");
+    ASSERT_EQ(nome->text(), QStringLiteral("Alfa") + QString(36, ' '));
+    QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(nome, &entra);
+    nome->end(false);
+    QTest::keyClicks(nome, QStringLiteral(" Due"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Alfa Due"));
+    QTest::keyClicks(nome, QString(40, 'x'));
+    EXPECT_EQ(nome->text(), QStringLiteral("Alfa Due") + QString(32, 'x'));
+    nome->setText(QStringLiteral("Alfa Due"));
+    r.t.ui().rispondi(Risposta::Yes);
+    r.f->findChild<QAbstractButton *>("cmdSalvaDatiSquadra")->click();
+    const Record alfa(layoutRecordSquadra(), r.t.installazione.leggi("tornei\\Coppa.sqd").left(512));
+    EXPECT_EQ(alfa.get("NomeSquadra"), QStringLiteral("Alfa Due") + QString(32, ' '));
 }
 
 TEST(frmSquadre, AMemberChangesTeamWhileHeHasNoStoredGame) {

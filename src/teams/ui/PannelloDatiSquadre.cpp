@@ -15,6 +15,7 @@
 #include "platform/FileCasuale.h"
 #include "platform/ui/ComboSemplice.h"
 #include "platform/ui/Geometria.h"
+#include "platform/ui/LunghezzaCampo.h"
 #include "teams/RecordSquadra.h"
 #include "teams/Rose.h"
 #include "teams/Squadre.h"
@@ -30,12 +31,15 @@ const QString kTitoloDati = QStringLiteral("Inserimento dati squadre");
 const QString kTitoloCancellazione = QStringLiteral("Cancellazione dati squadre");
 const QString kTitoloRosa = QStringLiteral("Compilazione lista giocatori");
 
+// The width of a field of the team record: a box takes no more characters than its field holds.
+int larghezzaCampo(const char *campo) { return layoutRecordSquadra().larghezza(campo); }
+
 QLineEdit *casella(QWidget *g, const char *nome, const QString &etichetta, int alto, int xCasella, int larghezza,
                    int massimo = 0) {
     auto *l = new QLabel(etichetta, g);
     posizionaTwips(l, 120, alto, xCasella - 180, 285);
     auto *c = controlloTwips(new QLineEdit(g), nome, xCasella, alto, larghezza, 285);
-    if (massimo > 0) c->setMaxLength(massimo);
+    if (massimo > 0) limitaAlCampo(c, massimo);
     return c;
 }
 
@@ -47,10 +51,14 @@ QPushButton *pulsante(QWidget *g, const char *nome, const QString &testo, int x,
 
 PannelloDatiSquadre::PannelloDatiSquadre(frmSquadre &f) : PannelloSquadre(f) {
     QGroupBox *d = f.regione(QStringLiteral("fraDatiSquadre"));
-    txtNomeSquadra_ = casella(d, "txtNomeSquadra", QStringLiteral("Nome Squadra"), 300, 2350, 2950);
-    txtCittaSquadra_ = casella(d, "txtCittaSquadra", QStringLiteral("Citta squadra"), 660, 2350, 2950);
-    txtProvinciaSquadra_ = casella(d, "txtProvinciaSquadra", QStringLiteral("Provincia"), 1020, 2350, 600, 2);
-    txtCircolo_ = casella(d, "txtCircolo", QStringLiteral("Circolo o ente rappresentato "), 1380, 2350, 2950);
+    txtNomeSquadra_ = casella(d, "txtNomeSquadra", QStringLiteral("Nome Squadra"), 300, 2350, 2950,
+                              larghezzaCampo("NomeSquadra"));
+    txtCittaSquadra_ = casella(d, "txtCittaSquadra", QStringLiteral("Citta squadra"), 660, 2350, 2950,
+                               larghezzaCampo("CittaSquadra"));
+    txtProvinciaSquadra_ = casella(d, "txtProvinciaSquadra", QStringLiteral("Provincia"), 1020, 2350, 600,
+                                   larghezzaCampo("ProvinciaSquadra"));
+    txtCircolo_ = casella(d, "txtCircolo", QStringLiteral("Circolo o ente rappresentato "), 1380, 2350, 2950,
+                          larghezzaCampo("EnteRappresentato"));
     pulsante(d, "cmdSalvaDatiSquadra", QStringLiteral("Salva correzione"), 120, 1800, 2400);
     pulsante(d, "cmdNuovaSquadra", QStringLiteral("Salva Nuova Squadra"), 120, 2220, 2400);
     pulsante(d, "cmdCancellaSquadra", QStringLiteral("Cancella squadra"), 120, 2640, 2400);
@@ -72,12 +80,18 @@ PannelloDatiSquadre::PannelloDatiSquadre(frmSquadre &f) : PannelloSquadre(f) {
     optRitiroSI_->setStyleSheet(QStringLiteral("color: red"));
     optRitiroNO_->setStyleSheet(QStringLiteral("color: green"));
     optRitiroNO_->setChecked(true);
-    txtNomeResponsabile_ = casella(d, "txtNomeResponsabile", QStringLiteral("Responsabile"), 4600, 2000, 3300);
-    txtIndirizzoResponsabile_ = casella(d, "txtIndirizzoResponsabile", QStringLiteral("Indirizzo"), 4960, 2000, 3300);
-    txtTelefonoResponsabile_ = casella(d, "txtTelefonoResponsabile", QStringLiteral("Telefono"), 5320, 2000, 3300);
-    txtCellulareResponsabile_ = casella(d, "txtCellulareResponsabile", QStringLiteral("Cellulare"), 5680, 2000, 3300);
-    txtEmailResponsabile_ = casella(d, "txtEmailResponsabile", QStringLiteral("Email"), 6040, 2000, 3300);
-    txtSedeGioco_ = casella(d, "txtSedeGioco", QStringLiteral("Sede di gioco"), 6400, 2000, 3300);
+    txtNomeResponsabile_ = casella(d, "txtNomeResponsabile", QStringLiteral("Responsabile"), 4600, 2000, 3300,
+                                   larghezzaCampo("ResponsabileSquadra"));
+    txtIndirizzoResponsabile_ = casella(d, "txtIndirizzoResponsabile", QStringLiteral("Indirizzo"), 4960,
+                                        2000, 3300, larghezzaCampo("IndirizzoSquadra"));
+    txtTelefonoResponsabile_ = casella(d, "txtTelefonoResponsabile", QStringLiteral("Telefono"), 5320, 2000,
+                                       3300, larghezzaCampo("TelefonoSquadra"));
+    txtCellulareResponsabile_ = casella(d, "txtCellulareResponsabile", QStringLiteral("Cellulare"), 5680,
+                                        2000, 3300, larghezzaCampo("CellulareSquadra"));
+    txtEmailResponsabile_ = casella(d, "txtEmailResponsabile", QStringLiteral("Email"), 6040, 2000, 3300,
+                                    larghezzaCampo("EmailSquadra"));
+    txtSedeGioco_ = casella(d, "txtSedeGioco", QStringLiteral("Sede di gioco"), 6400, 2000, 3300,
+                            larghezzaCampo("SedeGioco"));
 
     QGroupBox *a = f.regione(QStringLiteral("fraAggiuntaGiocatori"));
     txtInserisciNome_ = casella(a, "txtInserisciNome", QStringLiteral("Giocatore"), 300, 1800, 3000, 25);

@@ -5,7 +5,8 @@
 // results entered into the player records: drawn from the ratings by TorneoSimulato (draws, some
 // forfeits, the bye "A", optionally a player withdrawn midway, marked "R" before the round he
 // leaves). Each stored round is compared with what the Swiss core gives on the simulation's own
-// history of the same tournament, and checked against the absolute rules: no rematch, no second
+// history of the same tournament (round 1, which the program pairs itself, with the rules' split of
+// the field), and checked against the absolute rules: no rematch, no second
 // bye, no colour three times running and no colour difference beyond 2 (topscorers of the last
 // round excepted). Used by the test of whole tournaments and by the benchmark.
 #include <QProcess>
@@ -91,10 +92,13 @@ public:
         esito.memorizzato = turnoMemorizzato(r);
 
         const auto t1 = std::chrono::steady_clock::now();
-        const std::optional<std::vector<Scacchiera>> nucleo =
-            accoppiaTurnoSvizzero(caso.giocatori, caso.turno, caso.turniTotali, caso.coloreIniziale);
+        if (r == 1) {
+            esito.nucleo = primoTurno();
+        } else if (const std::optional<std::vector<Scacchiera>> nucleo =
+                       accoppiaTurnoSvizzero(caso.giocatori, caso.turno, caso.turniTotali, caso.coloreIniziale)) {
+            esito.nucleo = *nucleo;
+        }
         esito.msNucleo = ms(t1);
-        if (nucleo) esito.nucleo = *nucleo;
         if (!uguali(esito.memorizzato, esito.nucleo))
             errori.push_back("round " + std::to_string(r) + ": stored " + testo(esito.memorizzato) + ", core " +
                              testo(esito.nucleo));
@@ -120,6 +124,15 @@ public:
 private:
     static double ms(std::chrono::steady_clock::time_point da) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - da).count();
+    }
+
+    // Round 1 as the rules give it, White drawn for board 1: S1 = 1 .. N/2 against S2 in order, the
+    // odd pairing numbers of S1 White.
+    std::vector<Scacchiera> primoTurno() const {
+        const int meta = sim_.giocatori() / 2;
+        std::vector<Scacchiera> s;
+        for (int b = 1; b <= meta; ++b) s.push_back(b % 2 ? Scacchiera{b, b + meta} : Scacchiera{b + meta, b});
+        return s;
     }
 
     static bool uguali(const std::vector<Scacchiera> &a, const std::vector<Scacchiera> &b) {

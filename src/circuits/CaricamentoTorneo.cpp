@@ -16,6 +16,7 @@
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "pairing/Sorteggi.h"
 #include "platform/FileCasuale.h"
 #include "standings/CodiciRisultato.h"
 
@@ -40,6 +41,9 @@ long long codice(const Record &r) { return static_cast<long long>(r.val("CodiceI
 
 // A field for a text column: as stored, a field never written as the empty text.
 QString testoCampo(const Record &r, const char *campo) { return r.get(campo).remove(QChar(0)); }
+
+// The dummy of an odd field (pairing/Sorteggi.h) is no participant of the circuit.
+bool fittizio(const Record &g) { return nomeFittizio(g.get("CognomeNome").remove(QChar(0))); }
 
 // EloGiovanile holds four characters: a rating whose digits fit is stored as they are, a negative
 // four-digit one (an estimate) as its magnitude.
@@ -120,14 +124,14 @@ std::optional<QString> rifiutoTorneoSenzaTurni(const std::vector<Record> &giocat
 QStringList giocatoriSenzaCodice(const std::vector<Record> &giocatoriTorneo) {
     QStringList nomi;
     for (const Record &g : giocatoriTorneo)
-        if (!giocatoreFittizio(g) && codice(g) == 0) nomi << Trim(g.get("CognomeNome").remove(QChar(0)));
+        if (!fittizio(g) && codice(g) == 0) nomi << Trim(g.get("CognomeNome").remove(QChar(0)));
     return nomi;
 }
 
 bool nessunoDaCaricare(const std::vector<Record> &giocatoriTorneo) {
     bool partecipanti = false;
     for (const Record &g : giocatoriTorneo) {
-        if (giocatoreFittizio(g)) continue;
+        if (fittizio(g)) continue;
         if (codice(g) != 0) return false;
         partecipanti = true;
     }
@@ -145,7 +149,7 @@ EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Reco
     std::vector<Record> giocatoriTorneo;
     giocatoriTorneo.reserve(tuttiGiocatori.size());
     for (const Record &g : tuttiGiocatori)
-        if (!giocatoreFittizio(g)) giocatoriTorneo.push_back(g);
+        if (!fittizio(g)) giocatoriTorneo.push_back(g);
     const QString codiceTorneo = torneo.get("idTorneo");
     const int numeroGiocatori = int(giocatoriTorneo.size());
     const bool tagliata = dati.TipoTabellaElo == QLatin1String("Tabella Tagliata");

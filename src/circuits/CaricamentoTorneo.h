@@ -53,7 +53,7 @@ std::optional<QString> giocatoreConCodiceTroppoLungo(const std::vector<Record> &
 // result in any round (a result code of CodiciRisultato.h).
 std::optional<QString> rifiutoTorneoSenzaTurni(const std::vector<Record> &giocatoriTorneo);
 // The participants that the intake cannot take: the trimmed names, in file order, of the players
-// (not the dummy of an odd field, giocatoreFittizio) whose code reads 0.
+// (not the dummy of an odd field, nomeFittizio of pairing/Sorteggi.h) whose code reads 0.
 QStringList giocatoriSenzaCodice(const std::vector<Record> &giocatoriTorneo);
 // True when the intake would take nobody into the circuit: participants there are, none with a code.
 bool nessunoDaCaricare(const std::vector<Record> &giocatoriTorneo);
@@ -86,7 +86,7 @@ struct EsitoCaricamento {
 //   first record of a code), new players appended in player-file order, class letters, the merge of
 //   every circuit player with N = NumeroGareValide, wins and class wins by code, and the list record
 //   closed ("V", counts, winners, DataOmologazione ddmmyy of `adesso`).
-// - The dummy of an odd field (giocatoreFittizio) is no participant: it is left out of every count
+// - The dummy of an odd field (nomeFittizio) is no participant: it is left out of every count
 //   (NumPartecipanti, NumeroPartecipazioni, MediaElo), of the winners and of the rows.
 // Errors: 6 when a count or a score does not fit its field.
 EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &giocatoriTorneo,

@@ -13,10 +13,4 @@ const LayoutRecord &layoutRecordGiocatore();
 // blanks, trailing ones included, are kept.
 QString nomeCapitalizzato(const QString &cognomeNome);
 
-// The dummy player that a draw ("ZZ - FORFAIT") or the late entrants ("ZZ FORFAIT") add to an odd
-// field, told by its name (blanks and never-written bytes around it ignored), as the pairing tells
-// it (pairing/Sorteggi.h nomeFittizio). It is no participant: its games stay as stored, but it is
-// left out of counts, lists, fees and intakes.
-bool giocatoreFittizio(const Record &giocatore);
-
 }  // namespace talmor

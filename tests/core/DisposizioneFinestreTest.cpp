@@ -203,8 +203,8 @@ TEST(DisposizioneFinestre, EveryScreenOfTheWalkPassesTheChecks) {
     for (const QString &riga : e.uscita.split(QLatin1Char('\n')))
         if (riga.startsWith(QStringLiteral("LAYOUT "))) problemi << riga;
     EXPECT_TRUE(problemi.isEmpty()) << problemi.join(QLatin1Char('\n')).toStdString();
-    // The walk reached every window it checks; the team data screen of a new team tournament opens
-    // without a message, as it is where the teams are entered.
+    // The walk reached every window it checks (the team data screen of a new team tournament opens
+    // without a message).
     EXPECT_EQ(e.uscita.count(QStringLiteral("PROMPT")), 2) << e.uscita.toStdString();
 }
 

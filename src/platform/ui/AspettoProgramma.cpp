@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTableView>
 
 #include "platform/ui/Geometria.h"
 
@@ -38,6 +39,12 @@ void StileProgramma::drawItemText(QPainter *p, const QRect &r, int flags, const 
     if (etichettaPulsante && p && QFontMetrics(p->font()).horizontalAdvance(senzaAcceleratore(testo)) > r.width())
         flags |= Qt::TextWordWrap;
     QProxyStyle::drawItemText(p, r, flags, pal, abilitato, testo, ruolo);
+}
+
+int StileProgramma::pixelMetric(PixelMetric metrica, const QStyleOption *opzione, const QWidget *w) const {
+    // The item view's text margin is this metric plus one.
+    if (metrica == PM_FocusFrameHMargin && qobject_cast<const QTableView *>(w)) return 0;
+    return QProxyStyle::pixelMetric(metrica, opzione, w);
 }
 
 bool didascaliaPulsanteEntra(const QFontMetrics &fm, const QString &testo, const QRect &area, bool aCapo) {

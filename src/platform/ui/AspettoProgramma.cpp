@@ -64,6 +64,7 @@ void adottaAspettoProgramma() {
         {"MS Sans Serif", kFontFinestre},
         {"Arial", kFontFinestre},
         {"Times New Roman", "Liberation Serif"},
+        {"MS Serif", "Liberation Serif"},  // the board slips' face, drawn like Times New Roman
         {"Courier New", "Liberation Mono"},
     };
     for (const auto &s : kSostituti) {

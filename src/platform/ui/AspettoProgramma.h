@@ -2,7 +2,7 @@
 // The program's look: its fonts and the captions of its command buttons.
 //
 // The window layouts and the printed documents were drawn for Arial (and MS Sans Serif on screen),
-// Times New Roman and Courier New; Liberation Sans, Liberation Serif and Liberation Mono (Debian's
+// Times New Roman (and MS Serif) and Courier New; Liberation Sans, Liberation Serif and Liberation Mono (Debian's
 // fonts-liberation, installed by scripts/install-deps.sh) have their letter widths, so texts fit
 // where they were placed. Where those faces are missing, Qt's own fallback applies.
 //
@@ -36,7 +36,7 @@ public:
 bool didascaliaPulsanteEntra(const QFontMetrics &fm, const QString &testo, const QRect &area, bool aCapo);
 
 // Maps the names the layouts and documents use ("MS Sans Serif", "Arial", "Times New Roman",
-// "Courier New") to the Liberation faces when the named face itself is not installed; makes
+// "MS Serif", "Courier New") to the Liberation faces when the named face itself is not installed; makes
 // Liberation Sans, at the desktop's size, the application's font and StileProgramma its style; and
 // sets the screen's twips per pixel for that font (platform/Twips.h). Call once the QApplication
 // exists and before any window is made.

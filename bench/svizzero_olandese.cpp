@@ -103,7 +103,7 @@ int main(int argc, char **argv) {
         int rotte = 0;
         for (const Scacchiera &b : *s) {
             if (!b.nero) continue;
-            std::vector<Colore> cb = t.giocatore(b.bianco).colori, cn = t.giocatore(b.nero).colori;
+            std::vector<Colore> cb = t.giocatore(b.bianco).colori(), cn = t.giocatore(b.nero).colori();
             cb.push_back(Colore::Bianco);
             cn.push_back(Colore::Nero);
             if (!coloriAmmessi(cb) || !coloriAmmessi(cn)) ++rotte;

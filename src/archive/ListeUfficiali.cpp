@@ -696,14 +696,13 @@ bool contieneListaEloFIDE(const QString &lista) {
     bool trovata = false;
     perOgniRigaSenzaVirgole(f, nullptr, [&](string_view riga) {
         if (trovata) return;
-        // Blanks, digits, then a blank or the end of the ten characters.
-        const string_view dieci = riga.substr(0, 10);
-        size_t i = 0;
-        while (i < dieci.size() && dieci[i] == ' ') ++i;
-        const size_t inizio = i;
-        long long valore = 0;
-        while (i < dieci.size() && dieci[i] >= '0' && dieci[i] <= '9') valore = valore * 10 + (dieci[i++] - '0');
-        trovata = i > inizio && valore > 0 && (i == dieci.size() || dieci[i] == ' ');
+        // The identification number as the import reads it: the line's leading blanks and tabs
+        // dropped, then its first ten characters, of which the name may take those after the digits.
+        while (!riga.empty() && (riga.front() == ' ' || riga.front() == '\t')) riga.remove_prefix(1);
+        double id = 0;
+        Breve testo;
+        numeroInTesto(trim(mid(riga, 1, 10)), id, testo);
+        trovata = id > 0;
     });
     return trovata;
 }

@@ -89,9 +89,10 @@ qint64 importaEloRapid(Database &db, const QString &lista);
 qint64 importaEloFIDE(Database &db, const QString &lista, const QString &copia);
 
 // Whether a chosen file holds a list at all, read before any row is deleted (real paths; 53 when the
-// file is missing, 75 when it cannot be opened). A FIDE list has a line whose first ten characters
-// hold an identification number: after any blanks, digits of a whole number above 0, followed by a
-// blank or the end of the ten (commas are left out as the import leaves them out). A national or rapid list is at least one whole 100-byte record, and
+// file is missing, 75 when it cannot be opened). A FIDE list has a line whose first ten characters,
+// after its leading blanks and read as the import reads the identification number (its leading
+// digits; a name may follow them at once), give a number above 0 (commas are left out as the import
+// leaves them out). A national or rapid list is at least one whole 100-byte record, and
 // some record holds a name.
 bool contieneListaEloFIDE(const QString &lista);
 bool contieneListaEloFsi(const QString &lista);

@@ -1,5 +1,7 @@
 #include "core/FileDelTorneo.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 #include "core/RecordTorneo.h"
@@ -87,6 +89,11 @@ QString FileDelTorneo::modello() const {
 
 QStringList FileDelTorneo::dir() const {
     return inst_.dir(modello());
+}
+
+int FileDelTorneo::giocatoriRegistrati() const {
+    const QFileInfo plr(giocatori());
+    return plr.isFile() ? static_cast<int>(plr.size() / 512) : 0;
 }
 
 FileCasuale FileDelTorneo::apriEsistente(Tipo tipo, int lunghezzaRecord, int turno) const {

@@ -70,6 +70,10 @@ public:
     QString squadre() const { return percorso(Tipo::Squadre); }
     QString documentoTesto() const { return percorso(Tipo::DocumentoTesto); }
 
+    // The number of players registered: the player file's records of 512 bytes, 0 when the file
+    // does not exist (a new tournament has none until its first registration).
+    int giocatoriRegistrati() const;
+
     // The pattern of all the tournament's files in the folder tornei, as spelt: "tornei\<nome>.*".
     QString modello() const;
     // Their names (Basic Dir of the pattern): "Prova.dt3", "Prova.plr", "Prova.1", ...

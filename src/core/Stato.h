@@ -26,6 +26,9 @@ struct Stato {
     QString ModoOperativo;
     // The printer of the printouts, chosen with "Scelta stampante" (empty: the system's current one).
     QString StampanteCorrente;
+    // The PDF file (a real path) chosen there in place of the printer ("Stampa su file (PDF)");
+    // empty: the printer. Both are kept for the whole run (core/ui/UscitaStampa.h).
+    QString FileStampaPdf;
     int CopieStampa = 1;
     // -1 while the team window is loaded.
     std::int16_t AreaSquadreAttiva = 0;

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "engine/ErroreMotore.h"
+#include "platform/Testo.h"
 
 namespace talmor::engine {
 
@@ -60,6 +61,7 @@ IngressoKVT leggiIngressoKVT(const QByteArray &testo) {
         g.ritirato = riga.size() >= 63 && riga[62] == 'R';
         for (int r = 1; r <= in.turnoAttivo; ++r) g.turni.push_back(turnoDaBlocco(riga.mid(57 + 6 * r, 6)));
         in.giocatori.push_back(std::move(g));
+        in.nomi.push_back(daCp1252(riga.left(22)));
     }
     return in;
 }

@@ -22,6 +22,7 @@ struct IngressoKVT {
     int turnoInCorso = 0; // the round to pair is the next one
     int turnoAttivo = 0;  // blocks per player line
     std::vector<StoriaGiocatore> giocatori;  // every player line, the withdrawn marked
+    std::vector<QString> nomi;               // each line's columns 1-22, in the same order
 };
 
 // The file's content; ErroreMotore when the header is shorter than 69 columns or a player line is

@@ -7,6 +7,7 @@
 #include "engine/ErroreMotore.h"
 #include "interchange/Ondrel.h"
 #include "platform/Basic.h"
+#include "platform/Testo.h"
 
 using talmor::basic::Str;
 using talmor::basic::Val;
@@ -102,8 +103,10 @@ GruppoDaAccoppiare leggiGruppoDaAccoppiare(const QByteArray &testo) {
             }
             s.turni.push_back(t);
         }
+        for (TurnoStorico &t : s.turni) t.virtuali = s.puntiVirtuali;
         g.turniGiocati = std::max(g.turniGiocati, int(s.turni.size()));
         g.storie.push_back(std::move(s));
+        g.nomi.push_back(daCp1252(voce.left(25)));
     }
     if (g.accelerato) g.turni -= 1;
     return g;
@@ -162,6 +165,7 @@ std::vector<Scacchiera> turnoItaloSvizzero(const GruppoDaAccoppiare &gruppo) {
 QByteArray testoRispostaOndrel(const GruppoDaAccoppiare &gruppo, const std::vector<Scacchiera> &scacchiere) {
     QStringList coppie;
     for (const Scacchiera &s : scacchiere) coppie << Str(s.bianco) + u' ' << Str(s.nero) + u' ';
+    while (coppie.size() < 2 * ((gruppo.giocatori + 1) / 2)) coppie << Str(0) + u' ';
     return gruppo.intestazione + testoOndrel(coppie) + gruppo.resto;
 }
 

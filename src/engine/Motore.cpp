@@ -5,10 +5,12 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <optional>
 
 #include "engine/ErroreMotore.h"
 #include "engine/IngressoKVT.h"
 #include "engine/IngressoOndrel.h"
+#include "engine/RegistriTorneo.h"
 #include "engine/SvizzeroOlandese.h"
 #include "interchange/Ondrel.h"
 #include "platform/Percorsi.h"
@@ -39,18 +41,45 @@ void scriviIntero(const QString &percorso, const QByteArray &testo) {
         throw ErroreMotore{QStringLiteral("%1: scrittura impossibile").arg(QFileInfo(percorso).fileName())};
 }
 
-std::vector<Scacchiera> turnoSvizzero(const std::vector<StoriaGiocatore> &storie, int turno, int turniTotali) {
-    std::optional<std::vector<Scacchiera>> s = accoppiaTurnoSvizzero(giocatoriSvizzeri(storie), turno, turniTotali);
-    if (!s) throw ErroreMotore{QStringLiteral("nessun accoppiamento possibile senza ripetere un incontro")};
-    return *s;
+// A count of an input as the bridges write it: digits alone, blanks around them allowed; nothing for
+// an empty field, a sign, a NUL or any other byte, which no bridge writes.
+std::optional<int> conteggio(const QByteArray &campo) {
+    const QByteArray cifre = campo.trimmed();
+    if (cifre.isEmpty() || cifre.size() > 4) return std::nullopt;
+    int n = 0;
+    for (char c : cifre) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The checks of an input before it is paired: at least one player, and the round to pair within the
+// tournament's rounds.
+void controllaConteggi(const QString &file, std::optional<int> giocatori, std::optional<int> turni,
+                       std::optional<int> turnoInCorso) {
+    if (!giocatori || *giocatori < 1)
+        throw ErroreMotore{QStringLiteral("%1: numero dei giocatori non valido").arg(file)};
+    if (!turni || !turnoInCorso)
+        throw ErroreMotore{QStringLiteral("%1: numero dei turni non valido").arg(file)};
+    if (*turnoInCorso >= *turni)
+        throw ErroreMotore{QStringLiteral("%1: turno in corso %2 oltre i %3 turni del torneo")
+                               .arg(file)
+                               .arg(*turnoInCorso)
+                               .arg(*turni)};
 }
 
 }  // namespace
 
 void eseguiKVT(const QString &cartella) {
-    const IngressoKVT in = leggiIngressoKVT(leggiFile(trovaFile(cartella, QStringLiteral("KVTin.svz"))));
+    const QByteArray testo = leggiFile(trovaFile(cartella, QStringLiteral("KVTin.svz")));
+    const QByteArray testa = testo.left(testo.indexOf('\n') < 0 ? testo.size() : testo.indexOf('\n'));
+    if (testa.size() >= 69)
+        controllaConteggi(QStringLiteral("KVTin.svz"), conteggio(testa.mid(60, 3)), conteggio(testa.mid(63, 2)),
+                          conteggio(testa.mid(65, 2)));
+    const IngressoKVT in = leggiIngressoKVT(testo);
     const int turno = in.turnoInCorso + 1;
-    const std::vector<Scacchiera> s = turnoSvizzero(in.giocatori, turno, in.turni);
+    const std::vector<Scacchiera> s = turnoSvizzeroDaScambio(cartella, in.giocatori, in.nomi, 22, turno, in.turni);
     scriviIntero(percorsoSenzaCaso(cartella, nomeRispostaKVT(turno)), testoRispostaKVT(s));
 }
 
@@ -67,9 +96,22 @@ void eseguiOndrel(const QString &cartella) {
         }
     if (lettera.isNull()) throw ErroreMotore{QStringLiteral("%1.Cfg: nessun gruppo presente").arg(base)};
     const QString fileGruppo = trovaFile(cartella, base + u'.' + lettera);
-    const GruppoDaAccoppiare gruppo = leggiGruppoDaAccoppiare(leggiFile(fileGruppo));
+    const QByteArray testoGruppo = leggiFile(fileGruppo);
+    const QString nomeGruppo = QFileInfo(fileGruppo).fileName();
+    const QStringList testa = vociOndrel(testoGruppo.left(testoGruppo.indexOf('\n') < 0 ? testoGruppo.size()
+                                                                                       : testoGruppo.indexOf('\n')));
+    if (testa.size() >= 4)
+        controllaConteggi(nomeGruppo, conteggio(testa[3].toLatin1()), conteggio(testa[1].toLatin1()),
+                          conteggio(testa[2].toLatin1()));
+    const GruppoDaAccoppiare gruppo = leggiGruppoDaAccoppiare(testoGruppo);
+    if (gruppo.turniGiocati >= gruppo.turni)
+        throw ErroreMotore{QStringLiteral("%1: turno in corso %2 oltre i %3 turni del torneo")
+                               .arg(nomeGruppo)
+                               .arg(gruppo.turniGiocati)
+                               .arg(gruppo.turni)};
     const std::vector<Scacchiera> s = gruppo.svizzero
-                                          ? turnoSvizzero(gruppo.storie, gruppo.turniGiocati + 1, gruppo.turni)
+                                          ? turnoSvizzeroDaScambio(cartella, gruppo.storie, gruppo.nomi, 25,
+                                                                   gruppo.turniGiocati + 1, gruppo.turni)
                                           : turnoItaloSvizzero(gruppo);
     scriviIntero(fileGruppo, testoRispostaOndrel(gruppo, s));
 }

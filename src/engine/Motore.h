@@ -2,7 +2,8 @@
 // The program talmor-engine, the stand-in for the external pairing engines: started by the start
 // scripts kvt/kvt.sh and ondrel/callondrel.sh as `talmor-engine kvt <folder>` or
 // `talmor-engine ondrel <folder>`, it reads the files that the bridges write in that folder and
-// writes the answer they read. It knows the tournament only from those files.
+// writes the answer they read. It knows the tournament from those files and, for a Swiss round,
+// from the current tournament's player records beside them, read only (engine/RegistriTorneo.h).
 //
 //   kvt:    reads KVTin.svz, pairs round TurnoInCorso + 1 with the Swiss core and writes
 //           "turno <r>.kvt".

@@ -7,6 +7,7 @@
 #include "core/RecordTorneo.h"
 #include "events/Festival.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
 #include "platform/Record.h"
 
@@ -24,8 +25,8 @@ const std::vector<VoceCorrezione> &vociCorrezioniPlurime() {
         {QStringLiteral("Provincia Località Torneo"), "Provincia", C::Provincia},
         {QStringLiteral("Denominazione"), "Denominazione", C::Nessuno},
         {QStringLiteral("Arbitro Torneo"), "Arbitro", C::Nessuno},
-        {QStringLiteral("Tipo Tabella Elo"), "TipoTabellaElo", C::Nessuno},
-        {QStringLiteral("Numero Turni Torneo"), "NumeroTurni", C::Nessuno},
+        {QStringLiteral("Tipo Tabella Elo"), "TipoTabellaElo", C::Numero, 0, 3},
+        {QStringLiteral("Numero Turni Torneo"), "NumeroTurni", C::Numero, 1, 30},
         {QStringLiteral("Tempo di Riflessione Torneo"), "TempoDiRiflessione", C::Nessuno},
         {QStringLiteral("Sistema Accoppiamento"), "TipoAccoppiamento", C::Nessuno},
         {QStringLiteral("Circolo Organizzatore"), "CircoloOrganizzatore", C::Nessuno},
@@ -55,6 +56,11 @@ std::optional<QString> valoreCorrezione(const VoceCorrezione &voce, const QStrin
     case ControlloCorrezione::Provincia:
         if (Len(risposta) > 2) return std::nullopt;
         return UCase(risposta);
+    case ControlloCorrezione::Numero: {
+        const std::optional<int> n = interoStretto(Trim(risposta));
+        if (!n || *n < voce.minimo || *n > voce.massimo) return std::nullopt;
+        return QString::number(*n);
+    }
     case ControlloCorrezione::Nessuno:
         break;
     }
@@ -78,12 +84,25 @@ QStringList scriviCorrezionePlurima(const Installazione &inst, const VoceCorrezi
     return scritti;
 }
 
-bool membroRicalcolabile(const Installazione &inst, const QString &stem) {
+std::optional<ErroreBasic> fileMancanteMembro(const Installazione &inst, const QString &stem, bool giocatori) {
     const QString s = Trim(stem);
-    if (!FileDelTorneo::nomeTorneoValido(s)) return false;
+    if (!FileDelTorneo::nomeTorneoValido(s)) return ErroreBasic(errn::BadFileName, QStringLiteral("Nome file non valido"));
     const FileDelTorneo file(inst, s);
     const QFileInfo record(file.record());
-    return record.isFile() && record.size() >= layoutRecordTorneo().lunghezza() && QFileInfo(file.giocatori()).isFile();
+    if (!record.isFile()) return ErroreBasic::suFile(errn::FileNotFound, QStringLiteral("File non trovato"), file.record());
+    if (record.size() < layoutRecordTorneo().lunghezza())
+        return ErroreBasic::suFile(errn::InputPastEnd, QStringLiteral("Input oltre la fine del file"), file.record());
+    if (giocatori && !QFileInfo(file.giocatori()).isFile())
+        return ErroreBasic::suFile(errn::FileNotFound, QStringLiteral("File non trovato"), file.giocatori());
+    return std::nullopt;
 }
+
+std::optional<ErroreBasic> primoMembroMancante(const Installazione &inst, const QStringList &membri) {
+    for (const QString &m : membri)
+        if (std::optional<ErroreBasic> mancante = fileMancanteMembro(inst, m)) return mancante;
+    return std::nullopt;
+}
+
+bool membroRicalcolabile(const Installazione &inst, const QString &stem) { return !fileMancanteMembro(inst, stem); }
 
 }  // namespace talmor

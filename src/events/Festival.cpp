@@ -3,11 +3,15 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/FileDelTorneo.h"
 #include "core/Puntatori.h"
+#include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "core/RecordTorneo.h"
 #include "core/TipiTorneo.h"
+#include "events/MembriLetti.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -51,9 +55,14 @@ std::optional<QString> festivalCorrente(const Installazione &inst) {
     return nome;
 }
 
+ErroreBasic erroreSenzaFestival(const Installazione &inst) {
+    const QString puntatore = inst.percorso(puntatori::kUltimaManifestazione);
+    return ErroreBasic::suFile(errn::DatabaseNotFound, puntatore, puntatore);
+}
+
 Database apriFestivalCorrente(const Installazione &inst) {
     std::optional<QString> nome = festivalCorrente(inst);
-    if (!nome) throw ErroreBasic(errn::DatabaseNotFound);
+    if (!nome) throw erroreSenzaFestival(inst);
     // Database raises 3024 for a file that is not there and makes none.
     return Database(percorsoDatabaseFestival(inst, *nome));
 }
@@ -117,7 +126,10 @@ EsitoAggiunta aggiungiMembro(const Installazione &inst, const QString &stem) {
         dati.Update();
     } else {
         for (; !membri.Eof(); membri.MoveNext())
-            if (membri.campo(QStringLiteral("NomeFile")).toString() == stem) return EsitoAggiunta::GiaPresente;
+            // File names match without regard to case: the same stem in other letters names the
+            // same files, and a member counted twice would count its players twice.
+            if (Trim(membri.campo(QStringLiteral("NomeFile")).toString()).compare(stem, Qt::CaseInsensitive) == 0)
+                return EsitoAggiunta::GiaPresente;
     }
     membri.AddNew();
     membri.setCampo(QStringLiteral("NomeFile"), stem);
@@ -150,7 +162,7 @@ QString dataMembro(const QString &campo) {
     return Format(d, QStringLiteral("dd-mmm-yy"));
 }
 
-RigaMembro rigaMembro(int n, const QString &stem, const std::optional<Record> &torneo) {
+RigaMembro rigaMembro(int n, const QString &stem, const std::optional<Record> &torneo, int fittizi) {
     RigaMembro riga;
     riga.apribile = FileDelTorneo::nomeTorneoValido(Trim(stem));
     riga.celle = QStringList{QString::number(n), stem};
@@ -163,7 +175,9 @@ RigaMembro rigaMembro(int n, const QString &stem, const std::optional<Record> &t
     const TipoTorneo &tipo = tipoTorneo(campo("TipoAccoppiamento"));
     riga.celle << dataMembro(r.get("DataInizio")) << dataMembro(r.get("DataFine")) << campo("Localita")
                << campo("Provincia") << campo("Denominazione") << tipo.descrizione << campo("TipoTabellaElo")
-               << campo("Arbitro") << campo("NumeroGiocatori") << campo("NumeroTurni")
+               << campo("Arbitro")
+               << (fittizi > 0 ? CStr(std::max(0, CInt(Val(campo("NumeroGiocatori"))) - fittizi)) : campo("NumeroGiocatori"))
+               << campo("NumeroTurni")
                << campo("TempoDiRiflessione") << campo("MediaElo") << campo("Vincitore");
     if (!tipo.icona.isEmpty()) riga.icona = QStringLiteral("ICONE\\") + tipo.icona;
     riga.striscia = campo("Denominazione");
@@ -180,6 +194,7 @@ std::optional<std::vector<RigaMembro>> righeMembriFestival(const Installazione &
     std::vector<RigaMembro> righe;
     for (const QString &m : membri) {
         std::optional<Record> letto;
+        int fittizi = 0;
         const QString stem = Trim(m);
         if (FileDelTorneo::nomeTorneoValido(stem)) {
             const FileDelTorneo file(inst, stem);
@@ -188,8 +203,13 @@ std::optional<std::vector<RigaMembro>> righeMembriFestival(const Installazione &
                 FileCasuale f = file.apriEsistente(FileDelTorneo::Tipo::Record, 512);
                 if (f.numeroRecord() >= 1) letto = f.leggiRecord(1, layoutRecordTorneo());
             }
+            if (letto && QFileInfo(file.giocatori()).isFile()) {
+                FileCasuale g = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
+                for (int i = 1; i <= g.numeroRecord(); ++i)
+                    if (giocatoreFittizio(g.leggiRecord(i, layoutRecordGiocatore()))) ++fittizi;
+            }
         }
-        righe.push_back(rigaMembro(static_cast<int>(righe.size()) + 1, m, letto));
+        righe.push_back(rigaMembro(static_cast<int>(righe.size()) + 1, m, letto, fittizi));
     }
     return righe;
 }

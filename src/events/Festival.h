@@ -7,13 +7,16 @@
 //
 // Every function re-reads the current event from the pointer file. Without a current event (no
 // pointer, a name that is not a valid file stem, or a database that is not there) the ones that open
-// the database raise 3024 and make nothing. Stems are compared exactly, letter case included: the
-// database compares text without regard to case, so the comparisons are made here.
+// the database raise 3024 and make nothing. A member is removed by its stem exactly, letter case
+// included (the database compares text without regard to case, so the comparisons are made here);
+// a stem is refused as a new member when a member's stem names the same files, in any letter case.
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
+
+#include "platform/Errore.h"
 
 namespace talmor {
 
@@ -32,7 +35,9 @@ QString percorsoDatabaseFestival(const Installazione &inst, const QString &nome)
 
 // The current event's name, from Basi\Ultimo.fst; missing when there is none.
 std::optional<QString> festivalCorrente(const Installazione &inst);
-// The current event's database, opened; 3024 when there is no current event.
+// The error when there is no current event: 3024 naming the pointer Basi\Ultimo.fst.
+ErroreBasic erroreSenzaFestival(const Installazione &inst);
+// The current event's database, opened; 3024 when there is no current event (erroreSenzaFestival).
 Database apriFestivalCorrente(const Installazione &inst);
 
 // Whether the database of the event `nome` exists (error 52 for an invalid name).
@@ -59,7 +64,8 @@ DatiFestival datiFestivalDaRecord(const Record &torneo, const QString &nomeCirco
 enum class EsitoAggiunta { Aggiunto, GiaPresente };
 // Adds the tournament `stem` to the current event's members (at the end). The first member (the table
 // empty) also appends the event's data row from record 1 of tornei\<stem>.dt3 (53 when missing); a
-// stem already listed exactly is GiaPresente and nothing is written. 3024 without an event, 52 for a
+// stem already listed, in any letter case and without the blanks around it, is GiaPresente and
+// nothing is written. 3024 without an event, 52 for a
 // stem that is not a valid tournament stem.
 EsitoAggiunta aggiungiMembro(const Installazione &inst, const QString &stem);
 // Deletes every member row whose NomeFile is exactly `voce`; returns how many. 3024 without an event.
@@ -76,7 +82,9 @@ struct RigaMembro {
     bool apribile = false;
 };
 // The grid cells of member number `n` (from 1) with stem `stem` from its record (none: missing).
-RigaMembro rigaMembro(int n, const QString &stem, const std::optional<Record> &torneo);
+// `fittizi` forfeit dummies of its player file are taken off the record's NumeroGiocatori ("Part."),
+// which is shown as stored when there are none.
+RigaMembro rigaMembro(int n, const QString &stem, const std::optional<Record> &torneo, int fittizi = 0);
 // Every member of the current event, in member order, each read from its record (only existing files
 // are opened; nothing is made). Missing when there is no current event.
 std::optional<std::vector<RigaMembro>> righeMembriFestival(const Installazione &inst);

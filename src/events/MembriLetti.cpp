@@ -23,7 +23,10 @@ std::vector<MembroLetto> leggiMembriFestival(const Installazione &inst, bool gio
         FileCasuale g = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
         const int n = g.numeroRecord();
         m.giocatori.reserve(n);
-        for (int i = 1; i <= n; ++i) m.giocatori.push_back(g.leggiRecord(i, layoutRecordGiocatore()));
+        for (int i = 1; i <= n; ++i) {
+            Record r = g.leggiRecord(i, layoutRecordGiocatore());
+            if (!giocatoreFittizio(r)) m.giocatori.push_back(std::move(r));
+        }
         g.chiudi();
         membri.push_back(std::move(m));
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The member tournaments of the current event as the event's reports read them: for each member in
-// member order, its stem as the member list holds it, record 1 of its tournament file and every
-// record of its player file (record 1 to the file's length divided by 512). Files are opened only
-// to be read, through the tournament's door, and closed before the next member.
+// member order, its stem as the member list holds it, record 1 of its tournament file and the
+// records of its player file (record 1 to the file's length divided by 512) but the forfeit dummies
+// (giocatoreFittizio), which are no participants. Files are opened only to be read, through the
+// tournament's door, and closed before the next member.
 #include <QString>
 
 #include <vector>
@@ -16,7 +17,7 @@ class Installazione;
 struct MembroLetto {
     QString nomeFile;  // as the member list holds it
     Record torneo;
-    std::vector<Record> giocatori;
+    std::vector<Record> giocatori;  // without the forfeit dummies
 };
 
 // 3024 without a current event; 52 for a stem that cannot name a tournament, 53 for a missing file.

@@ -63,26 +63,44 @@ std::optional<Messaggio> leggiFestivalOndrel(const QString &percorso, FestivalLe
     const QString base = percorso.left(percorso.size() - 2);
     const QString nomeBase = base.mid(cartellaDelPercorso(base).size());
 
+    const QString percorsoCfg = fileAccanto(percorso, nomeBase + QStringLiteral(".cfg"));
     QByteArray cfg;
     try {
-        cfg = leggiFileIntero(fileAccanto(percorso, nomeBase + QStringLiteral(".cfg")));
+        cfg = leggiFileIntero(percorsoCfg);
     } catch (const ErroreBasic &) {
         return Messaggio{QStringLiteral("Non trovato file da convertire")};
     }
+    // The configuration is five lines, a group each: its title and its rounds in digits. A file cut
+    // short or holding anything else is no configuration.
+    const QStringList vociCfg = vociOndrel(cfg);
+    for (int k = 0; k < 5; ++k) {
+        if (vociCfg.size() < 2 * k + 2)
+            throw ErroreInRiga(errn::InputPastEnd, percorsoCfg, k + 1, QStringLiteral("configurazione incompleta"));
+        const QString turni = vociCfg[2 * k + 1].trimmed();
+        if (turni.isEmpty() || !std::all_of(turni.begin(), turni.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            throw ErroreInRiga(errn::TypeMismatch, percorsoCfg, k + 1,
+                               QStringLiteral("numero dei turni non valido ('%1')").arg(vociCfg[2 * k + 1]));
+    }
     const int g = lettera.unicode() - u'A' + 1;
-    letto.titoloGruppo = vociOndrel(cfg).value(2 * g - 2);
+    letto.titoloGruppo = vociCfg.value(2 * g - 2);
 
-    const QByteArray testo = leggiFileIntero(fileAccanto(percorso, percorso.mid(cartellaDelPercorso(percorso).size())));
+    const QString percorsoGruppo = fileAccanto(percorso, percorso.mid(cartellaDelPercorso(percorso).size()));
+    const QByteArray testo = leggiFileIntero(percorsoGruppo);
     const QStringList voci = vociOndrel(testo);
     if (Val(voci.value(1)) > kMassimoTurni || Val(voci.value(2)) > kMassimoTurni) return messaggioTroppiTurni();
+    const bool conGiocatori = std::any_of(voci.begin() + std::min<qsizetype>(4, voci.size()), voci.end(),
+                                          [](const QString &v) { return !v.trimmed().isEmpty(); });
+    numeroGiocatoriSorgente(voci.value(3), Val(voci.value(3)) == 0 && conGiocatori, percorsoGruppo, 1);
     if (oltreLimiti(int(std::max(Val(voci.value(3)), 0.0)))) return messaggioTroppiGiocatori();
     letto.gruppo = leggiGruppoOndrel(testo);
     GruppoOndrel &gr = letto.gruppo;
     const int n = int(gr.giocatori.size());
     const int attese = 4 + (gr.turnoInCorso > 0 ? 2 * scacchiereOndrel(n) : 0) + n;
-    if (voci.size() < attese) throw ErroreBasic(62);
+    // The header's four items stand on line 1, every later item on a line of its own.
+    const auto riga = [](qsizetype voce) { return std::max(1, int(voce) - 2); };
+    if (voci.size() < attese) throw ErroreInRiga(errn::InputPastEnd, percorsoGruppo, riga(voci.size()));
     for (int i = attese - n; i < attese; ++i)
-        if (voci[i].size() < 30 + 5 * gr.turnoInCorso) throw ErroreBasic(62);
+        if (voci[i].size() < 30 + 5 * gr.turnoInCorso) throw ErroreInRiga(errn::InputPastEnd, percorsoGruppo, riga(i));
     for (const GiocatoreOndrel &p : gr.giocatori)
         for (int r = 0; r < gr.turnoInCorso; ++r)
             if (Val(p.avversari.mid(3 * r, 3)) > kMassimoGiocatoriOndrel) return messaggioTroppiGiocatori();

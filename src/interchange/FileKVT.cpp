@@ -8,6 +8,7 @@
 #include "core/Stato.h"
 #include "core/RecordTorneo.h"
 #include "interchange/FileDt2.h"
+#include "interchange/Sorgenti.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 #include "platform/FileTesto.h"
@@ -151,10 +152,16 @@ TorneoKVT leggiFileKVT(const QString &percorso) {
     TorneoKVT t;
     const QString testa = f.leggiRiga();
     t.Titolo1 = Left(testa, 30);
-    t.NumeroGiocatori = CInt(Val(Mid(testa, 61, 3)));
     t.NumeroTurni = CInt(Val(Mid(testa, 64, 2)));
     t.TurnoInCorso = CInt(Val(Mid(testa, 66, 2)));
     f.leggiRiga();
+    const QString conteggio = Mid(testa, 61, 3);
+    const auto altreRighe = [&f] {
+        while (!f.eof())
+            if (!f.leggiRiga().trimmed().isEmpty()) return true;
+        return false;
+    };
+    t.NumeroGiocatori = numeroGiocatoriSorgente(conteggio, Val(conteggio) == 0 && altreRighe(), percorso, 1);
     QStringList righe;
     for (int n = 1; n <= t.NumeroGiocatori; ++n) righe << f.leggiRiga();
     f.chiudi();

@@ -213,11 +213,19 @@ void esportaZIRT(const Installazione &inst, const Stato &s, const QString &base)
 }
 
 TorneoZIRT leggiTorneoDaImportareZIRT(const QString &percorsoTor) {
-    // The limits are checked on the head before the players are read.
+    // The count and the limits are checked on the head before the players are read. With no players
+    // the file holds, after the titles, only the pairs, the archive id and the mode line.
     {
         FileTestoLettura f(percorsoTor);
         QStringList testa;
         for (int i = 0; i < 4; ++i) testa << f.leggiRiga();
+        const auto altreRighe = [&f, &testa] {
+            for (int i = 4; i < 9 && !f.eof(); ++i) f.leggiRiga();
+            int righe = 0;
+            while (!f.eof()) righe += !f.leggiRiga().trimmed().isEmpty();
+            return righe > 2 * std::max<int>(0, CInt(Val(testa[3]))) + 2;
+        };
+        numeroGiocatoriSorgente(testa[2], Val(testa[2]) == 0 && altreRighe(), percorsoTor, 3);
         controllaLimiti(CInt(Val(testa[2])), CInt(Val(testa[3])));
     }
     return leggiFamigliaZIRT(percorsoTor, percorsoEloZIRT(percorsoTor));

@@ -45,7 +45,7 @@ QChar risultatoDaFSI(const QString &blocco) {
     const bool allaScacchiera = blocco.isEmpty() || blocco[0] != u'0';
     if (esito == u'1') return avversario && allaScacchiera ? QChar(u'1') : QChar(u'a');
     if (esito == u'2') return avversario && allaScacchiera ? QChar(u'0') : QChar(u'b');
-    if (esito == u'3') return QChar(0x00BD);
+    if (esito == u'3') return avversario ? QChar(0x00BD) : QChar(u'.');
     return esito;
 }
 
@@ -69,10 +69,22 @@ TorneoFSI leggiFormatoFSI(const QString &percorso) {
     FileTestoLettura f(percorso);
     TorneoFSI t;
     QStringList testa;
-    for (int i = 0; i < 7; ++i) testa << f.leggiVoce();
-    if (!numerico(testa[5])) throw ErroreBasic(13);
+    int rigaTurni = 0, rigaGiocatori = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 5) rigaTurni = f.riga();
+        if (i == 6) rigaGiocatori = f.riga();
+        testa << f.leggiVoce();
+    }
+    if (!numerico(testa[5]))
+        throw ErroreInRiga(errn::TypeMismatch, percorso, rigaTurni,
+                           QStringLiteral("numero dei turni non valido ('%1')").arg(testa[5]));
     t.turni = CInt(Val(testa[5]));
-    t.giocatori = std::max<int>(CInt(Val(testa[6])), 0);
+    const auto altreRighe = [&f] {
+        while (!f.eof())
+            if (!f.leggiRiga().trimmed().isEmpty()) return true;
+        return false;
+    };
+    t.giocatori = numeroGiocatoriSorgente(testa[6], Val(testa[6]) == 0 && altreRighe(), percorso, rigaGiocatori);
     Record &r = t.torneo;
     r.set("Denominazione", Trim(testa[0]));
     r.set("Titolo1", Trim(testa[0]));
@@ -81,8 +93,6 @@ TorneoFSI leggiFormatoFSI(const QString &percorso) {
     r.set("DataFine", dataDaFSI(Trim(testa[3])));
     r.set("Arbitro", Trim(testa[4]));
     r.set("NumeroTurni", Trim(testa[5]));
-    r.setCifre("TurnoInCorso", (long long)t.turni);
-    r.setCifre("TurnoAttivo", (long long)t.turni);
     r.set("NumeroGiocatori", Trim(testa[6]));
     r.set("NomeArchivioElo", QStringLiteral("giov_crl"));
     r.set("TipoAccoppiamento", QStringLiteral("S"));
@@ -114,8 +124,15 @@ TorneoFSI leggiFormatoFSI(const QString &percorso) {
         setInizioCampo(g, "Risultato", risultati);
         setInizioCampo(g, "SorteggioAvversario", avversari);
         t.giocatoriLetti.push_back(g);
+        for (int r = t.turni; r > t.turnoInCorso; --r)
+            if (const QString c = Mid(risultati, r, 1); c != QLatin1String(".") && c != QString(QChar(0))) {
+                t.turnoInCorso = r;
+                break;
+            }
     }
     f.chiudi();
+    r.setCifre("TurnoInCorso", (long long)t.turnoInCorso);
+    r.setCifre("TurnoAttivo", (long long)t.turnoInCorso);
     return t;
 }
 
@@ -134,8 +151,8 @@ void scriviFormatoFSI(const Installazione &inst, Stato &s, const TorneoFSI &t) {
     }
     s.NumeroGiocatori = intero16(t.giocatori);
     s.NumeroTurni = intero16(t.turni);
-    s.TurnoInCorso = s.NumeroTurni;
-    s.TurnoAttivo = s.NumeroTurni;
+    s.TurnoInCorso = intero16(t.turnoInCorso);
+    s.TurnoAttivo = s.TurnoInCorso;
     s.Titolo1 = t.torneo.get("Titolo1").trimmed();
     s.NomeArchivioElo = QStringLiteral("giov_crl");
     s.TipoAccoppiamento = QStringLiteral("S");

@@ -21,12 +21,14 @@ struct TorneoFSI {
     Record torneo;                  // record 1 of the tournament record file, built from zero bytes
     int turni = 0;                  // header item 6
     int giocatori = 0;              // header item 7
+    int turnoInCorso = 0;           // the last round in which some player has a game (also TurnoAttivo)
     std::vector<Record> giocatoriLetti;
     TorneoFSI();
 };
 
 // The stored result code of a round block (5 characters): "1" with an opponent "1", without "a";
-// "2" with an opponent "0", without "b"; "3" "½"; any other character itself. A block whose flag is
+// "2" with an opponent "0", without "b"; "3" with an opponent "½", without "." (a round not played:
+// the transmission file writes "00003" for it); any other character itself. A block whose flag is
 // "0" (not played at the board) with an opponent gives "a" for "1" and "b" for "2".
 QChar risultatoDaFSI(const QString &blocco);
 
@@ -39,7 +41,9 @@ QString dataNascitaDaFSI(const QString &data);
 QString dataDaFSI(const QString &data);
 
 // Reads the whole file at `percorso` (a real path): 53 when missing, 13 when header item 6 is not a
-// number, 62 when it holds fewer player items than announced.
+// number or item 7 not digits (or 0 while player lines follow), 62 when it holds fewer player items
+// than announced; all three with the file and line (ErroreInRiga). The current round is the last
+// round in which some player's result is not "." (0 when none is).
 TorneoFSI leggiFormatoFSI(const QString &percorso);
 
 // Writes record 1 of the tournament record file whole and the player file, then sets the state to

@@ -8,6 +8,7 @@
 
 #include "core/FileDelTorneo.h"
 #include "core/Stato.h"
+#include "platform/Basic.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 
@@ -106,6 +107,15 @@ Messaggio messaggioTroppiTurni() {
             Pulsanti::OK, Icona::Critica, 1, kTitoloConversione};
 }
 
+Messaggio messaggioSorgenteDanneggiata(const Installazione &inst, const ErroreInRiga &e) {
+    QString dove = QStringLiteral("File ") + percorsoRelativo(e.percorso(), inst.cartella());
+    if (e.riga() > 0) dove += QStringLiteral(", riga ") + QString::number(e.riga());
+    if (!e.dettaglio().isEmpty()) dove += QStringLiteral(": ") + e.dettaglio();
+    return {QStringLiteral("Attenzione - Errore n. ") + basic::Str(e.numero()) + QLatin1Char('\n') + dove +
+                QLatin1Char('\n') + kNonSiPuoProseguire,
+            Pulsanti::OK, Icona::Critica, 1, QString()};
+}
+
 Messaggio domandaSostituzione(Icona icona) {
     return {QStringLiteral("Nome file già presente in archivio") + QLatin1Char('\n') + QStringLiteral("Sostituisco?"),
             Pulsanti::YesNo, icona, 2, kTitoloConversione};
@@ -150,7 +160,13 @@ EsitoImportazione importaTorneo(Ui &ui, const Installazione &inst, Stato &stato,
     }
 
     // The whole source is read before anything is deleted.
-    if (std::optional<Messaggio> rifiuto = passi.leggi(*sorgente)) {
+    std::optional<Messaggio> rifiuto;
+    try {
+        rifiuto = passi.leggi(*sorgente);
+    } catch (const ErroreInRiga &e) {
+        rifiuto = messaggioSorgenteDanneggiata(inst, e);
+    }
+    if (rifiuto) {
         ui.msgBox(*rifiuto);
         return EsitoImportazione::Annullato;
     }

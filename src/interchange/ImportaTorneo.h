@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/FileTesto.h"
 #include "platform/Ui.h"
 
 namespace talmor {
@@ -87,6 +88,13 @@ QString tipoDaCodice(long long codice);
 Messaggio messaggioTroppiGiocatori();
 Messaggio messaggioTroppiTurni();
 
+// The report of a source that stops the import where its reader found it damaged: the standard
+// error text with, between its two lines, "File " and the file's path (relative to the installation
+// folder, "\" between folders, when the file lies in it; as chosen otherwise), ", riga " and the line
+// when it is known, and ": " and what is wrong there when the reader says it:
+// "Attenzione - Errore n.  62\nFile txt\petunia\torneo.dat, riga 5\nNon si può proseguire".
+Messaggio messaggioSorgenteDanneggiata(const Installazione &inst, const ErroreInRiga &errore);
+
 // The question before the tournament of the new name is replaced: "Nome file già presente in
 // archivio", a line break, "Sostituisco?", Yes and No with No the default, title "Conversione dati".
 Messaggio domandaSostituzione(Icona icona);
@@ -97,8 +105,9 @@ void cancellaFileDelNome(const Installazione &inst, const QString &nome);
 struct PassiImportazione {
     Sorgente sorgente;
     RichiestaFile dialogoSorgente;  // initial folder as a real path, title, filter and index
-    // Reads the whole chosen source into memory (ErroreBasic when it cannot); returns a refusal to
-    // show, or nothing when the source can be imported. Touches no file and no state.
+    // Reads the whole chosen source into memory (ErroreBasic when it cannot; ErroreInRiga where it
+    // knows the file and line, which the frame reports by messaggioSorgenteDanneggiata); returns a
+    // refusal to show, or nothing when the source can be imported. Touches no file and no state.
     std::function<std::optional<Messaggio>(const QString &percorsoSorgente)> leggi;
     // Writes the new tournament from what `leggi` read and sets the state; NomeFile already names it.
     // `aggiornaAnagrafica` is true for a new tournament (no player file of that name) and for a Yes

@@ -12,6 +12,7 @@
 #include "interchange/Sorgenti.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
+#include "platform/FileTesto.h"
 #include "platform/FileCasuale.h"
 #include "platform/Testo.h"
 
@@ -52,9 +53,10 @@ Record recordDaOndrelOpen(const QByteArray &gio, int turni) {
 TorneoOndrelOpen leggiOndrelOpen(const QString &percorso, std::optional<Messaggio> &rifiuto) {
     const QString base = percorsoSenzaEstensione(percorso);
     const QString nome = base.mid(cartellaDelPercorso(base).size());
-    const QStringList testa = vociOndrel(leggiFileIntero(fileAccanto(base, nome + QStringLiteral(".dat"))));
-    const QByteArray gio = leggiFileIntero(fileAccanto(base, nome + QStringLiteral(".gio")));
-    if (testa.size() < 4) throw ErroreBasic(62);
+    const QString dat = fileAccanto(base, nome + QStringLiteral(".dat")), fileGio = fileAccanto(base, nome + QStringLiteral(".gio"));
+    const QStringList testa = vociOndrel(leggiFileIntero(dat));
+    const QByteArray gio = leggiFileIntero(fileGio);
+    if (testa.size() < 4) throw ErroreInRiga(errn::InputPastEnd, dat, 1);
     TorneoOndrelOpen t;
     t.titolo = testa[0];
     t.turnoInCorso = CInt(Val(testa[1]));
@@ -65,7 +67,8 @@ TorneoOndrelOpen leggiOndrelOpen(const QString &percorso, std::optional<Messaggi
         rifiuto = messaggioTroppiTurni();
         return t;
     }
-    if (gio.size() < qsizetype(giocatori) * kRecordGio) throw ErroreBasic(62);
+    // The player file is records of bytes, not lines: the error names the file alone.
+    if (gio.size() < qsizetype(giocatori) * kRecordGio) throw ErroreInRiga(errn::InputPastEnd, fileGio, 0);
     for (int n = 0; n < giocatori; ++n)
         t.giocatori.push_back(recordDaOndrelOpen(gio.mid(qsizetype(n) * kRecordGio, kRecordGio), std::max(t.turni, 0)));
     return t;

@@ -5,11 +5,26 @@
 #include <algorithm>
 
 #include "platform/Errore.h"
+#include "platform/FileTesto.h"
 #include "platform/Percorsi.h"
 #include "platform/Record.h"
 #include "platform/Testo.h"
 
 namespace talmor {
+
+int numeroGiocatoriSorgente(const QString &campo, bool conGiocatori, const QString &percorso, int riga) {
+    const QString cifre = campo.trimmed();
+    const bool soloCifre = !cifre.isEmpty() && cifre.size() <= 4 &&
+                           std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int n = soloCifre ? cifre.toInt() : 0;
+    if (!soloCifre || (n == 0 && conGiocatori)) {
+        QString mostrato = campo;
+        mostrato.replace(QChar(0), u' ');
+        throw ErroreInRiga(errn::TypeMismatch, percorso, riga,
+                           QStringLiteral("numero dei giocatori non valido ('%1')").arg(mostrato));
+    }
+    return n;
+}
 
 QString cartellaDelPercorso(const QString &percorso) {
     const qsizetype i = std::max(percorso.lastIndexOf(u'\\'), percorso.lastIndexOf(u'/'));

@@ -63,15 +63,32 @@ TorneoPetunia leggiSwissPetunia(const QString &percorso, std::optional<Messaggio
         rifiuto = messaggioTroppiGiocatori();
         return t;
     }
-    for (int n = 0; n < t.giocatori; ++n) t.giocatoriLetti.push_back(recordDaPetunia(f.leggiRiga(), t.turni));
+    // Every player number the files name must be one of the players: a number past them would name a
+    // record that the tournament does not have.
+    const auto controlla = [&t](const FileTestoLettura &file, int riga, int numero, const char *cosa) {
+        if (numero > t.giocatori)
+            throw ErroreInRiga(errn::SubscriptOutOfRange, file.percorso(), riga,
+                               QStringLiteral("%1 %2 oltre i %3 giocatori").arg(QLatin1String(cosa)).arg(numero).arg(t.giocatori));
+    };
+    for (int n = 0; n < t.giocatori; ++n) {
+        const int riga = f.riga();
+        const Record g = recordDaPetunia(f.leggiRiga(), t.turni);
+        for (int r = 1; r <= t.turni; ++r)
+            controlla(f, riga, CInt(Val(Mid(g.get("SorteggioAvversario"), 3 * r - 2, 3))), "avversario");
+        t.giocatoriLetti.push_back(g);
+    }
     t.titolo = Left(f.leggiRiga(), 30);
     f.chiudi();
 
     FileTestoLettura pai(fileAccanto(percorso, QStringLiteral("zwitsers.pai")));
     for (int i = 0; i < 4; ++i) pai.leggiVoce();
     for (int b = 0; b < t.giocatori / 2; ++b) {
+        const int numeroRiga = pai.riga();
         const QString riga = pai.leggiRiga();
-        t.scacchiere.push_back(Scacchiera{CInt(Val(Mid(riga, 12, 3))), CInt(Val(Mid(riga, 18, 3)))});
+        const Scacchiera s{CInt(Val(Mid(riga, 12, 3))), CInt(Val(Mid(riga, 18, 3)))};
+        controlla(pai, numeroRiga, s.bianco, "giocatore");
+        controlla(pai, numeroRiga, s.nero, "giocatore");
+        t.scacchiere.push_back(s);
     }
     pai.chiudi();
     return t;

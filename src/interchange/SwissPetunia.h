@@ -35,8 +35,9 @@ struct TorneoPetunia {
 Record recordDaPetunia(const QString &riga, int turni);
 
 // Reads the tournament file at `percorso` (a real path) and zwitsers.pai beside it (its name matched
-// without regard to case): 53 when either is missing, 62 when either ends early. Sets `rifiuto` for
-// more than 105 boards and reads no player then.
+// without regard to case): 53 when either is missing, 62 when either ends early, 9 for an opponent
+// or a board's player past the players (these with the file and line, ErroreInRiga). Sets `rifiuto`
+// for more than 105 boards and reads no player then.
 TorneoPetunia leggiSwissPetunia(const QString &percorso, std::optional<Messaggio> &rifiuto);
 
 // Writes the player file, record 1 of the tournament record file (built from zero bytes: Titolo1, the

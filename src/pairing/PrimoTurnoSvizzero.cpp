@@ -1,5 +1,10 @@
 #include "pairing/PrimoTurnoSvizzero.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "core/FileDelTorneo.h"
 #include "core/Stato.h"
 #include "pairing/TurnoItaliana.h"
 #include "pairing/Sorteggi.h"
@@ -34,10 +39,15 @@ int coloreDaRisposta(Risposta risposta, const QDateTime &adesso) {
     return adesso.time().second() % 2;
 }
 
-std::vector<Scacchiera> primoTurnoSvizzero(int giocatori, int colore) {
+std::vector<Scacchiera> primoTurnoSvizzero(int giocatori, int colore, int fittizio) {
+    std::vector<int> campo;
+    for (int i = 1; i <= giocatori; ++i)
+        if (i != fittizio) campo.push_back(i);
+    const int meta = int(campo.size()) / 2;
     std::vector<Scacchiera> s;
-    const int meta = giocatori / 2;
-    for (int b = 1; b <= meta; ++b) s.push_back(scacchiera(b, b, b + meta, colore));
+    for (int b = 1; b <= meta; ++b)
+        s.push_back(scacchiera(b, campo[std::size_t(b - 1)], campo[std::size_t(b - 1 + meta)], colore));
+    if (campo.size() % 2 != 0 && fittizio > 0) s.push_back({campo.back(), fittizio});
     return s;
 }
 
@@ -51,8 +61,22 @@ std::vector<Scacchiera> primoTurnoAccelerato(int giocatori, int colore) {
     return s;
 }
 
+int giocatoreFittizio(const Installazione &inst, const Stato &stato) {
+    const int n = stato.NumeroGiocatori;
+    if (n % 2 != 0 || !QFileInfo::exists(FileDelTorneo::corrente(inst, stato).giocatori())) return 0;
+    FileGiocatori file(inst, stato.NomeFile);
+    const int registrati = std::min(n, file.numeroGiocatori());
+    int fittizio = 0;
+    for (int i = 1; i <= registrati; ++i)
+        if (nomeFittizio(file.leggi(i).get("CognomeNome"))) {
+            if (fittizio) return 0;
+            fittizio = i;
+        }
+    return fittizio;
+}
+
 void scriviPrimoTurnoSvizzero(const Installazione &inst, const Stato &stato, int colore) {
-    scriviScacchiere(inst, stato, primoTurnoSvizzero(stato.NumeroGiocatori, colore));
+    scriviScacchiere(inst, stato, primoTurnoSvizzero(stato.NumeroGiocatori, colore, giocatoreFittizio(inst, stato)));
 }
 
 void scriviPrimoTurnoAccelerato(const Installazione &inst, const Stato &stato, int colore) {

@@ -24,15 +24,24 @@ Messaggio domandaColorePrimoTurno();
 int coloreDaRisposta(Risposta risposta, const QDateTime &adesso);
 
 // First Swiss round of N players (N even): board b pairs player b with player b + N/2; the smaller
-// number has White when c + b is even.
-std::vector<Scacchiera> primoTurnoSvizzero(int giocatori, int colore);
+// number has White when c + b is even. When `fittizio` names the dummy of an odd field (a pairing
+// number from 1 to N; 0 for none), the N - 1 others in pairing-number order are the field: the
+// lowest-ranked has the bye and plays the dummy, with White, on the last board; the rest pair their
+// upper half with their lower half as above (19 players: 1-10 ... 9-18, then 19 and the dummy).
+std::vector<Scacchiera> primoTurnoSvizzero(int giocatori, int colore, int fittizio = 0);
 // First accelerated Swiss round of N players (N even), k = N div 4: the top group 1 .. 2k and the
 // bottom group 2k + 1 .. N each pair their first half with their second half in order, the top
 // group's boards first; the smaller number has White when c + b is even.
 std::vector<Scacchiera> primoTurnoAccelerato(int giocatori, int colore);
 
+// The dummy of an odd field among players 1 to NumeroGiocatori of the player file: the pairing
+// number of the one record named as a dummy (nomeFittizio) when NumeroGiocatori is even; 0 when
+// there is none, or more than one, and when the player file is missing.
+int giocatoreFittizio(const Installazione &inst, const Stato &stato);
+
 // Write the first round of NumeroGiocatori players into the round file of round TurnoInCorso + 1,
-// White then Black, one pairing number a line in plain digits.
+// White then Black, one pairing number a line in plain digits; the Swiss round with the player
+// file's dummy (giocatoreFittizio) as the dummy of an odd field.
 void scriviPrimoTurnoSvizzero(const Installazione &inst, const Stato &stato, int colore);
 void scriviPrimoTurnoAccelerato(const Installazione &inst, const Stato &stato, int colore);
 

@@ -31,6 +31,11 @@ Record recordForfaitSorteggio(ChiaveSorteggio chiave) {
     return r;
 }
 
+bool nomeFittizio(const QString &cognomeNome) {
+    const QString nome = cognomeNome.trimmed();
+    return nome == QLatin1String("ZZ - FORFAIT") || nome == QLatin1String("ZZ FORFAIT");
+}
+
 double chiaveSorteggio(const Record &g, ChiaveSorteggio chiave) {
     const double elo = g.val("EloCorrente");
     if (chiave == ChiaveSorteggio::EloPrincipale) return elo;

@@ -24,6 +24,11 @@ enum class ChiaveSorteggio { EloPrincipale, EloPrincipaleESecondario };
 // rating gives province ".." and no category. Every other field is never written.
 Record recordForfaitSorteggio(ChiaveSorteggio chiave);
 
+// Whether a player name is that of a dummy added to make an odd field even: "ZZ - FORFAIT" of the
+// draws by rating or "ZZ FORFAIT" of the late entries, blanks around it ignored. The dummy is not a
+// player of a Swiss round: the one paired with it has the bye.
+bool nomeFittizio(const QString &cognomeNome);
+
 // The last line of every refusal of an odd field: the way out, a draw that adds that dummy.
 inline const QString kUscitaCampoDispari =
     QStringLiteral("Eseguire un sorteggio (Sorteggi), che aggiunge il giocatore fittizio \"ZZ - FORFAIT\".");

@@ -164,7 +164,8 @@ qint64 Database::esegui(const QString &sql, const QVariantList &parametri) {
             return 0;
         }
         case jet::SqlTradotto::Genere::EliminaTabella: {
-            if (!esisteTabella(t.tabella)) throw ErroreBasic(errn::TableNotFound, t.tabella);
+            if (!esisteTabella(t.tabella))
+                throw ErroreBasic::suDatabase(errn::TableNotFound, t.tabella, c_->percorso(), t.tabella);
             Punto p(*c_);
             {
                 Istruzione i(*c_, t.sql);
@@ -540,7 +541,7 @@ Recordset::Recordset(const Database &db, const QString &sorgente, const QVariant
     if (!select.match(s).hasMatch()) {
         const QString nome = s.startsWith(u'[') && s.endsWith(u']') ? s.mid(1, s.size() - 2) : s;
         const InfoTabella *t = d.c->tabella(nome);
-        if (!t) throw ErroreBasic(errn::InputTableNotFound, nome);
+        if (!t) throw ErroreBasic::suDatabase(errn::InputTableNotFound, nome, d.c->percorso(), nome);
         d.info = *t;
         const QString q = jet::identificatore(t->nome);
         sqlIds = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(q);
@@ -676,7 +677,7 @@ int Recordset::indiceCampo(const QString &nome) const {
 
 QVariant Recordset::campo(const QString &nome) const {
     const int i = indiceCampo(nome);
-    if (i < 0) throw ErroreBasic(errn::ItemNotFound, nome);
+    if (i < 0) throw ErroreBasic::suDatabase(errn::ItemNotFound, nome, d_->c->percorso(), d_->info.nome);
     return campo(i);
 }
 

@@ -438,8 +438,8 @@ void configuraSQLite() {
 std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuovo) {
     configuraSQLite();
     const QFileInfo fi(percorso);
-    if (nuovo && fi.exists()) throw ErroreBasic(errn::DatabaseExists, percorso);
-    if (!nuovo && !fi.isFile()) throw ErroreBasic(errn::DatabaseNotFound, percorso);
+    if (nuovo && fi.exists()) throw ErroreBasic::suDatabase(errn::DatabaseExists, percorso, percorso);
+    if (!nuovo && !fi.isFile()) throw ErroreBasic::suDatabase(errn::DatabaseNotFound, percorso, percorso);
     std::lock_guard<std::recursive_mutex> g(registroMutex);
     if (!nuovo) {
         const QString canonico = fi.canonicalFilePath();
@@ -465,8 +465,9 @@ std::shared_ptr<Connessione> Connessione::apri(const QString &percorso, bool nuo
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
-        throw ErroreBasic(nuovo ? errn::PathNotFound : errn::CannotOpenDatabase,
-                          percorso + QStringLiteral(": ") + msg);
+        const QString descrizione = percorso + QStringLiteral(": ") + msg;
+        if (nuovo) throw ErroreBasic::suFile(errn::PathNotFound, descrizione, percorso);
+        throw ErroreBasic::suDatabase(errn::CannotOpenDatabase, descrizione, percorso);
     }
     std::shared_ptr<Connessione> c(new Connessione(QFileInfo(percorso).canonicalFilePath()));
     c->db_ = db;
@@ -528,21 +529,26 @@ void Connessione::errore(const QString &sql) const {
     const int ext = sqlite3_extended_errcode(db_);
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
     const QString descr = sql.isEmpty() ? msg : msg + QStringLiteral(" [") + sql + u']';
+    // Every error of the engine names the database; a missing table names the table as well.
+    auto su = [this](int numero, const QString &descrizione, const QString &tabella = {}) {
+        return ErroreBasic::suDatabase(numero, descrizione, percorso_, tabella);
+    };
     int n = errn::DatabaseError;
+    QString tabella;
     switch (ext) {
         case SQLITE_CONSTRAINT_CHECK: {
             const QString prefisso = QStringLiteral("CHECK constraint failed: lunghezza_");
-            if (msg.startsWith(prefisso)) throw ErroreBasic(errn::FieldTooSmall, msg.mid(prefisso.size()));
-            throw ErroreBasic(errn::ValidationRule, descr);
+            if (msg.startsWith(prefisso)) throw su(errn::FieldTooSmall, msg.mid(prefisso.size()));
+            throw su(errn::ValidationRule, descr);
         }
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
         case SQLITE_CONSTRAINT_ROWID:
-            throw ErroreBasic(errn::DuplicateKey, descr);
+            throw su(errn::DuplicateKey, descr);
         case SQLITE_CONSTRAINT_NOTNULL:
-            throw ErroreBasic(errn::NullNotAllowed, descr);
+            throw su(errn::NullNotAllowed, descr);
         case SQLITE_CONSTRAINT_DATATYPE:
-            throw ErroreBasic(errn::TypeMismatchCriteria, descr);
+            throw su(errn::TypeMismatchCriteria, descr);
         default:
             break;
     }
@@ -565,8 +571,11 @@ void Connessione::errore(const QString &sql) const {
             n = errn::TooFewParameters;
             break;
         case SQLITE_ERROR:
-            if (msg.startsWith(QLatin1String("no such table")))
+            if (msg.startsWith(QLatin1String("no such table"))) {
                 n = errn::InputTableNotFound;
+                tabella = msg.mid(msg.indexOf(u':') + 1).trimmed();
+                if (const int punto = tabella.lastIndexOf(u'.'); punto >= 0) tabella = tabella.mid(punto + 1);
+            }
             else if (msg.startsWith(QLatin1String("no such column")))
                 n = errn::TooFewParameters;
             else if (msg.startsWith(QLatin1String("table")) && msg.endsWith(QLatin1String("already exists")))
@@ -579,7 +588,7 @@ void Connessione::errore(const QString &sql) const {
         default:
             break;
     }
-    throw ErroreBasic(n, descr);
+    throw su(n, descr, tabella);
 }
 
 std::shared_ptr<const jet::SqlTradotto> Connessione::traduzione(const QString &jetSql) {

@@ -65,18 +65,39 @@ constexpr int TypeMismatchCriteria = 3464;   // database: a value of the wrong k
 // naming no control, a closed file used) are std::logic_error, never ErroreBasic: a command handler
 // reports them as errn::InternalError with the detail on the error output, so that they are not
 // taken for a disk or data error.
+//
+// An error about a file, a folder or a database carries what it is about: the absolute path, and
+// for a database the table when the error concerns one. The standard report names it (below).
 class ErroreBasic : public std::runtime_error {
 public:
+    enum class Oggetto { Nessuno, File, Database };
+
     ErroreBasic(int numero, const QString &descrizione = {});
+    // An error about the file (or the folder of the file) at `percorso`; `riga` (from 1) the line
+    // of a text file the error is in, 0 when none.
+    static ErroreBasic suFile(int numero, const QString &descrizione, const QString &percorso, int riga = 0);
+    // An error about the database at `percorso`, and its table `tabella` when not empty.
+    static ErroreBasic suDatabase(int numero, const QString &descrizione, const QString &percorso,
+                                  const QString &tabella = {});
+
     int numero() const { return numero_; }
     QString descrizione() const { return descrizione_; }
+    Oggetto oggetto() const { return oggetto_; }
+    const QString &percorso() const { return percorso_; }
+    const QString &tabella() const { return tabella_; }
+    int riga() const { return riga_; }
 
 private:
     int numero_;
     QString descrizione_;
+    Oggetto oggetto_ = Oggetto::Nessuno;
+    QString percorso_;
+    QString tabella_;
+    int riga_ = 0;
 };
 
-// The errors of file operations: the number and a description naming the file.
+// The errors of file operations: the number and a description naming the file; the error carries
+// the file's path (ErroreBasic::suFile).
 namespace erroriFile {
 [[noreturn]] void errore(int numero, const char *testo, const QString &percorso);
 // Error 76 when the folder of `percorso` does not exist.
@@ -86,5 +107,23 @@ void richiediCartella(const QString &percorso);
 // "Attenzione - Errore n. " + the number in the signed-number form + line break +
 // "Non si può proseguire": the text of the standard report of an unexpected error.
 QString testoErroreStandard(int numero);
+
+// The same report for an error that names its file or database: the number's line, then a line
+// saying what is wrong with the path relative to `cartellaInstallazione` in the program's spelling
+// ("Challenges\GP.ch2"; a path outside the installation folder as it is), then
+// "Non si può proseguire":
+//   53  "Manca il file " + path                 76  "Manca la cartella " + the file's folder
+//   62  "Il file " + path + " è incompleto"     3024 "Manca il database " + path
+//   3343 "Il file " + path + " non è un database"
+//   3078 (with a table) "Manca la tabella " + table + " nel database " + path
+//   6 with a line: "Numero fuori dai limiti nel file " + path + ", riga " + line
+//   any other number: "File " + path (+ ", riga " + line), or "Database " + path (+ ", tabella " +
+//   table).
+// An error that names nothing gives testoErroreStandard(numero).
+QString testoErroreStandard(const ErroreBasic &e, const QString &cartellaInstallazione);
+// The middle line alone; empty for an error that names nothing.
+QString rigaOggettoErrore(const ErroreBasic &e, const QString &cartellaInstallazione);
+// A path under the installation folder as the program spells it: relative, "\" between components.
+QString percorsoRelativo(const QString &percorso, const QString &cartellaInstallazione);
 
 }  // namespace talmor

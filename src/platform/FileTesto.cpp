@@ -19,6 +19,14 @@ constexpr qint64 blocco = 1 << 16;
 
 }  // namespace
 
+ErroreInRiga::ErroreInRiga(int numero, const QString &percorso, int riga, const QString &dettaglio)
+    : ErroreBasic(ErroreBasic::suFile(
+          numero,
+          percorso + (riga > 0 ? QStringLiteral(", riga ") + QString::number(riga) : QString()) +
+              (dettaglio.isEmpty() ? QString() : QStringLiteral(": ") + dettaglio),
+          percorso, riga)),
+      dettaglio_(dettaglio) {}
+
 FileTestoLettura::FileTestoLettura(const QString &percorso)
     : percorso_(percorso), file_(std::make_unique<QFile>(percorso)) {
     richiediCartella(percorso);
@@ -52,7 +60,10 @@ int FileTestoLettura::guarda() {
 
 int FileTestoLettura::prendi() {
     const int c = guarda();
-    if (c >= 0) ++pos_;
+    if (c < 0) return c;
+    ++pos_;
+    // A line ends at LF, at CR LF (counted at its LF), and at a CR alone.
+    if (c == '\n' || (c == '\r' && guarda() != '\n')) ++lineeFinite_;
     return c;
 }
 
@@ -71,7 +82,7 @@ bool FileTestoLettura::eof() {
 }
 
 QString FileTestoLettura::leggiVoce() {
-    if (eof()) errore(errn::InputPastEnd, "Input oltre la fine del file", percorso_);
+    if (eof()) throw ErroreInRiga(errn::InputPastEnd, percorso_, riga());
     while (guarda() == ' ' || guarda() == '\t') prendi();
     QByteArray voce;
     if (guarda() == '"') {
@@ -107,7 +118,7 @@ QString FileTestoLettura::leggiVoce() {
 }
 
 QString FileTestoLettura::leggiRiga() {
-    if (eof()) errore(errn::InputPastEnd, "Input oltre la fine del file", percorso_);
+    if (eof()) throw ErroreInRiga(errn::InputPastEnd, percorso_, riga());
     QByteArray riga;
     for (int c = guarda(); c >= 0 && c != '\r' && c != '\n'; c = guarda()) riga.append(char(prendi()));
     saltaFineRiga();

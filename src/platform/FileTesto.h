@@ -9,9 +9,25 @@
 #include <QString>
 #include <memory>
 
+#include "platform/Errore.h"
+
 class QFile;
 
 namespace talmor {
+
+// An error that a reader of a text file knows the place of: an error about the file (its real path,
+// ErroreBasic::suFile) at the line, from 1 (0 when the file is not read by lines), with what is wrong
+// there in words when the reader says it. Raised by FileTestoLettura for input past the end (62), and
+// by readers that refuse what a line holds.
+class ErroreInRiga : public ErroreBasic {
+public:
+    ErroreInRiga(int numero, const QString &percorso, int riga, const QString &dettaglio = {});
+    // What is wrong there, in words (may be empty).
+    QString dettaglio() const { return dettaglio_; }
+
+private:
+    QString dettaglio_;
+};
 
 // Open ... For Input.
 class FileTestoLettura {
@@ -28,12 +44,16 @@ public:
     //   that follows is consumed (anything else before them is dropped).
     // - Any other item runs to the next comma or line end (CR LF, CR or LF), which is consumed;
     //   the item keeps its trailing blanks. An empty line, or nothing before a comma, is "".
-    // - Called at end of file: ErroreBasic(62).
+    // - Called at end of file: ErroreInRiga(62) with the file and the line that is missing.
     QString leggiVoce();
-    // Line Input #: the rest of the line without its end (CR LF, CR or LF); at end of file: 62.
+    // Line Input #: the rest of the line without its end (CR LF, CR or LF); at end of file:
+    // ErroreInRiga(62).
     QString leggiRiga();
     // EOF: no byte left to read.
     bool eof();
+    // The line, from 1, on which the next read begins: the line ends consumed so far plus one.
+    int riga() const { return lineeFinite_ + 1; }
+    const QString &percorso() const { return percorso_; }
     void chiudi();
 
 private:
@@ -45,6 +65,7 @@ private:
     std::unique_ptr<QFile> file_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
+    int lineeFinite_ = 0;
 };
 
 // Open ... For Output (a new or emptied file) or For Append.

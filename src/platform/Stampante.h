@@ -32,6 +32,12 @@ public:
     virtual QString nomeDispositivo() const = 0;
     // Selects the printer by name (empty: the system's current printer) for the next job.
     virtual void setDispositivo(const QString &nome) = 0;
+    // Sends the jobs, from the next one on, to the PDF file at `percorso` (a real path) in place of
+    // the printer, whatever printer setDispositivo names; empty: to the printer again.
+    virtual void setFilePdf(const QString &percorso) = 0;
+    virtual QString filePdf() const = 0;
+    // Whether the system has a printer to send jobs to.
+    virtual bool stampanteDisponibile() const = 0;
 
     // CurrentX / CurrentY in twips.
     virtual double currentX() const = 0;

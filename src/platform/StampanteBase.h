@@ -26,6 +26,8 @@ public:
     QString nomeDispositivo() const override { return nomeDispositivo_; }
     // Here only the name is kept; a back end that drives a real device selects it too.
     void setDispositivo(const QString &nome) override { nomeDispositivo_ = nome; }
+    void setFilePdf(const QString &percorso) override { filePdf_ = percorso; }
+    QString filePdf() const override { return filePdf_; }
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
@@ -70,6 +72,7 @@ private:
     void nuovoDocumento();  // the state a job starts from: page 1, line width 0, no underline, 0, 0
 
     QString nomeDispositivo_;
+    QString filePdf_;
     Orientamento orientamento_ = Orientamento::Verticale;
     QString fontNome_ = QStringLiteral("Arial");
     double fontDimensione_ = 10;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "platform/Errore.h"
 #include "platform/GridData.h"
 
 namespace talmor {
@@ -20,6 +21,7 @@ StampanteRegistrata::Operazione StampanteRegistrata::nuova(Tipo t) const {
 }
 
 void StampanteRegistrata::disegnaTesto(double x, double y, const QString &riga) {
+    if (guasta) throw ErroreBasic(errn::PrinterError, QStringLiteral("Impossibile avviare la stampa"));
     Operazione o = nuova(Tipo::Testo);
     o.x = x;
     o.y = y;

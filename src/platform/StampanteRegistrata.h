@@ -34,6 +34,12 @@ public:
         : StampanteBase(std::move(nome)) {}
 
     std::vector<Operazione> operazioni;
+    // A system without printers, for the tests of what the program offers then.
+    bool senzaStampanti = false;
+    // A printer that cannot start a job: every text is error 482 "Impossibile avviare la stampa", and
+    // nothing is kept.
+    bool guasta = false;
+    bool stampanteDisponibile() const override { return !senzaStampanti; }
 
 protected:
     void disegnaTesto(double x, double y, const QString &riga) override;

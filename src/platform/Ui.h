@@ -49,6 +49,9 @@ struct PosizioneTwips {
 struct SceltaStampante {
     int copie = 1;
     QString stampante;  // empty: the system's current printer
+    // The output "Stampa su file (PDF)": the real path of the PDF file the jobs go to in place of
+    // the printer; empty: the printer. Given to the dialog, it opens on that file.
+    QString filePdf;
 };
 
 class Ui {

@@ -44,6 +44,12 @@ QString provinciaOFederazione(const Record &g) {
     return nazione;
 }
 
+// A field never written reads as NUL bytes: the file holds blanks in their place.
+QString senzaByteNulli(QString testo) {
+    testo.replace(QChar(0), QLatin1Char(' '));
+    return testo;
+}
+
 // Field 15, round r: played flag and opponent (or "0000"), then the result digit.
 QString turno(const QString &risultati, const QString &avversari, int r) {
     const QString codice = Mid(risultati, r, 1);
@@ -101,12 +107,14 @@ QString campiFIDETrasmissione(const GridData &g, bool nessunGiocatoreFIDE, int g
 }
 
 QStringList intestazioneTrasmissioneFSI(const Record &t) {
-    return {Trim(t.get("Denominazione")),
-            Trim(t.get("Localita")),
-            data(t.get("DataInizio")) + u',' + data(t.get("DataFine")),
-            Trim(t.get("Arbitro")),
-            Trim(t.get("NumeroTurni")),
-            Trim(t.get("NumeroGiocatori"))};
+    QStringList righe{Trim(t.get("Denominazione")),
+                      Trim(t.get("Localita")),
+                      data(t.get("DataInizio")) + u',' + data(t.get("DataFine")),
+                      Trim(t.get("Arbitro")),
+                      Trim(t.get("NumeroTurni")),
+                      Trim(t.get("NumeroGiocatori"))};
+    for (QString &r : righe) r = senzaByteNulli(r);
+    return righe;
 }
 
 QString rigaTrasmissioneFSI(const Record &g, int numeroTurni, const QString &campiFIDE) {
@@ -131,7 +139,7 @@ QString rigaTrasmissioneFSI(const Record &g, int numeroTurni, const QString &cam
     const QString risultati = g.get("Risultato"), avversari = g.get("SorteggioAvversario");
     QString turni;
     for (int r = 1; r <= numeroTurni; ++r) turni += turno(risultati, avversari, r);
-    return campi.join(u',') + u',' + turni;
+    return senzaByteNulli(campi.join(u',') + u',' + turni);
 }
 
 void scriviFileTrasmissioneFSI(const Installazione &inst, const Stato &stato, const GridData &report,

@@ -9,7 +9,8 @@
 // The transmission file: Windows-1252 text, CR LF after every line, fields joined by single commas
 // without quoting or added blanks. Six header lines (name, place, the two dates as ddmm20yy joined
 // by a comma, arbiter, the stored number of rounds, the stored number of players), then one line per
-// record of the player file in record order, dummy and withdrawn players included.
+// record of the player file in record order, dummy and withdrawn players included. A field never
+// written (NUL bytes) goes to the file as blanks.
 #include <QString>
 #include <QStringList>
 

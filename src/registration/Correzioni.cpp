@@ -64,6 +64,10 @@ QString valoreRigaScheda(const Installazione &inst, const Record &giocatore, int
 
 bool rigaElo(int riga) { return riga == 13 || riga == 15 || riga == 20; }
 
+bool rigaCodiceFSI(int riga) { return riga == 2 || riga == 17 || riga == 19; }
+
+bool codiceFSIRifiutato(const QString &codice) { return codice.contains(QLatin1Char(',')); }
+
 bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta) {
     if (riga < 1 || riga > kRigheScheda) return false;
     if (riga == 23) {
@@ -74,6 +78,7 @@ bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta) {
         return true;
     }
     if (rigaElo(riga) && !eloValido(risposta)) return false;
+    if (rigaCodiceFSI(riga) && codiceFSIRifiutato(risposta)) return false;
     giocatore.set(campoRiga(riga), risposta);
     return true;
 }

@@ -29,10 +29,16 @@ QString valoreRigaScheda(const Installazione &inst, const Record &giocatore, int
 // code n + 64. Returns false and changes nothing for a row outside 1..25, for a board number
 // whose n + 64 is not a character code from 0 to 255, and for a rating (rows 13, 15 and 20) that
 // registration would question (eloValido): every rating the file holds stays one the computations
-// take.
+// take; also for a comma in a code that goes to the federation's transmission file (rigaCodiceFSI),
+// whose fields a comma would split.
 bool correggiRigaScheda(Record &giocatore, int riga, const QString &risposta);
 // The card rows of the ratings: 13 (EloCorrente), 15 (EloItalia) and 20 (EloFide).
 bool rigaElo(int riga);
+// The card rows of the codes written into the transmission file: 2 (Categoria), 17
+// (CodiceIndividualeFSI) and 19 (CodiceFIDE).
+bool rigaCodiceFSI(int riga);
+// A code typed for the transmission file that must be refused: it holds a comma.
+bool codiceFSIRifiutato(const QString &codice);
 
 // The three corrigible data of a round, by their column in the game table.
 enum class DatoPartita { Avversario = 4, Colore = 5, Risultato = 6 };

@@ -60,23 +60,32 @@ std::optional<QString> compattamentoRifiutato(const Installazione &inst, const S
     if (!stato.TorneoCaricato) return QStringLiteral("Nessun torneo caricato.\nNon si può proseguire");
     const QFileInfo file(percorsoGiocatori(inst, stato));
     const qint64 record = file.isFile() ? file.size() / 512 : 0;
-    if (stato.NumeroGiocatori < 1 || stato.NumeroGiocatori > record)
+    const auto rifiuto = [&] {
         return QStringLiteral("Numero giocatori del torneo (%1) non valido per il file dei giocatori (%2 record).\n"
                               "Non si può proseguire")
             .arg(stato.NumeroGiocatori)
             .arg(record);
+    };
+    if (stato.NumeroGiocatori < 1 || stato.NumeroGiocatori > record) return rifiuto();
+    // The records past the count are dropped only when none of them stands in a stored round.
+    for (int n = stato.NumeroGiocatori + 1; n <= record; ++n)
+        if (giocatoreInTurnoMemorizzato(inst, stato, n)) return rifiuto();
     return std::nullopt;
 }
 
 bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n) {
     FileCasuale f(percorsoGiocatori(inst, stato), 512, FileCasuale::Apertura::SoloEsistente);
     if (n < 1 || n > f.numeroRecord()) return false;
-    const QString colori = f.leggiRecord(n, layoutRecordGiocatore()).get("Colore");
-    for (int r = 1; r <= stato.TurnoInCorso && r <= colori.size(); ++r) {
+    return primoTurnoMemorizzato(f.leggiRecord(n, layoutRecordGiocatore()), stato.TurnoInCorso) > 0;
+}
+
+int primoTurnoMemorizzato(const Record &giocatore, int turnoInCorso) {
+    const QString colori = giocatore.get("Colore");
+    for (int r = 1; r <= turnoInCorso && r <= colori.size(); ++r) {
         const QChar c = colori[r - 1];
-        if (c == QLatin1Char('b') || c == QLatin1Char('n') || c == QLatin1Char('x')) return true;
+        if (c == QLatin1Char('b') || c == QLatin1Char('n') || c == QLatin1Char('x')) return r;
     }
-    return false;
+    return 0;
 }
 
 void eliminaGiocatore(const Installazione &inst, Stato &stato, int n) {

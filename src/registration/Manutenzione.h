@@ -9,6 +9,7 @@
 namespace talmor {
 
 class Installazione;
+class Record;
 struct Stato;
 
 // A name normalised: upper case, "_", "-", "." and "," as blanks, runs of blanks as one blank, no
@@ -24,12 +25,17 @@ void subNormalizzaNomi(const Installazione &inst, const Stato &stato);
 void subCompattamentoFiles(const Installazione &inst, const Stato &stato);
 // Why "Compattamento Files" must not run, or nothing when it may: it runs only on a tournament that
 // loaded, whose NumeroGiocatori lies between 1 and the player file's record count, so a damaged count
-// never empties the file.
+// never empties the file, and only when no record past NumeroGiocatori stands in a stored round
+// (giocatoreInTurnoMemorizzato), so that no game of a stored round is dropped. The refusal names both
+// numbers.
 std::optional<QString> compattamentoRifiutato(const Installazione &inst, const Stato &stato);
 
 // True when player n stands in a round already stored (a colour "b", "n" or "x" in rounds 1 to
 // TurnoInCorso): deleting him would leave the stored opponent numbers naming the wrong players.
 bool giocatoreInTurnoMemorizzato(const Installazione &inst, const Stato &stato, int n);
+// The first of rounds 1 to `turnoInCorso` in which the record stands (a colour "b", "n" or "x"), 0
+// when none.
+int primoTurnoMemorizzato(const Record &giocatore, int turnoInCorso);
 // Deletes player n: the later players move down by one number, NumeroGiocatori drops by one and is
 // saved, and the player file is compacted.
 void eliminaGiocatore(const Installazione &inst, Stato &stato, int n);

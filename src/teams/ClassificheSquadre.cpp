@@ -225,7 +225,7 @@ CartellinoSquadra cartellinoSquadra(const FileDelTorneo &file, const Stato &stat
             for (int r = 1; r <= std::min(turni, kTurniRecord); ++r) {
                 const std::optional<int> b = scacchieraDaCarattere(tavoli[r - 1]);
                 if (!b || *b > scacchiere) continue;
-                g.righe[std::size_t(r - 1)][5 + *b] = testoCellaSquadre(risultati.mid(r - 1, 1));
+                g.righe[std::size_t(r - 1)][5 + *b] = testoRisultatoSquadre(risultati.mid(r - 1, 1));
             }
         }
     }

@@ -68,11 +68,7 @@ QString orarioRefertiSquadre(const QVariant &orario) {
     return testo;
 }
 
-QString risultatoRefertiSquadre(QChar codice) {
-    if (codice == u'a') return QStringLiteral("1f");
-    if (codice == u'b') return QStringLiteral("0f");
-    return testoCellaSquadre(QString(codice));
-}
+QString risultatoRefertiSquadre(QChar codice) { return testoRisultatoSquadre(QString(codice)); }
 
 namespace {
 

@@ -164,7 +164,39 @@ void correggiMembro(Record &g, const DatiMembro &d) {
 
 EsitoRosa salvaGiocatore(const Installazione &inst, Stato &stato, int t, int b, int selezionato,
                          const DatiMembro &d) {
-    return salvaMembro(inst, stato, t, b, selezionato, scritturaRosa(d));
+    const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
+    ScritturaMembro m = scritturaRosa(d);
+    if (b != 0 || selezionato < 1 || t < 1 || t > numeroSquadre(file)) return salvaMembro(inst, stato, t, b, selezionato, m);
+    const std::vector<Record> tutti = giocatori(file);
+    if (selezionato > int(tutti.size())) return salvaMembro(inst, stato, t, b, selezionato, m);
+    const Record &scelto = tutti[size_t(selezionato - 1)];
+    const int prima = squadraDi(scelto), lettera = Asc(scelto.get("OrdineScacchiera"));
+    if (t == prima) return salvaMembro(inst, stato, t, b, selezionato, m);
+    // Another team in the team box: the member moves there, on the board after its highest, unless
+    // his games of stored rounds already count for his team.
+    if (schieratoInTurni(scelto)) return EsitoRosa::GiocatoreSchierato;
+    int prossima = 1;
+    for (size_t i = 0; i < tutti.size(); ++i)
+        if (int(i) + 1 != selezionato && squadraDi(tutti[i]) == t) prossima = std::max(prossima, scacchieraDi(tutti[i]) + 1);
+    m.correggi = [d, t, prossima](Record &g) {
+        correggiMembro(g, d);
+        g.setCifre("NumeroSquadra", t);
+        g.set("OrdineScacchiera", Chr(64 + prossima));
+        return EsitoRosa::Fatto;
+    };
+    const EsitoRosa e = salvaMembro(inst, stato, t, b, selezionato, m);
+    if (e != EsitoRosa::Fatto || prima < 1) return e;
+    // The later boards of his old team move one up, as when a member is deleted.
+    FileCasuale f = file.apriEsistente(Tipo::Giocatori, 512);
+    for (int i = 1; i <= f.numeroRecord(); ++i) {
+        if (i == selezionato) continue;
+        Record g = f.leggiRecord(i, layoutRecordGiocatore());
+        const int codice = Asc(g.get("OrdineScacchiera"));
+        if (squadraDi(g) != prima || codice <= lettera) continue;
+        g.set("OrdineScacchiera", Chr(codice - 1));
+        f.scriviRecord(i, g);
+    }
+    return e;
 }
 
 EsitoRosa inserimentoIntermedio(const Installazione &inst, Stato &stato, int t, int b, const DatiMembro &d) {

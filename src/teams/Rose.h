@@ -90,7 +90,10 @@ int primaScacchieraLibera(const Installazione &inst, const Stato &stato, int t);
 
 // "Salva Giocatore". b above 0: a new member of team t on board b, checked for the name, the team
 // (1 to the number of teams) and a free board; b = 0: the correction of record `selezionato`
-// (0 when no roster entry is selected).
+// (0 when no roster entry is selected). A correction with another team t (1 to the number of teams)
+// than the member's moves him there, on the board after that team's highest, and the later boards
+// of his old team move one up; refused (GiocatoreSchierato, nothing written) once he has played a
+// stored round.
 EsitoRosa salvaGiocatore(const Installazione &inst, Stato &stato, int t, int b, int selezionato,
                          const DatiMembro &d);
 // "Inserimento Intermedio": a new member on board b of team t; the members of team t from board b

@@ -1,5 +1,6 @@
 #include "teams/Squadre.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/FileDelTorneo.h"
@@ -7,11 +8,15 @@
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
 #include "core/Stato.h"
+#include "core/TipiTorneo.h"
 #include "platform/Ambiente.h"
 #include "platform/Basic.h"
+#include "platform/Errore.h"
 #include "platform/FileCasuale.h"
+#include "platform/Testo.h"
 #include "platform/Percorsi.h"
 #include "teams/RecordSquadra.h"
+#include "teams/TurniSquadre.h"
 
 namespace talmor {
 
@@ -229,6 +234,61 @@ int recuperoVecchiTracciati(const FileDelTorneo &file) {
         ++cambiati;
     }
     return cambiati;
+}
+
+bool torneoASquadre(const Installazione &inst, const QString &nome) {
+    if (!FileDelTorneo::nomeTorneoValido(nome)) return false;
+    const FileDelTorneo file(inst, nome);
+    const QFileInfo record(file.record());
+    if (!record.isFile() || record.size() < 512) return false;
+    const Record r = file.apriEsistente(Tipo::Record, 512).leggiRecord(1, layoutRecordTorneo());
+    return tipoTorneo(Left(r.get("TipoAccoppiamento"), 1)).squadre;
+}
+
+QStringList fileTorneiSquadre(const Installazione &inst) {
+    QStringList r;
+    const QDir cartella(FileDelTorneo::percorsoCartella(inst));
+    for (const QFileInfo &f : cartella.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (f.suffix().compare(QLatin1String("sqd"), Qt::CaseInsensitive) != 0) continue;
+        if (torneoASquadre(inst, f.completeBaseName())) r << f.fileName();
+    }
+    return r;
+}
+
+std::optional<DannoSquadre> fileSquadreDanneggiati(const FileDelTorneo &file, int turnoInCorso) {
+    const QString sqd = file.scritto(Tipo::Squadre);
+    const QFileInfo info(file.squadre());
+    if (!info.isFile()) return std::nullopt;
+    if (info.size() % 512 != 0) return DannoSquadre{sqd, QStringLiteral("Lunghezza non multipla di 512 byte")};
+    const int scacchiere = esiste(file.record()) ? scacchierePerIncontro(file) : kMassimoScacchiere;
+    const std::vector<Record> squadre = leggiTutti(file, Tipo::Squadre, layoutRecordSquadra());
+    for (std::size_t i = 0; i < squadre.size(); ++i) {
+        const QString punti = squadre[i].get("PuntiScacchieraTurno");
+        for (int k = 0; k < punti.size(); ++k)
+            if (codiceCp1252(punti[k]) > 65 + 2 * scacchiere)
+                return DannoSquadre{sqd, QStringLiteral("Punti scacchiera non validi: squadra %1, turno %2")
+                                             .arg(i + 1)
+                                             .arg(k + 1)};
+    }
+    for (int r = 1; r <= std::min(turnoInCorso, 30); ++r) {
+        if (!esiste(file.turno(r))) continue;
+        std::vector<Scacchiera> coppie;
+        try {
+            coppie = leggiTurnoSquadre(file, r);
+        } catch (const ErroreBasic &) {
+            continue;  // a round file cut short: the commands that read it report it themselves
+        }
+        for (const Scacchiera &c : coppie)
+            if (c.bianco != 0 && c.bianco == c.nero)
+                return DannoSquadre{file.scritto(Tipo::Turno, r),
+                                    QStringLiteral("Squadra %1 abbinata con se stessa").arg(c.bianco)};
+    }
+    return std::nullopt;
+}
+
+QString testoDannoSquadre(const DannoSquadre &d) {
+    return QStringLiteral("Attenzione - File danneggiato: ") + d.file + QStringLiteral("\n") + d.motivo +
+           QStringLiteral("\nNon si può proseguire");
 }
 
 bool caricaTorneoSquadre(const Installazione &inst, Stato &stato) {

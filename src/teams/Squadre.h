@@ -82,6 +82,29 @@ void sorteggioSquadre(const FileDelTorneo &file, Casuale &casuale);
 // "C"); no other record is written. The number of records changed.
 int recuperoVecchiTracciati(const FileDelTorneo &file);
 
+// The team tournaments of the folder tornei, as the chooser of "Apri torneo" lists them: the team
+// files ("Coppa.sqd", as the folder spells them, in name order) whose stem is a tournament stem and
+// whose tournament record's TipoAccoppiamento begins with a team type letter (E, F). The individual
+// tournaments' empty team files are left out.
+QStringList fileTorneiSquadre(const Installazione &inst);
+// Whether the tournament `nome` is a team tournament: its record's type letter is E or F.
+bool torneoASquadre(const Installazione &inst, const QString &nome);
+
+// A damaged file of the team tournament, found before a command reads it: the file as the program
+// spells it ("tornei\Coppa.sqd") and what is wrong with it.
+struct DannoSquadre {
+    QString file;
+    QString motivo;
+};
+// The checks: the team file's length is a multiple of 512 ("Lunghezza non multipla di 512 byte");
+// every team's PuntiScacchieraTurno holds, round by round, a number of points from 0 to the boards
+// of a match or nothing (a character of code 65 or below); every round file from 1 to `turnoInCorso`
+// that exists pairs no team with itself. The first damage found, none when the files are sound (a
+// missing team file is none: the commands say so themselves). Reads only.
+std::optional<DannoSquadre> fileSquadreDanneggiati(const FileDelTorneo &file, int turnoInCorso);
+// "Attenzione - File danneggiato: " and the file, the damage, "Non si può proseguire", a line each.
+QString testoDannoSquadre(const DannoSquadre &d);
+
 // Loads the team tournament named by NomeFile into the state as the team window does: as
 // caricaFileDT2, but a TipoTabellaElo field that does not begin with a digit 0 to 3 (blank or never
 // written too) keeps the previous caption. False, the state untouched, when no record is readable.

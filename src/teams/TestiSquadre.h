@@ -11,4 +11,12 @@ inline QString testoCellaSquadre(QString testo) {
     return testo;
 }
 
+// A stored result code as every team report shows it: the forfeits "a" as "1f" and "b" as "0f",
+// any other code as a cell shows it.
+inline QString testoRisultatoSquadre(const QString &codice) {
+    if (codice == QLatin1String("a")) return QStringLiteral("1f");
+    if (codice == QLatin1String("b")) return QStringLiteral("0f");
+    return testoCellaSquadre(codice);
+}
+
 }  // namespace talmor

@@ -159,6 +159,10 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
     auto rovina = [](const char *file) {
         return [=](AppTest &t) { t.installazione.scrivi(file, spazzatura(4096)); };
     };
+    // The opening's check of the player file, naming what it found.
+    auto danno = [](const char *cosa) {
+        return QStringLiteral("Attenzione: dati non validi nel file dei giocatori: ") + QString::fromUtf8(cosa);
+    };
     const QString giocato =
         QStringLiteral("Turno n. 1: i giocatori hanno già risultati di questo turno. Non si può proseguire");
     struct Caso {
@@ -177,11 +181,11 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
              QDir().mkpath(t.installazione.percorso(plr));
          }, {}, {e75}, {}},
         {"compaction with no players", campoTorneo("NumeroGiocatori", "0"), menu("mnuCompattamentoFiles"),
-         {QStringLiteral("Numero giocatori del torneo (0) non valido per il file dei giocatori (4 record).\n"
+         {danno("giocatore 1, turno 1, oltre il numero giocatori 0"), QStringLiteral("Numero giocatori del torneo (0) non valido per il file dei giocatori (4 record).\n"
                          "Non si può proseguire")},
          {}},
         {"compaction with a count past the file", campoTorneo("NumeroGiocatori", "9"), menu("mnuCompattamentoFiles"),
-         {QStringLiteral("Attenzione - Errore n.  62\nNon si può proseguire"), QStringLiteral("Numero giocatori del torneo (9) non valido per il file dei giocatori (4 record).\n"
+         {danno("numero giocatori 9, record 4"), QStringLiteral("Attenzione - Errore n.  62\nNon si può proseguire"), QStringLiteral("Numero giocatori del torneo (9) non valido per il file dei giocatori (4 record).\n"
                          "Non si può proseguire")},
          {plr}},
         {"round in progress unreadable", campoTorneo("TurnoInCorso", "x"), menu("mnuElaborazioneTurnoAutomatica"),
@@ -193,7 +197,7 @@ TEST(FileDanneggiati, EachDamageGivesItsMessageAndTouchesNoOtherFile) {
         {"tournament record oversized", allunga(dt3, 3 * 512 + 7), menu("mnuClassifica"), {}, {plr, dt3}},
         // The last record cut short is read blank-padded, and the scoring run writes it whole.
         {"player file truncated", tronca(plr, 3 * 512 + 200), menu("mnuClassifica"), {}, {plr, dt3}},
-        {"player file empty", tronca(plr, 0), menu("mnuClassifica"), {e62, e62}, {}, 0},
+        {"player file empty", tronca(plr, 0), menu("mnuClassifica"), {danno("numero giocatori 4, record 0"), e62, e62}, {}, 0},
         // Bytes past the players the record counts: no message, and they stay in the file.
         {"player file oversized", allunga(plr, 700), menu("mnuClassifica"), {}, {plr, dt3}, 5},
         {"player file oversized, compaction", allunga(plr, 700), menu("mnuCompattamentoFiles"), {},
@@ -235,10 +239,13 @@ TEST(FileDanneggiati, EveryReaderOfTheRoundRefusesWhatTheStoreRefuses) {
             SCOPED_TRACE(std::string(d.nome) + " / " + c);
             AppTest t;
             const QByteArray turno(d.turno);
-            // The player file changes by the scoring run of the start-up only.
+            // The player file changes by the scoring run of the start-up only. The opening names the
+            // damage once, and the command refuses the round.
             EXPECT_EQ(esegui(t, [&](AppTest &t) { t.installazione.scrivi("tornei\\Prova.3", turno); },
                              menu(c), {"tornei/Prova.plr"}),
-                      QStringList{QString::fromUtf8(d.messaggio)});
+                      (QStringList{QStringLiteral("Attenzione: dati non validi nel file del turno: ") +
+                                       QString::fromUtf8(d.messaggio),
+                                   QString::fromUtf8(d.messaggio)}));
         }
 }
 

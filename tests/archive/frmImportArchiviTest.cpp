@@ -267,3 +267,25 @@ TEST_F(ImportArchivi, AFileWithoutAListIsRefusedAndTheOldListStays) {
         EXPECT_EQ(nomi("EloFIDE", "NAME"), primaFide);
     }
 }
+
+TEST_F(ImportArchivi, AFideListWhoseNamesFollowTheSevenDigitsAtOnceIsImported) {
+    Database d = db();
+    t.installazione.scrivi("ondrel\\Elofi3.txt", rigaFide({.id = "7654321", .nome = "VECCHIO"}));
+    importaEloFIDE(d, t.installazione.percorso("ondrel\\Elofi3.txt"), t.installazione.percorso("ondrel\\Elofi3.BAK"));
+    ASSERT_EQ(nomi("EloFIDE", "NAME"), QStringList{"VECCHIO"});
+
+    // The name at position 8, right after the number: the blank of the helper's line goes, and one
+    // more blank at the end of the name's columns keeps the later fields in place.
+    QByteArray riga = rigaFide({.id = "1234567", .nome = "Rossi,  Mario", .nazione = "ITA", .elo = "2100"});
+    ASSERT_EQ(riga.at(7), ' ');
+    riga.remove(7, 1);
+    riga.insert(30, ' ');
+    ASSERT_TRUE(riga.startsWith("1234567Rossi,  Mario"));
+    t.installazione.scrivi("ondrel\\Elofi3.txt", riga + "\r\n");
+    t.ui().rispondiFile(t.installazione.percorso("ondrel\\Elofi3.txt"));
+    t.ui().rispondi(Risposta::OK);
+    clicca("cmdImportaEloFIDE");
+    fineOperazione(prompt(1));
+    EXPECT_EQ(righe(db(), "EloFIDE", {"ID_NUMBER", "NAME", "COUNTRY", "RO"}),
+              QStringList{"1234567|Rossi Mario|ITA|2100"});
+}

@@ -559,7 +559,8 @@ TEST(ClassificaCircoliFinestra, AMissingPlayerFileIsReportedAndTheWindowStaysUsa
         ASSERT_TRUE(QFile::remove(t.installazione.percorso("Challenges\\c.ch2")));
         t.ui().rispondi(Risposta::OK);
         menu(f, voce);
-        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  53\nNon si può proseguire") << voce;
+        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  53\nManca il file Challenges\\c.ch2\nNon si può proseguire")
+            << voce;
         EXPECT_FALSE(QFile::exists(t.installazione.percorso("Challenges\\c.ch2"))) << voce;
         EXPECT_TRUE(f.azione(voce)->isEnabled());
     }

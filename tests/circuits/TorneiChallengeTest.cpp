@@ -233,7 +233,8 @@ TEST(TorneiChallenge, AChosenStemWithoutItsFileIsTheStandardError) {
     t.ui().rispondiFile(t.installazione.percorso("tornei") + "/manca.dt3");
     t.ui().rispondi(Risposta::OK);
     premi(p, "cmdNuovoTorneo");
-    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  53\nNon si può proseguire");
+    EXPECT_EQ(t.ui().ultimoMessaggio(),
+              "Attenzione - Errore n.  53\nManca il file tornei\\manca.dt3\nNon si può proseguire");
     EXPECT_FALSE(t.installazione.esiste("tornei\\manca.dt3"));
     EXPECT_EQ(t.installazione.leggi("Challenges\\prova.pt2"), pt2);
 }

@@ -13,6 +13,8 @@
 #include "platform/StampanteRegistrata.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/InstallazioneTemp.h"
+#include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 #include "support/FinestraTorneo.h"
 
@@ -144,7 +146,7 @@ TEST(PannelloReport, PrintsEveryCopyChosenThenSaysDone) {
     EXPECT_EQ(p.operazioni[3].y, 2800);
 }
 
-TEST(PannelloReport, CancelOrAFailingPrinterEndsQuietly) {
+TEST(PannelloReport, CancelEndsQuietlyAFailingPrinterSaysSo) {
     AppTest t;
     frmTorneo &f = avvia(t);
     unReport(f.pannello<PannelloReport>(), QStringLiteral("Elenco"));
@@ -155,11 +157,83 @@ TEST(PannelloReport, CancelOrAFailingPrinterEndsQuietly) {
 
     t.app().setStampante(std::make_unique<StampanteGuasta>());
     t.ui().rispondiFont(SceltaFont{QStringLiteral("Arial"), 10});
+    t.ui().rispondi(Risposta::OK);
     f.findChild<QToolButton *>(QStringLiteral("cmdStampa"))->click();
 
-    ASSERT_EQ(t.ui().prompts().size(), 2u);  // the two font dialogs, no message
+    ASSERT_EQ(t.ui().prompts().size(), 3u);  // the two font dialogs, the failure and no "FATTO!"
     EXPECT_EQ(t.ui().prompts()[0].tipo, QStringLiteral("font"));
     EXPECT_EQ(t.ui().prompts()[1].tipo, QStringLiteral("font"));
+    EXPECT_EQ(t.ui().prompts()[2].testo, QStringLiteral("Stampa non riuscita: Errore n.  482"));
+    EXPECT_EQ(t.ui().prompts()[2].icona, Icona::Critica);
+    EXPECT_EQ(t.ui().prompts()[2].titolo, kTitoloApplicazione);
+}
+
+// Without a system printer the printout offers the printer dialog on the PDF file txt\<NomeFile>.pdf;
+// the output chosen there stays for the later printouts, and a cancelled dialog prints nothing.
+TEST(PannelloReport, WithoutAPrinterThePdfFileIsOfferedAndKept) {
+    AppTest t;
+    frmTorneo &f = avvia(t);
+    unReport(f.pannello<PannelloReport>(), QStringLiteral("Elenco"));
+    t.stampante().senzaStampanti = true;
+    const QString proposto = t.installazione.percorso(QStringLiteral("txt\\Prova.pdf"));
+
+    t.ui().rispondiFont(SceltaFont{QStringLiteral("Arial"), 10});
+    t.ui().annullaStampante();
+    f.pannello<PannelloReport>().cmdStampa_Click();
+    ASSERT_EQ(t.ui().prompts().size(), 2u);
+    EXPECT_EQ(t.ui().prompts()[1].tipo, QStringLiteral("printer"));
+    EXPECT_EQ(t.ui().prompts()[1].filePdf, proposto);
+    EXPECT_TRUE(t.stampante().operazioni.empty());
+    EXPECT_EQ(t.app().stato.FileStampaPdf, QString());
+
+    for (int volta = 0; volta < 2; ++volta) {
+        t.ui().azzera();
+        t.ui().rispondiFont(SceltaFont{QStringLiteral("Arial"), 10});
+        if (volta == 0) t.ui().rispondiStampante(1);  // OK on the file proposed
+        t.ui().rispondi(Risposta::OK);
+        f.pannello<PannelloReport>().cmdStampa_Click();
+        QStringList tipi;
+        for (const Prompt &p : t.ui().prompts()) tipi << p.tipo;
+        EXPECT_EQ(tipi, volta == 0 ? QStringList({"font", "printer", "msgbox"}) : QStringList({"font", "msgbox"}));
+        EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("FATTO!"));
+        EXPECT_EQ(t.app().stato.FileStampaPdf, proposto);
+        EXPECT_EQ(t.stampante().filePdf(), proposto);
+        EXPECT_EQ(lavori(t.stampante()), volta + 1);
+    }
+    // "Scelta stampante" opens on the file kept.
+    t.ui().azzera();
+    t.ui().annullaStampante();
+    f.azione(QStringLiteral("mnuSceltaStampante"))->trigger();
+    EXPECT_EQ(t.ui().prompts().back().filePdf, proposto);
+}
+
+// The output "Stampa su file (PDF)" chosen in "Scelta stampante" takes the standings printed from
+// the report view.
+TEST(PannelloReport, ScenarioPrintsTheStandingsToThePdfFileChosen) {
+    InstallazioneTemp inst;
+    scriviTorneoUnTurno(inst, QStringLiteral("Coppa"), {},
+                        {QStringLiteral("ROSSI MARIO"), QStringLiteral("BIANCHI ANNA"), QStringLiteral("VERDI LUCA"),
+                         QStringLiteral("NERI PAOLA")});
+    inst.scrivi(QStringLiteral("basi\\Ultimo.plr"), "Coppa\r\n");
+    EsitoScenario e = eseguiScenario(QStringLiteral("printer 1 txt/Classifica.pdf\n"
+                                                    "click mnuSceltaStampante\n"
+                                                    "click mnuClassifica\n"
+                                                    "font Arial 10\n"
+                                                    "answer OK\n"
+                                                    "click cmdStampa\n"),
+                                     inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita, QStringLiteral("PROMPT printer  | \n"
+                                       "PROMPT font  | Arial\n"
+                                       "PROMPT msgbox Fine operazione | FATTO!\n"));
+    EXPECT_FALSE(inst.esiste(QStringLiteral("txt\\Stampa.pdf")));
+    const std::optional<QString> letto = testoPdf(inst.percorso(QStringLiteral("txt\\Classifica.pdf")));
+    ASSERT_TRUE(letto) << "pdftotext is not installed or did not finish";
+    const QString testo = spaziSingoli(*letto);
+    for (const char *atteso : {"COPPA", "n. Sort. Giocatore ct. ELO", " 1 2 Bianchi Anna 1600 ",
+                               " 2 3 Verdi Luca 1700 ", " 3 1 Rossi Mario 1500 ", " 4 4 Neri Paola 1800 ",
+                               " Classifica al turno 1 COPPA Pagina 1"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 }
 
 TEST(PannelloReport, ChoosingThePrinterKeepsItForLaterPrintouts) {

@@ -80,3 +80,20 @@ TEST(StrisciaManifestazione, ClickMakesTheMemberCurrentInBothAreas) {
     EXPECT_EQ(t.app().stato.NumeroTurni, 7);
     EXPECT_EQ(f.msgScegliTorneo()->dati().cellBackColor(0, 1), QColor(0, 192, 0));
 }
+
+TEST(StrisciaManifestazione, AClickOnAMemberWithoutItsRecordChangesNothing) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Prova", .turni = 5});
+    scriviEvento(t, "Festa", {"Open", "Prova"});
+    t.installazione.scrivi("basi\\UltimoSquadre.plr", "Squadre\r\n");
+    frmTorneo &f = avvia(t);
+    t.ui().rispondi(Risposta::OK);
+    f.msgScegliTorneo()->clicca(0, 1);
+    ASSERT_EQ(t.ui().prompts().size(), 1u);
+    EXPECT_EQ(t.ui().prompts()[0].testo,
+              QStringLiteral("Attenzione - Errore n.  53\nManca il file tornei\\Open.dt3\nNon si può proseguire"));
+    EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), QByteArray("Prova\r\n"));
+    EXPECT_EQ(t.installazione.leggi("basi\\UltimoSquadre.plr"), QByteArray("Squadre\r\n"));
+    EXPECT_EQ(t.app().stato.NomeFile.trimmed(), QStringLiteral("Prova"));
+    EXPECT_EQ(t.app().stato.NumeroTurni, 5);
+}

@@ -126,7 +126,8 @@ TEST(frmDatiTorneo, PointerFilesByEntryAndCurrentType) {
         {frmDatiTorneo::Ingresso::Nuovo, "A", true, false, true},
         {frmDatiTorneo::Ingresso::Nuovo, "E", true, true, true},
         {frmDatiTorneo::Ingresso::Correzione, "A", true, false, false},
-        {frmDatiTorneo::Ingresso::Correzione, "E", false, true, false},
+        // A team tournament accepted is the current one of both areas.
+        {frmDatiTorneo::Ingresso::Correzione, "E", true, true, false},
         {frmDatiTorneo::Ingresso::AltraArea, "A", true, false, true},
         {frmDatiTorneo::Ingresso::AltraArea, "F", true, true, true},
     };
@@ -268,6 +269,43 @@ TEST(frmDatiTorneo, CorrectionRefusesAPlayerCountThatDisagreesWithThePlayerFile)
     EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Dato 'Num. Gioc.' non valido\nNon si può proseguire"));
 }
 
+// "Turno att." set back below the stored round asks first; No writes nothing, Yes goes on to the
+// replace question. Kept or raised, the round asks nothing more.
+TEST(frmDatiTorneo, SettingTheCurrentRoundBackAsksFirst) {
+    struct Caso {
+        const char *turno;
+        std::vector<Risposta> risposte;
+        QStringList domande;
+        const char *registrato;
+    } casi[] = {
+        {"1", {Risposta::No}, {"Riportare il turno attivo da 5 a 1?"}, "5 "},
+        {"1", {Risposta::Yes, Risposta::Yes},
+         {"Riportare il turno attivo da 5 a 1?", "Nome file già presente in archivio\nSostituisco?"}, "1 "},
+        {"5", {Risposta::Yes}, {"Nome file già presente in archivio\nSostituisco?"}, "5 "},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.risposte.size());
+        AppTest t;
+        scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2, .turni = 7, .turnoInCorso = 5, .turnoAttivo = 5});
+        scriviGiocatori(t.installazione, "Prova", {giocatore("A"), giocatore("B")});
+        avvia(t);
+        frmDatiTorneo &w = frmDatiTorneo::apriCorrezione(t.app());
+        w.txtTurnoInCorso->setText(QString::fromUtf8(c.turno));
+        for (Risposta r : c.risposte) t.ui().rispondi(r);
+        accetta(w);
+        QStringList domande;
+        for (const Prompt &p : t.ui().prompts()) domande << p.testo;
+        EXPECT_EQ(domande, c.domande);
+        const Prompt &prima = t.ui().prompts()[0];
+        if (QString::fromUtf8(c.turno) == "1") {
+            EXPECT_EQ(prima.pulsanti, Pulsanti::YesNo);
+            EXPECT_EQ(prima.predefinito, 2);
+            EXPECT_EQ(prima.titolo, QStringLiteral("Memorizzazione dati torneo"));
+        }
+        EXPECT_EQ(recordTorneo(t, "Prova").get("TurnoInCorso"), QString::fromUtf8(c.registrato));
+    }
+}
+
 TEST(frmDatiTorneo, ListsOfArchivesAndGroupConfigurations) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .turni = 5});
@@ -317,6 +355,38 @@ TEST(frmDatiTorneo, NewTournamentAsAScenario) {
     EXPECT_TRUE(e.uscita.endsWith(QStringLiteral(" |    |  | Turno n.  0 di  0 | Prova\n"))) << e.uscita.toStdString();
 }
 
+// The count typed in "Num. Gioc." is not the tournament's: the player file's is, so a new
+// tournament takes its players whatever the box held.
+TEST(frmDatiTorneo, NewTournamentWithAPlayerCountTypedTakesItsPlayers) {
+    InstallazioneTemp inst;
+    QString script = QStringLiteral("file-cancel\n"
+                                    "click mnuDatiNuovoTorneo\n"
+                                    "set txtNomeFileTorneo Prova\n"
+                                    "set txtNumeroTurni 5\n"
+                                    "set txtNumeroGiocatori 18\n"
+                                    "click cmdAccetta\n"
+                                    "dump sbStatusBar\n"
+                                    "click mnuIscrizioni\n");
+    for (const char *nome : {"rossi mario", "verdi ugo", "neri pia"})
+        script += QStringLiteral("click cmdIscrizioneIndividuale\n"
+                                 "set frmDatiIndividualiGiocatore.txtCognomeNome \"%1\"\n"
+                                 "click cmdAccettaDati\n")
+                      .arg(QString::fromUtf8(nome));
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita, QStringLiteral("PROMPT file-open Scelta torneo. | \n"
+                                       " |    |  | Turno n.  0 di  5 | Prova\n"));
+    EXPECT_EQ(inst.leggi("tornei\\Prova.plr").size(), 3 * 512);
+    const QStringList nomi = [&] {
+        QStringList l;
+        for (const Record &g : leggiGiocatori(inst, "Prova")) l << Trim(g.get("CognomeNome"));
+        return l;
+    }();
+    EXPECT_EQ(nomi, (QStringList{"ROSSI MARIO", "VERDI UGO", "NERI PIA"}));
+    Record r(layoutRecordTorneo(), inst.leggi("tornei\\Prova.dt3").left(512));
+    EXPECT_EQ(Trim(r.get("NumeroGiocatori")), QStringLiteral("3"));
+}
+
 TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .turni = 9, .tipo = "A"});
@@ -339,10 +409,61 @@ TEST(frmDatiTorneo, BoxesTakeNoMoreCharactersThanTheirFields) {
         c.casella->insert(QString::fromUtf8("CS Forlì e dintorni della Romagna"));  // as typed
         EXPECT_EQ(c.casella->text(), QString::fromUtf8("CS Forlì e dintorni della Romagna").left(c.larghezza));
     }
-    // A date is typed whole: it is read as a date before the record takes it.
+    // The combos whose entries fit their fields take no more than the field either.
+    const std::pair<QComboBox *, int> combo[] = {
+        {w->cmbRegolamento, 10}, {w->cmbComposizioneTorneo, 14}, {w->cmbArchivioEloInUso, 20}};
+    for (const auto &[c, larghezza] : combo) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->lineEdit()->clear();
+        c->lineEdit()->insert(QString::fromUtf8("CS Forlì e dintorni della Romagna"));
+        EXPECT_EQ(c->currentText(), QString::fromUtf8("CS Forlì e dintorni della Romagna").left(larghezza));
+    }
+    // A date is typed whole, with a four-digit year at most: it is read as a date before the record
+    // takes it.
     w->txtDataInizio->clear();
     w->txtDataInizio->insert("21/12/2026");
     EXPECT_EQ(w->txtDataInizio->text(), QStringLiteral("21/12/2026"));
+    w->txtDataFine->clear();
+    w->txtDataFine->insert("21/12/2026 ore 15");
+    EXPECT_EQ(w->txtDataFine->text(), QStringLiteral("21/12/2026"));
+}
+
+// A date that is not a date is refused before anything is written; a date is stored in the
+// record's form, day/month/two-digit year.
+TEST(frmDatiTorneo, DatesAreRefusedUnlessTheyAreDates) {
+    struct Caso {
+        const char *inizio, *fine;
+        const char *registrati;  // the record's two dates, or nullptr for "Data non valida"
+    } casi[] = {
+        {"domani", "21/12/26", nullptr},
+        {"21/12/26", "32/13/27", nullptr},
+        {"31/02/27", "", nullptr},
+        {"21/12/2026", "1/2/27", "21/12/2601/02/27"},
+        {"", "", "                "},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.inizio);
+        AppTest t;
+        scriviTorneo(t.installazione, {.nome = "Base", .turni = 3});
+        avvia(t);
+        frmDatiTorneo &w = frmDatiTorneo::apriNuovo(t.app());
+        w.txtNomeFileTorneo->setText("Prova");
+        w.txtDataInizio->setText(QString::fromUtf8(c.inizio));
+        w.txtDataFine->setText(QString::fromUtf8(c.fine));
+        if (!c.registrati) t.ui().rispondi(Risposta::OK);
+        accetta(w);
+        if (!c.registrati) {
+            ASSERT_EQ(t.ui().prompts().size(), 1u);
+            EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Data non valida"));
+            EXPECT_EQ(t.ui().prompts()[0].icona, Icona::Critica);
+            EXPECT_NE(t.app().forms().trova<frmDatiTorneo>(), nullptr);
+            EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.dt3"));
+            continue;
+        }
+        EXPECT_TRUE(t.ui().prompts().empty());
+        const Record r = recordTorneo(t, "Prova");
+        EXPECT_EQ(r.get("DataInizio") + r.get("DataFine"), QString::fromUtf8(c.registrati));
+    }
 }
 
 // Fields written only in part (a text, then the zero bytes of a field never written) show their

@@ -133,3 +133,47 @@ TEST(MotoreFile, NoAnswerWhenTheInputCannotBeReadOrNoPairingExists) {
     EXPECT_NE(mainMotore({QStringLiteral("svizzero"), QStringLiteral(".")}, errore), 0);
     EXPECT_FALSE(errore.isEmpty());
 }
+
+// An input the engine cannot use: a player count of 0, negative, never written (NUL) or 0xFF, or a
+// current round that leaves no round to pair. No answer, the reason on one line, a failing status.
+TEST(MotoreFile, AnUnusableCountOrRoundIsRefusedWithItsReason) {
+    const auto kvt = [](const QByteArray &conteggio, const char *turni) {
+        const QByteArray riga = QByteArray(62, ' ') + ' ';
+        return Cartella{{"KVTin.svz", QByteArray(60, ' ') + conteggio + turni + "000000001000\r\n" +
+                                          QByteArray(180, ' ') + "\r\n" + (riga + "\r\n").repeated(4)}};
+    };
+    const auto ondrel = [](const QByteArray &testa) {
+        Cartella c = insiemeCinque("Prova     -SV");
+        c["ondrel.b"] = testa + "\r\n" + kCoppieCinque + giocatoriCinque();
+        return c;
+    };
+    struct Caso {
+        const char *nome;
+        const char *modo;
+        Cartella file;
+        const char *motivo;
+    } casi[] = {
+        {"KVT, no players", "kvt", kvt("000", "0500"), "KVTin.svz: numero dei giocatori non valido"},
+        {"KVT, negative", "kvt", kvt("-04", "0500"), "KVTin.svz: numero dei giocatori non valido"},
+        {"KVT, NUL", "kvt", kvt(QByteArray(3, '\0'), "0500"), "KVTin.svz: numero dei giocatori non valido"},
+        {"KVT, 0xFF", "kvt", kvt("\xFF\xFF\xFF", "0500"), "KVTin.svz: numero dei giocatori non valido"},
+        {"KVT, round past the total", "kvt", kvt("004", "0506"), "KVTin.svz: turno in corso 6 oltre i 5 turni del torneo"},
+        {"KVT, the last round paired", "kvt", kvt("004", "0505"), "KVTin.svz: turno in corso 5 oltre i 5 turni del torneo"},
+        {"Ondrel, no players", "ondrel", ondrel("\"Prova     -SV\",5,1,0"), "ondrel.b: numero dei giocatori non valido"},
+        {"Ondrel, negative", "ondrel", ondrel("\"Prova     -SV\",5,1,-5"), "ondrel.b: numero dei giocatori non valido"},
+        {"Ondrel, NUL", "ondrel", ondrel(QByteArray("\"Prova     -SV\",5,1,\0", 21)),
+         "ondrel.b: numero dei giocatori non valido"},
+        {"Ondrel, 0xFF", "ondrel", ondrel("\"Prova     -SV\",5,1,\xFF"), "ondrel.b: numero dei giocatori non valido"},
+        {"Ondrel, round past the total", "ondrel", ondrel("\"Prova     -SV\",1,1,5"),
+         "ondrel.b: turno in corso 1 oltre i 1 turni del torneo"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir d;
+        scrivi(d, c.file);
+        QString errore;
+        EXPECT_EQ(mainMotore({QString::fromLatin1(c.modo), d.path()}, errore), 1);
+        EXPECT_EQ(errore, QString::fromLatin1(c.motivo));
+        EXPECT_EQ(leggi(d), c.file);
+    }
+}

@@ -2,7 +2,10 @@
 // the engine's input, the engine (run in the process recorder's place) answers, the bridge reads it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include "core/ui/frmTorneo.h"
 #include "engine/Motore.h"
@@ -31,9 +34,9 @@ QString codiceOpposto(const QString &r) {
 }
 
 // A tournament "Prova" of `n` players (1 to n by rating) with the rounds given stored, their results
-// entered and each round's file written; `ritirati` marked "R".
+// entered and each round's file written; `ritirati` marked "R"; `ritocco` then changes player i's record.
 void scriviStoria(AppTest &t, const char *tipo, int n, int turni, const std::vector<TurnoGiocato> &storia,
-                  std::vector<int> ritirati = {}) {
+                  std::vector<int> ritirati = {}, const std::function<void(int, Record &)> &ritocco = {}) {
     const int giocati = int(storia.size());
     scriviTorneo(t.installazione, {.titolo1 = QStringLiteral("Prova"), .giocatori = n, .turni = turni,
                                    .turnoInCorso = giocati, .turnoAttivo = giocati, .tipo = QString::fromLatin1(tipo)});
@@ -61,6 +64,7 @@ void scriviStoria(AppTest &t, const char *tipo, int n, int turni, const std::vec
             rec.set("EloCorrente", QString::number(2400 - 20 * i));
             rec.set("KappaCorrente", "20");
             rec.set("Ritirato", std::count(ritirati.begin(), ritirati.end(), i) ? "R" : ".");
+            if (ritocco) ritocco(i, rec);
         }));
     scriviGiocatori(t.installazione, "Prova", g);
 }
@@ -154,5 +158,62 @@ TEST(PontiMotore, PlayersWhoHaveAllMetGetNoAnswerAndTheBridgeSaysSo) {
         f.azione(c.voce)->trigger();
         EXPECT_EQ(t.ui().ultimoMessaggio(), QString::fromUtf8(c.messaggio)) << c.voce;
         EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.6")) << c.voce;
+    }
+}
+
+TEST(PontiMotore, AForfeitIsNoGameInTheTournamentsRecordsThoughKVTsFileShowsOne) {
+    // Two players whose only round was a forfeit may meet again; the forfeit gave no colour, so the
+    // higher-ranked, an odd number, has the initial colour (White: nobody played round 1).
+    const std::vector<TurnoGiocato> forfait = {{{2, 1, "b"}}};
+    for (const char *voce : {"mnuAccoppiamentoSvizzeroKVT", "mnuAccoppiamentoSvizzeroOndrel"}) {
+        AppTest t;
+        scriviStoria(t, "S", 2, 3, forfait);
+        EXPECT_EQ(turnoDa(t, voce, 2), righe({1, 2})) << voce;
+    }
+    // Without the records (no current tournament named) KVT's file alone shows a game played.
+    AppTest t;
+    scriviStoria(t, "S", 2, 3, forfait);
+    motoreVero(t);
+    frmTorneo &f = avviaFinestraTorneo(t);
+    QFile::remove(t.installazione.percorso("basi\\Ultimo.plr"));
+    t.ui().rispondi(Risposta::OK);
+    t.ui().rispondi(Risposta::OK);
+    f.azione("mnuAccoppiamentoSvizzeroKVT")->trigger();
+    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione! KVT non ha scritto il nuovo turno\nNon si può proseguire"));
+}
+
+TEST(PontiMotore, TheWithdrawnFromTheRecordsTheDummyAndAHalfPointByeAreNotPaired) {
+    struct Caso {
+        const char *nome;
+        int giocatori;
+        std::vector<TurnoGiocato> storia;
+        std::vector<int> ritirati;
+        std::function<void(int, Record &)> ritocco;
+        QByteArray kvt, ondrel;  // the round file of round 2 from each bridge
+    } casi[] = {
+        // 2 withdrawn after round 1: 1 (1 point) and 4 (½) are paired, 1 Black as the higher
+        // ranked of two who both had White; 3 on 0 has the bye. KVT's bridge appends the withdrawn.
+        {"withdrawn", 4, {{{1, 3, "1"}, {4, 2, "\u00BD"}}}, {2}, {}, righe({4, 1, 3, 0, 2}), righe({4, 1, 3, 0})},
+        // 5 had the bye against the dummy 6 in round 1, so 3 on 0 has it now, against the dummy;
+        // 1-5 would leave 2 and 4, who have met: 1 and 5 float to the half points.
+        {"dummy", 6, {{{1, 3, "1"}, {4, 2, "\u00BD"}, {5, 6, "1"}}}, {6},
+         [](int i, Record &r) {
+             if (i == 6) r.set("CognomeNome", QStringLiteral("ZZ - FORFAIT"));
+         },
+         righe({2, 1, 5, 4, 3, 6, 6}), righe({2, 1, 5, 4, 3, 6})},
+        // 4 asked for a half-point bye in round 2: 1 meets 2, 3 (the lower of the two on 0) has the bye.
+        {"half-point bye", 4, {{{1, 3, "1"}, {4, 2, "1"}}}, {},
+         [](int i, Record &r) {
+             if (i == 4) r.set("Risultato", QStringLiteral("1\u00BD") + QString(28, u'.'));
+         },
+         righe({2, 1, 3, 0}), righe({2, 1, 3, 0})},
+    };
+    for (const Caso &c : casi) {
+        AppTest kvt;
+        scriviStoria(kvt, "S", c.giocatori, 5, c.storia, c.ritirati, c.ritocco);
+        EXPECT_EQ(turnoDa(kvt, "mnuAccoppiamentoSvizzeroKVT", 2), c.kvt) << c.nome;
+        AppTest ondrel;
+        scriviStoria(ondrel, "S", c.giocatori, 5, c.storia, c.ritirati, c.ritocco);
+        EXPECT_EQ(turnoDa(ondrel, "mnuAccoppiamentoSvizzeroOndrel", 2), c.ondrel) << c.nome;
     }
 }

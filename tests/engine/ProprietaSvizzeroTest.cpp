@@ -36,7 +36,8 @@ Desiderio desiderio(const std::vector<Colore> &c) {
 class Campo {
 public:
     explicit Campo(const CasoSvizzero &c) : c_(c) {
-        for (const GiocatoreSvizzero &g : c.giocatori) per_[g.numero] = &g;
+        for (const GiocatoreSvizzero &g : c.giocatori)
+            if (g.daAccoppiare) per_[g.numero] = &g;
     }
     const GiocatoreSvizzero *g(int numero) const {
         auto it = per_.find(numero);
@@ -45,17 +46,21 @@ public:
     bool ultimo() const { return c_.turno >= c_.turniTotali; }
     bool top(int a) const { return ultimo() && g(a)->punti > (c_.turno - 1) / 2.0; }
     bool incontrati(int a, int b) const {
-        auto ha = [](const GiocatoreSvizzero *x, int y) {
-            return std::find(x->avversari.begin(), x->avversari.end(), y) != x->avversari.end();
-        };
-        return ha(g(a), b) || ha(g(b), a);
+        return g(a)->haGiocatoCon(b) || g(b)->haGiocatoCon(a);
     }
     bool ammessi(int a, int b) const {
         if (a == b || incontrati(a, b)) return false;
-        const Desiderio da = desiderio(g(a)->colori), db = desiderio(g(b)->colori);
+        const Desiderio da = desiderio(g(a)->colori()), db = desiderio(g(b)->colori());
         return !(da.assoluto && db.assoluto && da.colore == db.colore) || top(a) || top(b);
     }
-    bool puoRiposare(int a) const { return g(a)->turniSenzaPartita == 0 && !g(a)->vittoriaForfait; }
+    // No bye from the pairing yet, and no win's points scored without playing.
+    bool puoRiposare(int a) const {
+        return std::none_of(g(a)->turni.begin(), g(a)->turni.end(), [](const TurnoSvizzero &t) {
+            return t.tipo == TipoTurno::RiposoAssegnato || t.tipo == TipoTurno::RiposoIntero ||
+                   t.tipo == TipoTurno::VittoriaForfait;
+        });
+    }
+    std::size_t daAccoppiare() const { return per_.size(); }
 
     // Whether these players can all be paired (a bounded search: false also when it gives up).
     bool accoppiabili(std::vector<int> liberi) const {
@@ -99,10 +104,9 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
     for (auto [numero, k] : volte)
         if (!campo.g(numero) || k != 1)
             d.push_back("player " + std::to_string(numero) + " is not in the field once");
-    if (volte.size() != caso.giocatori.size()) d.push_back("a player of the field is on no board");
+    if (volte.size() != campo.daAccoppiare()) d.push_back("a player of the field is on no board");
     if (!d.empty()) return d;
-    if (riposo && campo.g(riposo)->turniSenzaPartita > 0)
-        d.push_back("second round without a game for the bye");
+    if (riposo && !campo.puoRiposare(riposo)) d.push_back("the bye for a player who may not take it");
 
     std::vector<std::pair<int, int>> coppie;
     for (const Scacchiera &b : s)
@@ -111,12 +115,12 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
         const std::string t = std::to_string(w) + "-" + std::to_string(b);
         if (campo.incontrati(w, b)) d.push_back("rematch " + t);
         for (auto [v, c] : {std::pair{w, Colore::Bianco}, std::pair{b, Colore::Nero}}) {
-            std::vector<Colore> dopo = campo.g(v)->colori;
+            std::vector<Colore> dopo = campo.g(v)->colori();
             dopo.push_back(c);
             if (!coloriAmmessi(dopo) && !campo.top(v))
                 d.push_back("colour rule broken by " + std::to_string(v));
         }
-        const Desiderio dw = desiderio(campo.g(w)->colori), db = desiderio(campo.g(b)->colori);
+        const Desiderio dw = desiderio(campo.g(w)->colori()), db = desiderio(campo.g(b)->colori());
         if (dw.colore && db.colore && dw.colore != db.colore && dw.colore != 1)
             d.push_back("different preferences not both met on " + t);
     }
@@ -140,11 +144,11 @@ std::vector<std::string> difetti(const CasoSvizzero &caso, const std::vector<Sca
     // Nobody who may take the bye, the rest staying pairable, scores less than the player given it.
     if (riposo) {
         for (const GiocatoreSvizzero &q : caso.giocatori) {
-            if (q.numero == riposo || !campo.puoRiposare(q.numero)) continue;
+            if (!q.daAccoppiare || q.numero == riposo || !campo.puoRiposare(q.numero)) continue;
             if (campo.puoRiposare(riposo) && q.punti >= campo.g(riposo)->punti) continue;
             std::vector<int> resto;
             for (const GiocatoreSvizzero &x : caso.giocatori)
-                if (x.numero != q.numero) resto.push_back(x.numero);
+                if (x.daAccoppiare && x.numero != q.numero) resto.push_back(x.numero);
             if (campo.accoppiabili(resto))
                 d.push_back("player " + std::to_string(q.numero) + " could take the bye of " +
                             std::to_string(riposo));

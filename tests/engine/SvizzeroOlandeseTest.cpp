@@ -30,7 +30,7 @@ TEST(SvizzeroOlandese, GoldenCases) {
         const CasoSvizzero caso = leggiCaso(contenuto(casi.filePath(nome)));
         const QString atteso = casi.filePath(nome.chopped(3) + QStringLiteral(".expected"));
         ASSERT_TRUE(QFile::exists(atteso));
-        EXPECT_EQ(testoAccoppiamento(accoppiaTurnoSvizzero(caso.giocatori, caso.turno, caso.turniTotali)),
+        EXPECT_EQ(testoAccoppiamento(accoppiaTurnoSvizzero(caso.giocatori, caso.turno, caso.turniTotali, caso.coloreIniziale)),
                   contenuto(atteso));
     }
 }
@@ -41,17 +41,17 @@ TEST(SvizzeroOlandese, EmptyAndSinglePlayerFields) {
 }
 
 TEST(SvizzeroOlandese, CaseTextReadsBackAsWritten) {
-    CasoSvizzero c{.turno = 3, .turniTotali = 7};
-    c.giocatori.push_back({.numero = 4,
-                           .punti = 1.5,
-                           .colori = {Colore::Bianco, Colore::Nero},
-                           .avversari = {9, 2},
-                           .turniSenzaPartita = 1,
-                           .vittoriaForfait = true,
-                           .fluttuazioni = {1, -1}});
-    c.giocatori.push_back({.numero = 9});
-    EXPECT_EQ(scriviCaso(leggiCaso(scriviCaso(c))), scriviCaso(c));
-    EXPECT_EQ(scriviCaso(c),
-              "turno 3 di 7\n4 punti=1.5 colori=BN avversari=9,2 fluttuazioni=1,-1 senzaPartita=1 forfait=1\n"
-              "9 punti=0\n");
+    const std::string testo = "turno 3 di 7 iniziale N\n4 punti=1.5 turni=9w=,2b1,0-U,5-+,6--,0-F,0-H,0-Z\n"
+                              "9 punti=0 fuori=1\n";
+    const CasoSvizzero c = leggiCaso(testo);
+    EXPECT_EQ(scriviCaso(c), testo);
+    ASSERT_EQ(c.giocatori.size(), 2u);
+    const GiocatoreSvizzero &g = c.giocatori[0];
+    ASSERT_EQ(g.turni.size(), 8u);
+    EXPECT_EQ(g.colori(), (std::vector<Colore>{Colore::Bianco, Colore::Nero}));
+    EXPECT_TRUE(g.haGiocatoCon(2));
+    EXPECT_FALSE(g.haGiocatoCon(5));  // a forfeit is not a game
+    EXPECT_EQ(g.turni[3].tipo, TipoTurno::VittoriaForfait);
+    EXPECT_EQ(g.turni[6].punti, 0.5);
+    EXPECT_FALSE(c.giocatori[1].daAccoppiare);
 }

@@ -61,20 +61,17 @@ public:
                                  [](const TurnoGiocato &t) { return t.risultato == 'U'; }));
     }
 
-    // The core's input for the next round: every player still in.
+    // The core's input for the next round: every player, the withdrawn one not to be paired.
     CasoSvizzero prossimoTurno() {
         if (o_.ritiro && !ritirato_ && turno_ + 1 == o_.turni / 2 + 1) ritirato_ = o_.giocatori / 2;
-        CasoSvizzero c{.turno = turno_ + 1, .turniTotali = o_.turni};
-        for (const GiocatoreSvizzero &g : g_)
-            if (g.numero != ritirato_) c.giocatori.push_back(g);
+        CasoSvizzero c{.turno = turno_ + 1, .turniTotali = o_.turni, .giocatori = g_};
+        for (GiocatoreSvizzero &g : c.giocatori) g.daAccoppiare = g.numero != ritirato_;
         return c;
     }
 
     // Plays the boards of the round just paired by `prossimoTurno`'s input.
     void registra(const std::vector<Scacchiera> &scacchiere) {
         ++turno_;
-        std::vector<double> prima;
-        for (const GiocatoreSvizzero &g : g_) prima.push_back(g.punti);
         std::vector<bool> giocato(g_.size(), false);
         std::uniform_real_distribution<double> u(0, 1);
         for (const Scacchiera &s : scacchiere) {
@@ -82,18 +79,12 @@ public:
             giocato[std::size_t(s.bianco - 1)] = true;
             if (!s.nero) {
                 b.punti += 1;
-                b.turniSenzaPartita += 1;
-                b.fluttuazioni.push_back(1);
+                b.turni.push_back({.tipo = TipoTurno::RiposoAssegnato, .punti = 1});
                 storia_[std::size_t(s.bianco - 1)].push_back({0, '-', 'U'});
                 continue;
             }
             GiocatoreSvizzero &n = g_[std::size_t(s.nero - 1)];
             giocato[std::size_t(s.nero - 1)] = true;
-            b.avversari.push_back(s.nero);
-            n.avversari.push_back(s.bianco);
-            const double pb = prima[std::size_t(s.bianco - 1)], pn = prima[std::size_t(s.nero - 1)];
-            b.fluttuazioni.push_back(pb > pn ? 1 : pb < pn ? -1 : 0);
-            n.fluttuazioni.push_back(pn > pb ? 1 : pn < pb ? -1 : 0);
             const double atteso = 1 / (1 + std::pow(10.0, (elo(s.nero) - elo(s.bianco)) / 400.0));
             TurnoGiocato &tb =
                 storia_[std::size_t(s.bianco - 1)].emplace_back(TurnoGiocato{s.nero, 'w', '0'});
@@ -101,33 +92,38 @@ public:
                 storia_[std::size_t(s.nero - 1)].emplace_back(TurnoGiocato{s.bianco, 'b', '0'});
             if (o_.forfait && u(caso_) < 1.0 / 30) {
                 const bool vinceBianco = u(caso_) < atteso;
-                GiocatoreSvizzero &vincitore = vinceBianco ? b : n;
-                vincitore.punti += 1;
-                vincitore.vittoriaForfait = true;
+                (vinceBianco ? b : n).punti += 1;
+                b.turni.push_back({.tipo = vinceBianco ? TipoTurno::VittoriaForfait : TipoTurno::SconfittaForfait,
+                                   .avversario = s.nero,
+                                   .punti = vinceBianco ? 1.0 : 0.0});
+                n.turni.push_back({.tipo = vinceBianco ? TipoTurno::SconfittaForfait : TipoTurno::VittoriaForfait,
+                                   .avversario = s.bianco,
+                                   .punti = vinceBianco ? 0.0 : 1.0});
                 tb.colore = tn.colore = '-';
                 (vinceBianco ? tb : tn).risultato = '+';
                 (vinceBianco ? tn : tb).risultato = '-';
                 continue;
             }
-            b.colori.push_back(Colore::Bianco);
-            n.colori.push_back(Colore::Nero);
             const double x = u(caso_), patta = 0.3;
+            double pb = 0;
             if (x < atteso - patta / 2) {
-                b.punti += 1;
+                pb = 1;
                 tb.risultato = '1';
             } else if (x < atteso + patta / 2) {
-                b.punti += 0.5;
-                n.punti += 0.5;
+                pb = 0.5;
                 tb.risultato = tn.risultato = '=';
             } else {
-                n.punti += 1;
                 tn.risultato = '1';
             }
+            b.punti += pb;
+            n.punti += 1 - pb;
+            b.turni.push_back({.tipo = TipoTurno::Partita, .avversario = s.nero, .colore = Colore::Bianco, .punti = pb});
+            n.turni.push_back(
+                {.tipo = TipoTurno::Partita, .avversario = s.bianco, .colore = Colore::Nero, .punti = 1 - pb});
         }
         for (std::size_t i = 0; i < g_.size(); ++i)
             if (!giocato[i]) {
-                g_[i].fluttuazioni.push_back(0);
-                g_[i].turniSenzaPartita += g_[i].numero == ritirato_ ? 0 : 1;
+                g_[i].turni.push_back({.tipo = TipoTurno::Assente});
                 storia_[i].push_back({});
             }
     }

@@ -24,6 +24,7 @@
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
@@ -124,8 +125,18 @@ TEST(CorrezioniFestival, OneValueWrittenIntoEveryMember) {
         std::optional<QString> risposta;  // none: the box cancelled
         const char *atteso;              // nullptr: refused, nothing written
     } casi[] = {
-        {"Tipo Tabella Elo", "TipoTabellaElo", QStringLiteral("Tipo Tabella Elo"), "Ti"},
-        {"Data Inizio Torneo", "DataInizio", QStringLiteral("Data Inizio Torneo"), nullptr},
+        // The proposed answer accepted changes nothing, as Cancel.
+        {"Tipo Tabella Elo", "TipoTabellaElo", QStringLiteral("Tipo Tabella Elo"), "cancel"},
+        {"Numero Turni Torneo", "NumeroTurni", QStringLiteral("Numero Turni Torneo"), "cancel"},
+        {"Arbitro Torneo", "Arbitro", QStringLiteral("Arbitro Torneo"), "cancel"},
+        {"Data Inizio Torneo", "DataInizio", QStringLiteral("Data Inizio Torneo"), "cancel"},
+        // A number item takes only a whole number in its range.
+        {"Numero Turni Torneo", "NumeroTurni", QStringLiteral(" 9 "), "9"},
+        {"Numero Turni Torneo", "NumeroTurni", QStringLiteral("31"), nullptr},
+        {"Numero Turni Torneo", "NumeroTurni", QStringLiteral("0"), nullptr},
+        {"Numero Turni Torneo", "NumeroTurni", QStringLiteral("Nu"), nullptr},
+        {"Tipo Tabella Elo", "TipoTabellaElo", QStringLiteral("3"), "3"},
+        {"Tipo Tabella Elo", "TipoTabellaElo", QStringLiteral("4"), nullptr},
         {"Data Fine Torneo", "DataFine", QStringLiteral("31/02/05"), nullptr},
         {"Data Inizio Torneo", "DataInizio", QStringLiteral("12/05/2005"), "12/05/05"},
         {"Data Fine Torneo", "DataFine", QStringLiteral("1/5/05"), "01/05/05"},
@@ -232,6 +243,25 @@ TEST(RicalcoloFestival, EveryReadableMemberRecomputedOnItsOwnPlayers) {
         EXPECT_EQ(grid.TextMatrix(r, 14).trimmed(), torneo.get("Vincitore").trimmed());
     }
     for (Finestra *w : t.app().forms().visibili()) EXPECT_NE(w->objectName(), QStringLiteral("frmTorneo"));
+}
+
+TEST(RicalcoloFestival, OneRunGivesWhatASecondRunGives) {
+    // Members never ranked before: the rating changes depend on the final ranking, which the run
+    // makes itself.
+    AppTest t;
+    for (const QString &m : {kMembri[0], kMembri[1]}) {
+        membro(t, m);
+        std::vector<Record> g = leggiGiocatori(t.installazione, m);
+        for (Record &r : g) r.set("KappaCorrente", QStringLiteral("25"));
+        scriviGiocatori(t.installazione, m, g);
+    }
+    evento(t, {kMembri[0], kMembri[1]});
+    frmFestival &f = finestra(t);
+    f.azione(QStringLiteral("mnuAggiornamentoAutomatico"))->trigger();
+    const auto primo = fotografia(t.installazione);
+    f.azione(QStringLiteral("mnuAggiornamentoAutomatico"))->trigger();
+    EXPECT_TRUE(t.ui().prompts().empty());
+    EXPECT_EQ(differenze(primo, fotografia(t.installazione)), QStringList());
 }
 
 TEST(RicalcoloFestival, WithoutMembersNothingIsComputed) {
@@ -377,15 +407,19 @@ TEST(SitoFestival, WithoutMembersOrWithoutTheHomologationTables) {
         EXPECT_FALSE(QFileInfo::exists(t.installazione.percorso(QStringLiteral("html\\FestivalIndex_Festa.html"))));
         EXPECT_FALSE(QFileInfo::exists(t.installazione.percorso(QStringLiteral("html\\open_a_index.html"))));
     }
-    {
-        // A member whose record is missing: the error report, the command stops.
+    // A member without its record or its player file: every member is checked first, the missing
+    // file is named and nothing is written, the pages of a run before included.
+    for (const char *mancante : {"tornei\\open_b.dt3", "tornei\\open_c.plr"}) {
         SitoProva s;
-        QFile::remove(s.t.installazione.percorso(QStringLiteral("tornei\\open_b.dt3")));
         s.esegui();
-        ASSERT_EQ(s.t.ui().prompts().size(), 1u);
-        EXPECT_TRUE(s.t.ui().prompts()[0].testo.contains(QStringLiteral("53")));
-        EXPECT_TRUE(QFileInfo::exists(s.t.installazione.percorso(QStringLiteral("html\\open_a_index.html"))));
-        EXPECT_FALSE(QFileInfo::exists(s.t.installazione.percorso(QStringLiteral("html\\FestivalIndex_Festa.html"))));
+        QFile::remove(s.t.installazione.percorso(QString::fromLatin1(mancante)));
+        const auto prima = fotografia(s.t.installazione);
+        s.esegui();
+        ASSERT_EQ(s.t.ui().prompts().size(), 2u);
+        EXPECT_EQ(s.t.ui().prompts()[1].testo, QStringLiteral("Attenzione - Errore n.  53\nManca il file ") +
+                                                   QString::fromLatin1(mancante) + QStringLiteral("\nNon si può proseguire"));
+        EXPECT_EQ(s.t.ui().prompts()[1].icona, Icona::Critica);
+        EXPECT_EQ(differenze(prima, fotografia(s.t.installazione)), QStringList()) << mancante;
     }
 }
 

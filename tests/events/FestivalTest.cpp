@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,23 +240,31 @@ TEST(Festival, TheFirstMemberSeedsTheEventDataAndLaterOnesDoNot) {
     EXPECT_GE(f.msgScegliTorneo()->altoTwips(), 6800);
 }
 
-TEST(Festival, StemsAreComparedWithTheirLetterCase) {
+TEST(Festival, AStemInOtherLettersIsTheSameMemberAndRemovalIsByExactStem) {
     AppTest t;
     scriviRecord(t, QStringLiteral("Coppa"), {});
     frmFestival &f = nuovoEvento(t, QStringLiteral("Festa"));
     aggiungi(t, f, QStringLiteral("Coppa"));
-    // Names of files match without regard to case, so the second stem is given as a dialog returns it.
-    t.ui().rispondiFile(t.installazione.cartella() + QStringLiteral("/tornei/COPPA.dt3"));
-    trigger(f, "mnuAggiungiTorneo");
-    EXPECT_EQ(colonna(t, "Festa", "tblNomeFileTornei", "NomeFile"), (QStringList{"Coppa", "COPPA"}));
-    const size_t prima = t.ui().prompts().size();
-    t.ui().rispondi(Risposta::OK);
-    aggiungi(t, f, QStringLiteral("Coppa"));
-    ASSERT_EQ(t.ui().prompts().size(), prima + 2);
-    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Torneo già presente nella competizione"));
-    EXPECT_EQ(t.ui().prompts().back().titolo, kTitoloApplicazione);
-    EXPECT_EQ(colonna(t, "Festa", "tblNomeFileTornei", "NomeFile"), (QStringList{"Coppa", "COPPA"}));
+    const QByteArray evento = t.installazione.leggi(QStringLiteral("Festival\\Festa.mdb"));
+    // Names of files match without regard to case: "COPPA" names the files of the member "Coppa".
+    for (const char *altro : {"COPPA", "coppa", "Coppa"}) {
+        const size_t prima = t.ui().prompts().size();
+        t.ui().rispondi(Risposta::OK);
+        t.ui().rispondiFile(t.installazione.cartella() + QStringLiteral("/tornei/") + QString::fromLatin1(altro) +
+                            QStringLiteral(".dt3"));
+        trigger(f, "mnuAggiungiTorneo");
+        ASSERT_EQ(t.ui().prompts().size(), prima + 2) << altro;
+        EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Torneo già presente nella competizione"));
+        EXPECT_EQ(t.ui().prompts().back().titolo, kTitoloApplicazione);
+        EXPECT_EQ(colonna(t, "Festa", "tblNomeFileTornei", "NomeFile"), (QStringList{"Coppa"}));
+        EXPECT_EQ(t.installazione.leggi(QStringLiteral("Festival\\Festa.mdb")), evento) << altro;
+    }
 
+    // An event made before may hold both spellings: the removal takes the exact one only.
+    {
+        Database db(t.installazione.percorso(QStringLiteral("Festival\\Festa.mdb")));
+        db.esegui(QStringLiteral("INSERT INTO tblNomeFileTornei (NomeFile) VALUES ('COPPA')"));
+    }
     elimina(t, f, QStringLiteral("Coppa"), Risposta::No);
     const auto &p = t.ui().prompts().back();
     EXPECT_EQ(p.testo, QStringLiteral("Stai eliminando il torneo con nomefile Coppa"));
@@ -399,6 +408,25 @@ TEST(Festival, AStripClickMakesTheMemberCurrentAndShowsTheMainWindow) {
     EXPECT_EQ(t.app().forms().trova<frmFestival>(), nullptr);
 }
 
+TEST(Festival, AStripClickOnAMemberWithoutItsRecordChangesNothing) {
+    AppTest t;
+    frmFestival &f = dueMembri(t);
+    registraFinestre(t.app());
+    QFile::remove(t.installazione.percorso(QStringLiteral("tornei\\open_b.dt3")));
+    t.installazione.scrivi(QStringLiteral("basi\\Ultimo.plr"), "open_a\r\n");
+    t.app().stato.NomeFile = QStringLiteral("open_a");
+    t.ui().rispondi(Risposta::OK);
+    f.msgScegliTorneo()->clicca(0, 2);
+    ASSERT_FALSE(t.ui().prompts().empty());
+    EXPECT_EQ(t.ui().ultimoMessaggio(),
+              QStringLiteral("Attenzione - Errore n.  53\nManca il file tornei\\open_b.dt3\nNon si può proseguire"));
+    EXPECT_EQ(t.ui().prompts().back().icona, Icona::Critica);
+    EXPECT_EQ(t.installazione.leggi(QStringLiteral("basi\\Ultimo.plr")), QByteArray("open_a\r\n"));
+    EXPECT_EQ(t.app().stato.NomeFile, QStringLiteral("open_a"));
+    EXPECT_EQ(t.app().forms().trova<frmTorneo>(), nullptr);
+    EXPECT_NE(t.app().forms().trova<frmFestival>(), nullptr);
+}
+
 TEST(Festival, AGridDoubleClickOpensTheBaseDataOfThatMemberWithoutThePointer) {
     AppTest t;
     frmFestival &f = dueMembri(t);
@@ -423,10 +451,12 @@ TEST(Festival, WithoutACurrentEvent) {
     EXPECT_TRUE(f.msgScegliTorneo()->isHidden());
     t.ui().rispondi(Risposta::OK);
     aggiungi(t, f, QStringLiteral("open_a"));
-    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  3024\nNon si può proseguire"));
+    // The error names the pointer that names no event.
+    const QString senzaEvento = QStringLiteral("Attenzione - Errore n.  3024\nFile basi\\Ultimo.fst\nNon si può proseguire");
+    EXPECT_EQ(t.ui().ultimoMessaggio(), senzaEvento);
     t.ui().rispondi(Risposta::OK);
     trigger(f, "mnuEliminaTorneo");
-    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  3024\nNon si può proseguire"));
+    EXPECT_EQ(t.ui().ultimoMessaggio(), senzaEvento);
     EXPECT_TRUE(f.lstElenco()->isHidden());
     EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList());
 }

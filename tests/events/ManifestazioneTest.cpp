@@ -14,8 +14,10 @@
 
 #include "core/RecordTorneo.h"
 #include "core/Ricerche.h"
+#include "pairing/Sorteggi.h"
 #include "platform/Basic.h"
 #include "events/ClassificaTerritoriale.h"
+#include "events/DirittiFSI.h"
 #include "events/ElenchiFestival.h"
 #include "events/Festival.h"
 #include "events/RicevuteFestival.h"
@@ -528,4 +530,54 @@ TEST(Manifestazione, TheReportsAndTheReceiptsRunAsAScenario) {
     EXPECT_EQ(testo.count(u'\f'), 9);
     EXPECT_EQ(testo.count(QStringLiteral("la somma di Euro 15,50")), 18);
     EXPECT_FALSE(testo.contains(QStringLiteral("GIOCATORE 1 "))) << testo.toStdString();
+}
+
+TEST(Manifestazione, TheForfeitDummyIsNoParticipant) {
+    // open_a: three players and the dummy that the draw added to make the field even (NumeroGiocatori 4).
+    Evento e;
+    std::vector<Record> a{iscritto("ROSSI", "MI", "1"), iscritto("BIANCHI", "RM", "2"), iscritto("VERDI", "MI", "3"),
+                          recordForfaitSorteggio(ChiaveSorteggio::EloPrincipale)};
+    e.membro(QStringLiteral("open_a"), QStringLiteral("OPEN A"), a,
+             {{"NumeroGiocatori", "4"}, {"DataInizio", "10/05/24"}, {"DataFine", "12/05/24"}, {"TurnoInCorso", "3"}});
+    const QByteArray giocatori = e.t.installazione.leggi(QStringLiteral("tornei\\open_a.plr"));
+    const QByteArray record = e.t.installazione.leggi(QStringLiteral("tornei\\open_a.dt3"));
+
+    // The member row's "Part.".
+    EXPECT_EQ(e.finestra().msgInformazioniTornei()->dati().TextMatrix(1, 10), QStringLiteral("3"));
+
+    e.menu("mnuElencoPartecipanti");
+    GridData &g = e.griglia();
+    ASSERT_EQ(g.Rows(), 1 + 3);
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_FALSE(g.TextMatrix(r, 2).startsWith(QLatin1String("ZZ"))) << r;
+
+    e.menu("mnuRiepilogoNumeri");
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("3"));
+
+    // No receipt for it.
+    e.menu("mnuRicevuteIscrizioni");
+    ComboSemplice *c = e.pannello().cmbElenco();
+    c->setCurrentIndex(0);
+    emit c->activated(0);
+    ListaSpunte *l = e.pannello().lstElencoGiocatoriRicevuta();
+    ASSERT_EQ(l->quanti(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(l->spuntato(i)) << i;
+        EXPECT_EQ(l->dato(i), i + 1);
+    }
+
+    // The homologation tables: three players, so three homologation fees.
+    e.menu("mnuArchivioAccess");
+    e.finestra().findChild<QAbstractButton *>(QStringLiteral("cmdCreaDatabase"))->click();
+    Database db(e.t.installazione.percorso(QStringLiteral("Festival\\Estate.mdb")));
+    EXPECT_EQ(db.apriRecordset(QStringLiteral("tblGiocatoriFestival")).RecordCount(), 3);
+    subCalcolaDirittiFSI(Installazione(e.t.installazione.cartella()));
+    Recordset quota = db.apriRecordset(QStringLiteral("SELECT Numero FROM tblOneriOmologazione WHERE TipoQuota = 'Quota Omologazione'"));
+    ASSERT_FALSE(quota.Eof());
+    EXPECT_EQ(quota.campo(0).toInt(), 3);
+
+    // Its games stay as stored.
+    EXPECT_EQ(e.t.installazione.leggi(QStringLiteral("tornei\\open_a.plr")), giocatori);
+    EXPECT_EQ(e.t.installazione.leggi(QStringLiteral("tornei\\open_a.dt3")), record);
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <map>
 
@@ -427,4 +428,33 @@ TEST(Omologazione, ScenarioOfTheAgonisticCard) {
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("\tTesseramento\tAgonistico\t1\t")));
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("GIOCATORE 01")));
+}
+
+TEST(Omologazione, TheJudgementAndTheNotesTakeSeveralLines) {
+    AppTest t;
+    membro(t, QStringLiteral("open_a"), 2);
+    evento(t, {QStringLiteral("open_a")});
+    crea(t, finestra(t));
+    frmGestidatiFestival &w = frmGestidatiFestival::apri(t.app());
+    ASSERT_NE(w.txtGiudizio, nullptr);
+    ASSERT_NE(w.txtNote, nullptr);
+    EXPECT_EQ(w.txtGiudizio->toPlainText(), QStringLiteral("Non pertinente"));
+
+    // Typed with line breaks; stored with CR LF, as a multi-line box of the desktop stores them.
+    w.txtNote->setPlainText(QStringLiteral("Prima riga\nSeconda riga\n\nQuarta"));
+    w.txtGiudizio->setPlainText(QStringLiteral("Ottimo\nlavoro"));
+    ASSERT_TRUE(w.Data6->scrivi());
+    ASSERT_TRUE(w.Data2->scrivi());
+    EXPECT_EQ(colonna(t, QStringLiteral("SELECT Note FROM tblDatiFestival")),
+              QVariantList{QStringLiteral("Prima riga\r\nSeconda riga\r\n\r\nQuarta")});
+    EXPECT_EQ(colonna(t, QStringLiteral("SELECT Giudizio FROM tblArbitri")), QVariantList{QStringLiteral("Ottimo\r\nlavoro")});
+    // Shown again as lines.
+    w.Data2->primo();
+    EXPECT_EQ(w.txtGiudizio->toPlainText(), QStringLiteral("Ottimo\nlavoro"));
+
+    // No more than the column holds (Giudizio 255): the box goes back to what it had.
+    w.txtGiudizio->setPlainText(QString(256, QLatin1Char('x')));
+    EXPECT_EQ(w.txtGiudizio->toPlainText(), QStringLiteral("Ottimo\nlavoro"));
+    ASSERT_TRUE(w.Data2->scrivi());
+    EXPECT_EQ(colonna(t, QStringLiteral("SELECT Giudizio FROM tblArbitri")), QVariantList{QStringLiteral("Ottimo\r\nlavoro")});
 }

@@ -109,6 +109,25 @@ TEST(ReportFestival, AppendingToAMissingDocumentInAMissingFolderCreatesIt) {
     EXPECT_TRUE(w.t.installazione.leggi(QStringLiteral("txt\\Estate.txt")).startsWith("\r\n\r\nEstate\r\n"));
 }
 
+// Without a system printer the printer dialog opens on txt\Estate.pdf; a printer that fails says so.
+TEST(ReportFestival, WithoutAPrinterThePdfIsOfferedAFailingPrinterSaysSo) {
+    Superficie w;
+    w.t.stampante().senzaStampanti = true;
+    w.t.ui().rispondiFont(SceltaFont{QStringLiteral("Arial"), 10});
+    w.t.ui().rispondiStampante(1);
+    w.clic("cmdStampaDocumento");
+    ASSERT_EQ(w.t.ui().prompts().size(), 2u);
+    EXPECT_EQ(w.t.ui().prompts()[1].filePdf, w.t.installazione.percorso(QStringLiteral("txt\\Estate.pdf")));
+    EXPECT_EQ(w.t.stampante().filePdf(), w.t.installazione.percorso(QStringLiteral("txt\\Estate.pdf")));
+
+    w.t.stampante().guasta = true;
+    w.t.ui().rispondiFont(SceltaFont{QStringLiteral("Arial"), 10});
+    w.t.ui().rispondi(Risposta::OK);
+    w.clic("cmdStampaDocumento");
+    ASSERT_EQ(w.t.ui().prompts().size(), 4u);
+    EXPECT_EQ(w.t.ui().prompts()[3].testo, QStringLiteral("Stampa non riuscita: Impossibile avviare la stampa"));
+}
+
 TEST(ReportFestival, ACancelledFontDialogPrintsNothing) {
     Superficie w;
     w.t.ui().annullaFont();

@@ -16,6 +16,7 @@
 #include "rating/TrasmissioneFSI.h"
 #include "support/Errori.h"
 #include "support/FinestraTorneo.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 #include "../rating/TorneoElo.h"
@@ -139,7 +140,8 @@ TEST(ImportaFSI, RoundBlocksDatesAndBirthDates) {
         const char *blocco;
         QChar atteso;
     } blocchi[] = {{"11231", u'1'}, {"11232", u'0'}, {"10002", u'b'}, {"10001", u'a'}, {"1   1", u'a'},
-                   {"10453", m},    {"00003", m},    {"00071", u'a'}, {"00072", u'b'}, {"1007x", u'x'}};
+                   {"10453", m},    {"00003", u'.'}, {"00453", m},    {"00071", u'a'}, {"00072", u'b'},
+                   {"1007x", u'x'}};
     for (const Blocco &b : blocchi) EXPECT_EQ(risultatoDaFSI(QString::fromLatin1(b.blocco)), b.atteso) << b.blocco;
     struct Data {
         const char *letta, *attesa;
@@ -238,6 +240,50 @@ TEST(ImportaFSI, TheResultsFileThisProgramWritesReadsBack) {
     EXPECT_EQ(t.giocatoriLetti[2].get("Risultato").left(2), "b" + kMezzo);
 }
 
+// The federation file of an unfinished tournament (2 of 3 rounds played) reads back with the round
+// not played as not played and the current round at the last round holding a game; the fields
+// never written (a birth date, the name of a dummy) reach the file as blanks.
+TEST(ImportaFSI, AnUnfinishedTournamentsFileReadsBackWithItsRoundsNotPlayed) {
+    AppTest t;
+    scriviTorneo(t.installazione, {.nome = "Corrente", .giocatori = 4, .turni = 3, .turnoInCorso = 2, .turnoAttivo = 2});
+    const std::string mezzo = kMezzo.toStdString();
+    Record fittizio = giocatoreElo("FITTIZIO", "1440", "40", {{3, mezzo.c_str()}, {2, "0"}});
+    fittizio.setByte("CognomeNome", QByteArray(25, '\0'));
+    scriviGiocatori(t.installazione, "Corrente",
+                    {giocatoreElo("ROSSI MARIO", "1800", "20", {{2, "1"}, {3, "0"}}),
+                     giocatoreElo("BIANCHI LUCA", "1650", "40", {{1, "0"}, {4, "1"}}),
+                     giocatoreElo("VERDI ANNA", "1440", "40", {{4, mezzo.c_str()}, {1, "1"}}), fittizio});
+    Stato stato = statoTorneo("Corrente", 4, 2);
+    stato.NumeroTurni = 3;
+    scriviFileTrasmissioneFSI(Installazione(t.installazione.cartella()), stato, GridData(), true);
+    const QByteArray file = t.installazione.leggi("txt\\Corrente.csv");
+    EXPECT_FALSE(file.contains('\0'));
+    const QList<QByteArray> righe = file.split('\n');
+    ASSERT_GE(righe.size(), 10);
+    EXPECT_EQ(righe[6], QByteArray("0,0,ROSSI MARIO,  ,  ,      ,1800,20,0,0,0,0,0,,100211003200003\r"));
+    EXPECT_EQ(righe[9], QByteArray("0,0,                         ,  ,  ,      ,1440,40,0,0,0,0,0,,100331002200003\r"));
+
+    // Read back through the menu over a tournament of that name: round 3 not played by anybody.
+    frmTorneo &f = avviaFinestraTorneo(t);
+    const auto prima = fotografia(t.installazione);
+    t.ui().rispondiFile(t.installazione.percorso("txt\\Corrente.csv"));
+    t.ui().rispondiFile(t.installazione.percorso("tornei") + "/Letto.dt3");
+    eseguiVoce(f, "mnuConvertiFormatoFSI");
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)),
+              (QStringList{"cambiato basi/Ultimo.plr", "nuovo tornei/Letto.dt3", "nuovo tornei/Letto.plr"}));
+    const std::vector<Record> letti = leggiGiocatori(t.installazione, "Letto");
+    ASSERT_EQ(letti.size(), 4u);
+    EXPECT_EQ(letti[0].get("Risultato").left(3), "10.");
+    EXPECT_EQ(letti[0].get("SorteggioAvversario").left(9), "002003000");
+    EXPECT_EQ(letti[2].get("Risultato").left(3), kMezzo + "1.");
+    EXPECT_EQ(t.app().stato.TurnoInCorso, 2);
+    EXPECT_EQ(t.app().stato.TurnoAttivo, 2);
+    EXPECT_EQ(t.app().stato.NumeroTurni, 3);
+    EXPECT_EQ(recordTorneo(t.installazione, "Letto").get("TurnoInCorso") +
+                  recordTorneo(t.installazione, "Letto").get("TurnoAttivo"),
+              "2 2 ");
+}
+
 TEST(ImportaFSI, AFileShortOfPlayersLeavesTheOldTournamentWhole) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Natale", .titolo1 = "Vecchio", .giocatori = 1, .turni = 5});
@@ -254,7 +300,8 @@ TEST(ImportaFSI, AFileShortOfPlayersLeavesTheOldTournamentWhole) {
         f.esegui([&f] { f.pannello<PannelloConversioni>().mnuConvertiFormatoFSI_Click(); });
     };
     importa();
-    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  62\nNon si può proseguire");
+    // The file and the line the reading stopped at: the third player's, past the file's end.
+    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  62\nFile txt\\Natale.elo, riga 9\nNon si può proseguire");
     EXPECT_EQ(t.installazione.leggi("tornei\\Natale.plr") + t.installazione.leggi("tornei\\Natale.dt3"), prima);
     EXPECT_EQ(t.ui().prompts()[0].testo, QString());
     EXPECT_EQ(t.ui().prompts()[1].testo, "Natale");
@@ -301,7 +348,7 @@ void torneoPetunia(const InstallazioneTemp &inst, bool conPai = true, int giocat
 
 TEST(ImportaPetunia, PlayerLinesTitleAndBoards) {
     InstallazioneTemp inst;
-    torneoPetunia(inst);
+    torneoPetunia(inst, true, 3, " 3 ");
     std::optional<Messaggio> rifiuto;
     const TorneoPetunia t = leggiSwissPetunia(inst.percorso("txt") + "/petunia/torneo.dat", rifiuto);
     ASSERT_FALSE(rifiuto);
@@ -314,7 +361,7 @@ TEST(ImportaPetunia, PlayerLinesTitleAndBoards) {
     EXPECT_EQ(g.get("SiglaProvincia"), "  ");
     EXPECT_EQ(g.get("Colore").left(2), "b ");
     EXPECT_EQ(g.get("Risultato").left(2), kMezzo + " ");
-    EXPECT_EQ(g.get("SorteggioAvversario").left(6), "007000");
+    EXPECT_EQ(g.get("SorteggioAvversario").left(6), "003000");
     EXPECT_EQ(g.getByte("Colore").mid(2), QByteArray(28, '\0'));
     EXPECT_EQ(t.giocatoriLetti[1].get("Colore").left(1), "n");
     EXPECT_EQ(t.giocatoriLetti[2].get("Colore").left(1), " ");

@@ -17,6 +17,7 @@
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 #include "support/FinestraTorneo.h"
+#include "support/Fotografia.h"
 
 using namespace talmor;
 using namespace talmor::test;
@@ -263,4 +264,33 @@ TEST(RoundCorrection, NoRoundPairedYet) {
     EXPECT_EQ(p.titolo, QStringLiteral("Correzione manuale turni."));
     EXPECT_EQ(p.icona, Icona::Critica);
     EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.0"));
+}
+
+// The manual pairing refuses what the automatic one refuses: a round whose results are already in
+// the records (TurnoInCorso set back to 0 over 7 played rounds) and a field of fewer than two
+// players. Nothing is asked for boards and no file changes.
+TEST(ManualPairing, APlayedRoundAndAFieldUnderTwoAreRefused) {
+    struct Caso {
+        const char *nome;
+        int giocatori;
+        QStringList risultati;
+        const char *messaggio;
+    } casi[] = {
+        {"round 1 already played", 4, {"1100110", "0011001", "1010101", "0101010"},
+         "Turno n. 1: i giocatori hanno già risultati di questo turno. Non si può proseguire"},
+        {"one player", 1, {}, "Accoppiamento impossibile: servono almeno due giocatori.\nNon si può proseguire"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AppTest t;
+        campo(t, c.giocatori, 7, 0, c.risultati);
+        frmTorneo &f = avvia(t);
+        const auto prima = fotografia(t.installazione);
+        t.ui().rispondi(Risposta::OK);
+        f.azione("mnuTurnoManuale")->trigger();
+        ASSERT_EQ(t.ui().prompts().size(), 1u);
+        EXPECT_EQ(t.ui().prompts()[0].testo, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(t.ui().prompts()[0].icona, Icona::Critica);
+        EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+    }
 }

@@ -69,6 +69,49 @@ TEST(PrimoTurnoSvizzero, PairsTheHalvesWithAlternatingColours) {
     }
 }
 
+TEST(PrimoTurnoSvizzero, AnOddFieldGivesTheByeToItsLowestRankedAgainstTheDummy) {
+    struct Caso {
+        int giocatori, colore, fittizio;
+        const char *atteso;
+    } casi[] = {
+        {20, 1, 20, "1-10 11-2 3-12 13-4 5-14 15-6 7-16 17-8 9-18 19-20"},
+        {20, 0, 20, "10-1 2-11 12-3 4-13 14-5 6-15 16-7 8-17 18-9 19-20"},
+        {8, 1, 5, "1-4 6-2 3-7 8-5"},
+        {2, 1, 2, "1-2"},
+        {20, 1, 0, "1-11 12-2 3-13 14-4 5-15 16-6 7-17 18-8 9-19 20-10"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(primoTurnoSvizzero(c.giocatori, c.colore, c.fittizio), scacchiere(c.atteso))
+            << c.giocatori << " dummy " << c.fittizio << " c " << c.colore;
+}
+
+TEST(PrimoTurnoSvizzero, TheDummyIsTheOneRecordNamedSo) {
+    struct Caso {
+        std::vector<const char *> nomi;
+        int atteso;
+    } casi[] = {
+        {{"ROSSI", "BIANCHI", "VERDI", "ZZ - FORFAIT"}, 4},
+        {{"ROSSI", "ZZ FORFAIT", "VERDI", "NERI"}, 2},
+        {{"ROSSI", "BIANCHI", "VERDI", "NERI"}, 0},
+        {{"ROSSI", "ZZ - FORFAIT", "VERDI", "ZZ FORFAIT"}, 0},
+        {{"ROSSI", "BIANCHI", "ZZ - FORFAIT"}, 0},
+    };
+    for (const Caso &c : casi) {
+        InstallazioneTemp t(true);
+        std::vector<Record> g;
+        for (const char *n : c.nomi) g.push_back(giocatore(QString::fromLatin1(n)));
+        scriviGiocatori(t, "Prova", g);
+        EXPECT_EQ(giocatoreFittizio(Installazione(t.cartella()), stato(int(c.nomi.size()))), c.atteso) << c.nomi[1];
+    }
+    InstallazioneTemp t(true);
+    std::vector<Record> g;
+    for (int i = 1; i <= 5; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
+    g.push_back(giocatore(QStringLiteral("ZZ - FORFAIT"), [](Record &r) { r.set("Ritirato", "R"); }));
+    scriviGiocatori(t, "Prova", g);
+    scriviPrimoTurnoSvizzero(Installazione(t.cartella()), stato(6), 1);
+    EXPECT_EQ(t.leggi(QStringLiteral("tornei\\Prova.1")), QByteArray("1\r\n3\r\n4\r\n2\r\n5\r\n6\r\n"));
+}
+
 TEST(PrimoTurnoSvizzero, ColourFromTheAnswerOrTheClockSeconds) {
     const QDate d(2026, 12, 21);
     struct Caso {

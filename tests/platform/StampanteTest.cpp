@@ -162,6 +162,38 @@ TEST(QtStampante, APrinterThatCannotStartFailsWithError482) {
     }
 }
 
+// A PDF file set takes the place of the printer from the next job on, until it is taken away.
+TEST(QtStampante, APdfFileSetTakesThePlaceOfThePrinter) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    auto lavoro = [](Stampante &p) {
+        p.stampa("x");
+        p.fineDocumento();
+    };
+    auto pdf = [](const QString &percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+    };
+    QtStampante stampante(QStringLiteral("stampante-che-non-esiste"));
+    stampante.setFilePdf(cartella.filePath("scelto.pdf"));
+    stampante.setDispositivo(QStringLiteral("stampante-che-non-esiste"));  // the file stays the output
+    lavoro(stampante);
+    EXPECT_TRUE(pdf(cartella.filePath("scelto.pdf")));
+    stampante.setFilePdf(QString());
+    EXPECT_THROW(lavoro(stampante), ErroreBasic);
+
+    // A printer made for a PDF file goes back to its own file.
+    auto suFile = QtStampante::suFilePdf(cartella.filePath("proprio.pdf"));
+    EXPECT_TRUE(suFile->stampanteDisponibile());
+    suFile->setFilePdf(cartella.filePath("altro.pdf"));
+    lavoro(*suFile);
+    EXPECT_TRUE(pdf(cartella.filePath("altro.pdf")));
+    EXPECT_FALSE(QFile::exists(cartella.filePath("proprio.pdf")));
+    suFile->setFilePdf(QString());
+    lavoro(*suFile);
+    EXPECT_TRUE(pdf(cartella.filePath("proprio.pdf")));
+}
+
 // The line width is kept with each line until the end of the document.
 TEST(StampanteRegistrata, KeepsTheLineWidthOfEachLine) {
     StampanteRegistrata p;

@@ -393,3 +393,32 @@ TEST_F(Correzioni, NeverWrittenFieldsShowNoCodeZeroAndAcceptedAsShownKeepTheirBy
         EXPECT_EQ(testiConNul(*f), QStringList());
     }
 }
+
+// The category, the FSI code and the FIDE code go to the federation's transmission file, whose
+// fields a comma would split: typed with a comma they are refused and the record stays as it was.
+TEST_F(Correzioni, ACommaInACodeForTheFederationFileIsRefused) {
+    mostra(2);
+    const QByteArray prima = t.installazione.leggi("tornei\\Prova.plr");
+    struct Caso {
+        int riga;
+        const char *risposta, *campo, *accettato;
+    } casi[] = {{2, "1,N", "Categoria", "1N"},
+                {17, "123,45", "CodiceIndividualeFSI", "12345"},
+                {19, "IT,2", "CodiceFIDE", "2"}};
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.campo);
+        t.ui().azzera();
+        t.ui().rispondi(Risposta::OK);
+        correggiRiga(k.riga, QString::fromUtf8(k.risposta));
+        EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione: Dato non valido!"));
+        EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), prima);
+    }
+    // Without the comma the same rows take the answer.
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.campo);
+        t.ui().azzera();
+        correggiRiga(k.riga, QString::fromUtf8(k.accettato));
+        EXPECT_TRUE(t.ui().prompts().size() == 1u) << t.ui().ultimoMessaggio().toStdString();
+        EXPECT_EQ(campo(2, k.campo).trimmed(), QByteArray(k.accettato));
+    }
+}

@@ -90,3 +90,21 @@ TEST(Forzamento, GroupingKeysFromClubProvinceAndRegion) {
         }
     }
 }
+
+// The category goes to the federation's transmission file: typed with a comma it is refused, the
+// row keeps what it held and the forcing writes no category.
+TEST(Forzamento, ACommaInTheCategoryIsRefused) {
+    AppTest t;
+    frmTorneo &f = avvia(t);
+    f.azione("mnuForzamentoDatiAnagrafici")->trigger();
+    PannelloManutenzione &m = f.pannello<PannelloManutenzione>();
+    t.ui().rispondiInput("1,N");
+    t.ui().rispondi(Risposta::OK);
+    m.msgForzamentiAnagrafici()->clicca(2, 1);
+    ASSERT_EQ(t.ui().prompts().size(), 2u);
+    EXPECT_EQ(t.ui().prompts()[1].testo, QStringLiteral("Attenzione: Dato non valido!"));
+    EXPECT_EQ(m.msgForzamentiAnagrafici()->dati().TextMatrix(2, 1), QString());
+    const QByteArray prima = t.installazione.leggi("tornei\\Prova.plr");
+    m.cmdForzaDatiAnagrafici()->click();
+    EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), prima);
+}

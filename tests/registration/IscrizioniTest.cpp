@@ -387,6 +387,29 @@ TEST(NuovoGiocatore, InitialValuesAndClubList) {
     EXPECT_TRUE(leggiGiocatori(t.installazione, "Prova").empty());
 }
 
+// A comma in the category or the FSI card number, which go to the federation's transmission file,
+// is refused at the acceptance: nothing is registered and the window stays open.
+TEST(NuovoGiocatore, ACommaInACodeForTheFederationFileIsRefused) {
+    for (const char *campo : {"categoria", "tessera"}) {
+        SCOPED_TRACE(campo);
+        AppTest t;
+        archivio(t.installazione);
+        scriviTorneo(t.installazione, {.nome = "Prova"});
+        frmTorneo &f = avvia(t);
+        frmDatiIndividualiGiocatore &w = nuovo(apri(f), t);
+        w.txtCognomeNome->setText(QStringLiteral("rossi luca"));
+        if (QByteArray(campo) == "categoria") w.cmbCategoria->setEditText(QStringLiteral("1,N"));
+        else w.txtNumeroTesseraFSI->setText(QStringLiteral("12,456"));
+        t.ui().rispondi(Risposta::OK);
+        w.cmdAccettaDati->click();
+        ASSERT_EQ(t.ui().prompts().size(), 1u);
+        EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Attenzione: Dato non valido!"));
+        EXPECT_NE(t.app().forms().trova<frmDatiIndividualiGiocatore>(), nullptr);
+        EXPECT_TRUE(leggiGiocatori(t.installazione, "Prova").empty());
+        EXPECT_EQ(t.app().stato.NumeroGiocatori, 0);
+    }
+}
+
 TEST(NuovoGiocatore, AcceptingTheInitialValuesRegistersAtOnce) {
     AppTest t;
     archivio(t.installazione);

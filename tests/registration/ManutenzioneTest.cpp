@@ -9,6 +9,7 @@
 #include "core/ui/frmTorneo.h"
 #include "platform/Percorsi.h"
 #include "registration/Manutenzione.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Tornei.h"
 
@@ -96,4 +97,40 @@ TEST(Manutenzione, APlayerInAStoredRoundIsFlagged) {
     Installazione i(inst.cartella());
     EXPECT_TRUE(giocatoreInTurnoMemorizzato(i, s, 1));
     EXPECT_FALSE(giocatoreInTurnoMemorizzato(i, s, 2));  // a late entrant not yet stored
+}
+
+// "Compattamento Files" with NumeroGiocatori 3 over a file of 5 records: records 4 and 5 are dropped
+// only when neither stands in a stored round; otherwise the command refuses with both numbers and
+// no file changes.
+TEST(Manutenzione, CompactionRefusesToDropRecordsThatHoldStoredGames) {
+    for (bool conPartite : {true, false}) {
+        SCOPED_TRACE(conPartite);
+        AppTest t;
+        scriviTorneo(t.installazione, {.giocatori = 3, .turni = 5, .turnoInCorso = 1, .turnoAttivo = 1});
+        std::vector<Record> g;
+        for (int i = 1; i <= 5; ++i)
+            g.push_back(giocatore(QStringLiteral("G%1").arg(i), [&](Record &r) {
+                if (i <= 3 || conPartite) r.set("Colore", i % 2 ? "b" : "n");
+            }));
+        scriviGiocatori(t.installazione, "Prova", g);
+        if (conPartite) t.ui().rispondi(Risposta::OK);  // the opening names record 4
+        ASSERT_TRUE(avviaProgramma(t.app()));
+        if (conPartite)
+            EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione: dati non validi nel file dei giocatori: "
+                                                               "giocatore 4, turno 1, oltre il numero giocatori 3"));
+        t.ui().azzera();
+        const auto prima = fotografia(t.installazione);
+        const QByteArray giocatori = t.installazione.leggi("tornei\\Prova.plr");
+        if (conPartite) t.ui().rispondi(Risposta::OK);
+        t.app().forms().trova<frmTorneo>()->azione("mnuCompattamentoFiles")->trigger();
+        if (conPartite) {
+            EXPECT_EQ(t.ui().ultimoMessaggio(),
+                      QStringLiteral("Numero giocatori del torneo (3) non valido per il file dei giocatori (5 record).\n"
+                                     "Non si può proseguire"));
+            EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+        } else {
+            EXPECT_TRUE(t.ui().prompts().empty());
+            EXPECT_EQ(t.installazione.leggi("tornei\\Prova.plr"), giocatori.left(3 * 512));
+        }
+    }
 }

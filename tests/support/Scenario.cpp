@@ -198,7 +198,7 @@ private:
         } else if (c == QLatin1String("font-cancel")) {
             ui_->annullaFont();
         } else if (c == QLatin1String("printer")) {
-            ui_->rispondiStampante(arg(1).toInt());
+            ui_->rispondiStampante(arg(1).toInt(), w.size() > 2 ? QDir(cartella_).filePath(w[2]) : QString());
         } else if (c == QLatin1String("printer-cancel")) {
             ui_->annullaStampante();
         } else if (c == QLatin1String("screen-font")) {

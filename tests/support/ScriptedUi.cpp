@@ -17,8 +17,8 @@ void ScriptedUi::rispondiFile(const QString &p) { coda_.push_back({QStringLitera
 void ScriptedUi::annullaFile() { coda_.push_back({QStringLiteral("file"), true, Risposta::Cancel, {}, {}, 1}); }
 void ScriptedUi::rispondiFont(const SceltaFont &f) { coda_.push_back({QStringLiteral("font"), false, Risposta::OK, {}, f, 1}); }
 void ScriptedUi::annullaFont() { coda_.push_back({QStringLiteral("font"), true, Risposta::Cancel, {}, {}, 1}); }
-void ScriptedUi::rispondiStampante(int copie) {
-    coda_.push_back({QStringLiteral("printer"), false, Risposta::OK, {}, {}, copie});
+void ScriptedUi::rispondiStampante(int copie, const QString &filePdf) {
+    coda_.push_back({QStringLiteral("printer"), false, Risposta::OK, filePdf, {}, copie});
 }
 void ScriptedUi::annullaStampante() {
     coda_.push_back({QStringLiteral("printer"), true, Risposta::Cancel, {}, {}, 1});
@@ -128,14 +128,18 @@ std::optional<SceltaFont> ScriptedUi::font(const SceltaFont &attuale) {
 }
 
 std::optional<SceltaStampante> ScriptedUi::stampante(const SceltaStampante &attuale) {
-    Prompt &p = registra(Prompt(QStringLiteral("printer"), QString(), attuale.stampante));
+    Prompt pr(QStringLiteral("printer"), QString(), attuale.stampante);
+    pr.filePdf = attuale.filePdf;
+    Prompt &p = registra(pr);
     auto r = prendi(QStringLiteral("printer"), p);
     if (!r) return std::nullopt;
     p.risposta = r->annulla ? QStringLiteral("<cancel>") : QString::number(r->copie);
+    if (!r->annulla && !r->testo.isEmpty()) p.risposta += QLatin1Char(' ') + r->testo;
     if (osservatore) osservatore(p);
     if (r->annulla) return std::nullopt;
     SceltaStampante s = attuale;
     s.copie = r->copie;
+    if (!r->testo.isEmpty()) s.filePdf = r->testo;
     return s;
 }
 

@@ -27,6 +27,7 @@ struct Prompt {
     QString risposta;  // what the script answered
     QString testoIniziale;  // the text an input box showed before the answer
     std::optional<PosizioneTwips> posizione;  // where an input box was asked to stand
+    QString filePdf;  // the PDF file a printer dialog opened on (testo: its printer)
 
     Prompt() = default;
     Prompt(QString t, QString ti, QString te) : tipo(std::move(t)), titolo(std::move(ti)), testo(std::move(te)) {}
@@ -44,7 +45,9 @@ public:
     void annullaFile();
     void rispondiFont(const SceltaFont &f);
     void annullaFont();
-    void rispondiStampante(int copie);
+    // OK in the printer dialog with `copie` copies, on the output it opened with; with `filePdf` (a
+    // real path) the output "Stampa su file (PDF)" to that file.
+    void rispondiStampante(int copie, const QString &filePdf = {});
     void annullaStampante();
 
     // Called with a description when a prompt has no answer queued; default: ADD_FAILURE.

@@ -388,7 +388,8 @@ TEST(ClassificheSquadreScenario, StandingsCrosstableAndCardOfARoundRobin) {
                                    {"n. ", QString("Squadra").leftJustified(20), "Colore  ", "Sq.Avv. ",
                                     "Punti.Ind.", "Punti Sq. ", "sc. 1", "sc. 2", "sc. 3", "sc. 4"},
                                    {"1", n40("Gamma"), "b", "003", "4.0", "2", "1", "1", "1", "1"},
-                                   {"2", n40("Alfa"), "n", "001", "2.5", "2", "b", "1", "1", "½"},
+                                   // A stored forfeit "b" shows as "0f", as on every team report.
+                                   {"2", n40("Alfa"), "n", "001", "2.5", "2", "0f", "1", "1", "½"},
                                    {"3", n40("Delta"), "b", "004", "1.5", "0", "0", "0", "1", "½"},
                                });
     EXPECT_TRUE(e.uscita.contains(cartellino)) << e.uscita.toStdString() << "\nexpected\n" << cartellino.toStdString();

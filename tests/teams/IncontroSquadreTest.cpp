@@ -4,16 +4,20 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 #include "TorneoSquadre.h"
 #include "core/RecordGiocatore.h"
 #include "platform/GridData.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/Fotografia.h"
 #include "support/Scenario.h"
 #include "support/ScriptedUi.h"
 #include "teams/IncontroSquadre.h"
@@ -307,4 +311,104 @@ TEST(RisultatiSquadreScenario, TwoMatchesStoredAndTheRoundList) {
     EXPECT_TRUE(e.uscita.contains("S1 G1")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("2.0 - 2.0")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("4.0 - 0.0")) << e.uscita.toStdString();
+}
+
+TEST(RisultatiSquadreSchermo, TheBoardNumbersAndTheDashStayWhenMoving) {
+    SchermoRisultati s;
+    s.apri({4, 4, 4, 4});
+    s.menu("mnuInserimentoRisultati");
+    auto numerati = [&](const char *dopo) {
+        for (int b = 1; b <= 4; ++b) {
+            EXPECT_EQ(s.g().TextMatrix(b + 3, 1), QString::number(b)) << dopo << " board " << b;
+            EXPECT_EQ(s.g().TextMatrix(b + 3, 5), "-") << dopo << " board " << b;
+        }
+    };
+    numerati("set-up");
+    s.c<QPushButton>("cmdIncontroSuccessivo")->click();
+    numerati("Successivo");
+    s.c<QPushButton>("cmdIncontroPrecedente")->click();
+    numerati("Precedente");
+    for (const char *b : {"cmdUnoZero", "cmdPatta", "cmdPatta", "cmdZeroUno"}) s.c<QPushButton>(b)->click();
+    s.c<QPushButton>("cmdMemorizzaCartellino")->click();
+    EXPECT_TRUE(s.t.ui().prompts().empty());
+    EXPECT_EQ(s.squadra(1).get("PuntiScacchieraTurno").left(1), "E");
+    numerati("Memorizza");
+}
+
+TEST(RisultatiSquadreSchermo, BoardsWithoutAPlayerAreStoredOnlyWhenConfirmed) {
+    // Team 1 has two members: after them the forfeit entry on board 3, nobody on board 4.
+    SchermoRisultati s;
+    s.apri({2, 4, 4, 4});
+    s.menu("mnuInserimentoRisultati");
+    EXPECT_EQ(s.g().TextMatrix(6, 3), "forfait");
+    EXPECT_EQ(s.g().TextMatrix(7, 3), "");
+    for (const char *b : {"cmdUnoZero", "cmdPatta", "cmdZeroUnoForfait", "cmdZeroUno"}) s.c<QPushButton>(b)->click();
+    const QByteArray sqd = s.t.installazione.leggi("tornei\\Coppa.sqd"), plr = s.t.installazione.leggi("tornei\\Coppa.plr");
+    s.t.ui().rispondi(Risposta::No);
+    s.c<QPushButton>("cmdMemorizzaCartellino")->click();
+    ASSERT_EQ(s.t.ui().prompts().size(), 1u);
+    const Prompt &p = s.t.ui().prompts()[0];
+    EXPECT_EQ(p.testo, "Scacchiere senza giocatore: memorizzo comunque?");
+    EXPECT_EQ(p.pulsanti, Pulsanti::YesNo);
+    EXPECT_EQ(p.icona, Icona::Critica);
+    EXPECT_EQ(p.predefinito, 2);
+    EXPECT_EQ(p.titolo, "Inserimento Risultati");
+    EXPECT_EQ(s.t.installazione.leggi("tornei\\Coppa.sqd"), sqd);
+    EXPECT_EQ(s.t.installazione.leggi("tornei\\Coppa.plr"), plr);
+    EXPECT_EQ(s.c<QLabel>("lblDatiTavolo")->text(), "Turno n.1 - Tavolo n. 1");
+    s.t.ui().rispondi(Risposta::Yes);
+    s.c<QPushButton>("cmdMemorizzaCartellino")->click();
+    EXPECT_EQ(s.t.ui().prompts().size(), 2u);
+    EXPECT_EQ(s.squadra(1).get("PuntiScacchieraTurno").left(1), "D");
+    EXPECT_EQ(s.giocatore(1).get("ScacchieraTurno").left(1), "1");
+}
+
+TEST(RisultatiSquadreSchermo, DamagedTeamFilesAreRefusedNamingTheFile) {
+    const struct {
+        const char *caso;
+        std::function<void(InstallazioneTemp &)> danneggia;
+        const char *file, *motivo;
+    } casi[] = {
+        {"a length that is no multiple of 512",
+         [](InstallazioneTemp &i) { i.scrivi("tornei\\Coppa.sqd", i.leggi("tornei\\Coppa.sqd") + QByteArray(100, 'x')); },
+         "tornei\\Coppa.sqd", "Lunghezza non multipla di 512 byte"},
+        {"a points character that is no number of points of a 4-board match",
+         [](InstallazioneTemp &i) {
+             QByteArray b = i.leggi("tornei\\Coppa.sqd");
+             b[512 + 232] = 'z';  // team 2, round 1
+             i.scrivi("tornei\\Coppa.sqd", b);
+         },
+         "tornei\\Coppa.sqd", "Punti scacchiera non validi: squadra 2, turno 1"},
+        {"a round file that pairs a team with itself",
+         [](InstallazioneTemp &i) { i.scrivi("tornei\\Coppa.1", "1\r\n4\r\n3\r\n3\r\n"); }, "tornei\\Coppa.1",
+         "Squadra 3 abbinata con se stessa"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        SchermoRisultati s;
+        s.apri({4, 4, 4, 4});
+        c.danneggia(s.t.installazione);
+        const auto prima = fotografia(s.t.installazione);
+        for (const char *comando : {"mnuInserimentoRisultati", "mnuClassificaSquadre", "mnuCaricamentoDatiSquadre"}) {
+            s.t.ui().rispondi(Risposta::OK);
+            s.menu(comando);
+            EXPECT_EQ(s.t.ui().prompts().back().testo, QStringLiteral("Attenzione - File danneggiato: ") +
+                                                           QString::fromLatin1(c.file) + "\n" +
+                                                           QString::fromUtf8(c.motivo) + "\nNon si può proseguire")
+                << comando;
+            EXPECT_EQ(s.t.ui().prompts().back().icona, Icona::Critica);
+        }
+        EXPECT_TRUE(s.f->regione("fraInserimentoRisultati")->isHidden());
+        EXPECT_TRUE(s.f->regione("fraDatiSquadre")->isHidden());
+        EXPECT_EQ(differenze(prima, fotografia(s.t.installazione)), QStringList());
+    }
+    // The sound files of the fixture pass: the highest points of a 4-board match ("I") too.
+    SchermoRisultati s;
+    s.apri({4, 4, 4, 4});
+    QByteArray b = s.t.installazione.leggi("tornei\\Coppa.sqd");
+    b[232] = 'I';
+    s.t.installazione.scrivi("tornei\\Coppa.sqd", b);
+    s.menu("mnuInserimentoRisultati");
+    EXPECT_TRUE(s.t.ui().prompts().empty());
+    EXPECT_FALSE(s.f->regione("fraInserimentoRisultati")->isHidden());
 }

@@ -118,6 +118,28 @@ TEST_F(ReportSquadre, AnEditedTitleGoesIntoEveryOutput) {
     EXPECT_FALSE(f->msgStampe()->isHidden());
 }
 
+// Without a system printer the printer dialog opens on txt\Coppa.pdf and the output chosen stays; a
+// printer that fails says so.
+TEST_F(ReportSquadre, WithoutAPrinterThePdfIsOfferedAFailingPrinterSaysSo) {
+    report("Tabellone Squadre", {{"n."}, {"1"}});
+    t.stampante().senzaStampanti = true;
+    t.ui().rispondiFont({"Arial", 10});
+    t.ui().rispondiStampante(1);
+    clic("cmdStampaDocumento");
+    ASSERT_EQ(t.ui().prompts().size(), 2u);
+    EXPECT_EQ(t.ui().prompts()[1].filePdf, t.installazione.percorso("txt\\Coppa.pdf"));
+    EXPECT_EQ(t.stampante().filePdf(), t.installazione.percorso("txt\\Coppa.pdf"));
+    EXPECT_FALSE(t.stampante().operazioni.empty());
+
+    t.stampante().guasta = true;
+    t.ui().rispondiFont({"Arial", 10});
+    t.ui().rispondi(Risposta::OK);
+    clic("cmdStampaDocumento");
+    ASSERT_EQ(t.ui().prompts().size(), 4u);
+    EXPECT_EQ(t.ui().prompts()[3].testo, "Stampa non riuscita: Impossibile avviare la stampa");
+    EXPECT_EQ(t.ui().prompts()[3].icona, Icona::Critica);
+}
+
 TEST_F(ReportSquadre, PrintingCancelledOrFailingShowsNothing) {
     report("Tabellone Squadre", {{"n."}});
     t.ui().annullaFont();

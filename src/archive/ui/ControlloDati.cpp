@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <algorithm>
 
@@ -60,6 +61,7 @@ void ControlloDati::legaSoloLettura(QLineEdit *casella, const QString &campo) {
 }
 
 void ControlloDati::imposta(QLineEdit *casella, const QString &testo) {
+    if (!casella) return;
     for (const Legame &l : legami_) {
         if (l.testo != casella) continue;
         casella->setText(testo);
@@ -74,6 +76,17 @@ void ControlloDati::lega(QCheckBox *casella, const QString &campo) {
     legami_.push_back({nullptr, casella, campo});
     connect(casella, &QCheckBox::clicked, this, [this, casella, campo](bool spunta) {
         if (modificabile()) finestra_.esegui([&] { spuntato(casella, campo, spunta); });
+    });
+}
+
+void ControlloDati::lega(QPlainTextEdit *casella, const QString &campo) {
+    casella->setReadOnly(true);
+    Legame l;
+    l.righe = casella;
+    l.campo = campo;
+    legami_.push_back(l);
+    connect(casella, &QPlainTextEdit::textChanged, this, [this, casella, campo] {
+        if (modificabile() && !casella->isReadOnly()) finestra_.esegui([&] { digitatoRighe(casella, campo); });
     });
 }
 
@@ -112,6 +125,9 @@ void ControlloDati::mostra() {
         if (l.testo) {
             l.testo->setText(senzaNul(testo));
             l.testo->setCursorPosition(0);
+        } else if (l.righe) {
+            const QSignalBlocker blocco(l.righe);
+            l.righe->setPlainText(senzaNul(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         } else {
             l.spunta->setChecked(v.isValid() && v.toInt() != 0);
         }
@@ -151,6 +167,8 @@ void ControlloDati::preparaCaselle() {
             l.testo->setReadOnly(!scrivibile || l.soloLettura);
             const int w = dati_.larghezza(l.campo);
             l.testo->setMaxLength(w > 0 ? w : 32767);
+        } else if (l.righe) {
+            l.righe->setReadOnly(!scrivibile || l.soloLettura);
         } else {
             l.spunta->setAttribute(Qt::WA_TransparentForMouseEvents, !scrivibile);
             l.spunta->setFocusPolicy(scrivibile ? Qt::StrongFocus : Qt::NoFocus);
@@ -186,6 +204,24 @@ void ControlloDati::digitato(QLineEdit *casella, const QString &campo, const QSt
     for (const Legame &l : legami_)
         if (l.testo && l.testo != casella && l.campo.compare(campo, Qt::CaseInsensitive) == 0)
             l.testo->setText(testo);
+}
+
+void ControlloDati::digitatoRighe(QPlainTextEdit *casella, const QString &campo) {
+    QString testo = casella->toPlainText();
+    testo.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const int w = dati_.larghezza(campo);
+    if (w > 0 && testo.size() > w) {
+        // What the column cannot hold is not taken: the box goes back to the text it had.
+        const QSignalBlocker blocco(casella);
+        QTextCursor c = casella->textCursor();
+        const int posizione = c.position();
+        casella->setPlainText(senzaNul(dati_.testo(campo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        c = casella->textCursor();
+        c.setPosition(std::min(posizione, int(casella->toPlainText().size())));
+        casella->setTextCursor(c);
+        return;
+    }
+    dati_.imposta(campo, testo);
 }
 
 void ControlloDati::spuntato(QCheckBox *casella, const QString &campo, bool spunta) {

@@ -22,6 +22,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace talmor {
 
@@ -40,6 +41,9 @@ public:
 
     void lega(QLineEdit *casella, const QString &campo);
     void lega(QCheckBox *casella, const QString &campo);
+    // A box of several lines: a line break typed is stored as CR LF, as a multi-line text box of
+    // the desktop stores it, and shown as a line break; no more characters than the column holds.
+    void lega(QPlainTextEdit *casella, const QString &campo);
     // A box that shows its field and never takes typing; code fills it through imposta().
     void legaSoloLettura(QLineEdit *casella, const QString &campo);
     // Puts a text into a bound box by code: shown, and kept as an edit of the row as if typed.
@@ -79,6 +83,7 @@ public:
 private:
     void digitato(QLineEdit *casella, const QString &campo, const QString &testo);
     void spuntato(QCheckBox *casella, const QString &campo, bool spunta);
+    void digitatoRighe(QPlainTextEdit *casella, const QString &campo);
     bool modificabile() const { return dati_.aperta(); }
     void preparaCaselle();
 
@@ -96,6 +101,7 @@ private:
         QCheckBox *spunta = nullptr;
         QString campo;
         bool soloLettura = false;
+        QPlainTextEdit *righe = nullptr;
     };
     std::vector<Legame> legami_;
 };

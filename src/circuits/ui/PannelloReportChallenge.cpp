@@ -9,6 +9,7 @@
 #include "circuits/ui/frmChallenge.h"
 #include "circuits/ui/frmInformazioniDettaglio.h"
 #include "core/Ricerche.h"
+#include "core/ui/UscitaStampa.h"
 #include "platform/Ambiente.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -95,16 +96,17 @@ bool PannelloReportChallenge::controllaStampa() {
 
 void PannelloReportChallenge::subStampaDocumento() {
     if (!controllaStampa()) return;
-    const std::optional<SceltaStampante> scelta = app().ui().stampante(SceltaStampante{});
+    // The dialog at each printout, opened on the output kept; the copies are this printout's. The PDF
+    // file proposed is named by the circuit's stem, as its text document.
+    const QString &nome = frm().NomeChallenge;
+    const QString stem =
+        FileChallenge::nomeChallengeValido(nome) ? FileChallenge(app().installazione(), nome).stemPagine() : QString();
+    const std::optional<SceltaStampante> scelta = scegliUscitaStampa(app(), stem, 1);
     if (!scelta) return;
-    try {
-        Stampante &p = app().stampante();
-        p.setDispositivo(scelta->stampante);
-        stampaGrigliaChallenge(p, msgStampe_->dati(), titoli(), txtEtichettaStampe_->text(), app().orologio().adesso().date(),
-                               scelta->copie);
-    } catch (const std::exception &) {
-        // Any error after the printer dialog ends the printout quietly.
-    }
+    eseguiStampa(app(), [&] {
+        stampaGrigliaChallenge(app().stampante(), msgStampe_->dati(), titoli(), txtEtichettaStampe_->text(),
+                               app().orologio().adesso().date(), scelta->copie);
+    });
 }
 
 namespace {
@@ -156,8 +158,8 @@ void PannelloReportChallenge::cmdNuovoHTML_Click() {
 
 void PannelloReportChallenge::cmdApriClipboard_Click() {
     const FileChallenge file = frm().fileCorrente();
-    if (!app().processi().apriDocumento(file.percorso(FileChallenge::Tipo::DocumentoTesto)))
-        throw ErroreBasic(errn::FileNotFound);
+    const QString documento = file.percorso(FileChallenge::Tipo::DocumentoTesto);
+    if (!app().processi().apriDocumento(documento)) throw ErroreBasic::suFile(errn::FileNotFound, documento, documento);
 }
 
 void PannelloReportChallenge::msgStampe_MouseUp() {

@@ -32,6 +32,7 @@ void colora(QWidget *w, const QColor &sfondo) {
 }  // namespace
 
 frmMascheraInput::frmMascheraInput(Applicazione &app) : Finestra(app, QStringLiteral("frmMascheraInput")) {
+    erroriConFile();
     setWindowTitle(QStringLiteral("Dati base Challenge"));
     auto *corpo = new QWidget(this);
     corpo->setObjectName(QStringLiteral("corpo"));

@@ -22,13 +22,15 @@ Finestra::Finestra(Applicazione &app, const QString &nome) : QMainWindow(nullptr
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void Finestra::esegui(const std::function<void()> &comando) {
+void Finestra::esegui(const std::function<void()> &comando) { esegui(comando, ErroriComando::DellaFinestra); }
+
+void Finestra::esegui(const std::function<void()> &comando, ErroriComando errori) {
     // The lookups of one command share each database's connection until the command ends.
     const ConnessioniDelComando connessioni;
     try {
         comando();
     } catch (const ErroreBasic &e) {
-        segnalaErrore(e.numero());
+        segnalaErrore(e, errori == ErroriComando::ConFile);
     } catch (const std::logic_error &e) {
         // A fault of the program: the arbiter sees the standard message, the detail goes to the error output.
         qWarning("Errore interno in %s: %s", qPrintable(objectName()), e.what());
@@ -40,6 +42,11 @@ void Finestra::esegui(const std::function<void()> &comando) {
 
 void Finestra::segnalaErrore(int numero) {
     app_.ui().msgBox(testoErroreStandard(numero), Pulsanti::OK, Icona::Critica);
+}
+
+void Finestra::segnalaErrore(const ErroreBasic &e, bool conFile) {
+    if (!conFile && !erroriConFile_) return segnalaErrore(e.numero());
+    app_.ui().msgBox(testoErroreStandard(e, app_.installazione().cartella()), Pulsanti::OK, Icona::Critica);
 }
 
 void Finestra::spostaTwips(int sinistra, int alto) {

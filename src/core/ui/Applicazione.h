@@ -14,6 +14,7 @@
 
 #include "core/Stato.h"
 #include "platform/Ambiente.h"
+#include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "platform/Stampante.h"
 #include "platform/Ui.h"
@@ -41,8 +42,15 @@ public:
     // An ErroreBasic shows its number; a std::logic_error (a fault of the program) shows 51 and writes
     // its text to the error output; any other exception shows 57.
     void esegui(const std::function<void()> &comando);
+    // The same for a command whose errors name their file or database (testoErroreStandard with the
+    // installation folder) whatever the window's own choice.
+    enum class ErroriComando { DellaFinestra, ConFile };
+    void esegui(const std::function<void()> &comando, ErroriComando errori);
     // The standard report of an unexpected error.
     void segnalaErrore(int numero);
+    // The standard report of an ErroreBasic: with the line naming its file or database when the
+    // window's errors name them (or `conFile`), else the number alone.
+    void segnalaErrore(const ErroreBasic &e, bool conFile = false);
 
     // Left and Top in twips: the position of the window's outer frame. The window is kept wholly on
     // the screen's free area, its title bar included: moved back (and made smaller when it is larger
@@ -61,12 +69,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The errors of every command of this window name their file or database (see segnalaErrore).
+    void erroriConFile() { erroriConFile_ = true; }
 
 private:
     void preparaSecondaria();
     QWidget *proprietarioPredefinito() const;
     void tieniSulloSchermo();
     Applicazione &app_;
+    bool erroriConFile_ = false;
 };
 
 class Forms {

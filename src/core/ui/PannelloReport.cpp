@@ -13,6 +13,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/Ricerche.h"
 #include "core/StampaGriglia.h"
+#include "core/ui/UscitaStampa.h"
 #include "core/ui/frmTorneo.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
@@ -96,26 +97,18 @@ void PannelloReport::cmdStampa_Click() {
     std::optional<SceltaFont> scelto = app().ui().font(preimpostato);
     if (!scelto) return;
     const Stato &s = stato();
-    Stampante &p = app().stampante();
-    try {
-        p.setDispositivo(s.StampanteCorrente);
-        stampaGrigliaReport(p, msgStampe_->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, testoTitolo(),
+    if (!preparaUscitaStampa(app(), s.NomeFile)) return;
+    const bool stampato = eseguiStampa(app(), [&] {
+        stampaGrigliaReport(app().stampante(), msgStampe_->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, testoTitolo(),
                             scelto->nome, scelto->dimensione, app().orologio(), s.CopieStampa);
-    } catch (const ErroreBasic &) {
-        // A printer that fails ends the printout quietly.
-        return;
-    }
-    subMessaggioFatto(app().ui());
+    });
+    if (stampato) subMessaggioFatto(app().ui());
 }
 
 void PannelloReport::mnuSceltaStampante_Click() {
     Stato &s = stato();
-    std::optional<SceltaStampante> scelta =
-        app().ui().stampante(SceltaStampante{s.CopieStampa, s.StampanteCorrente});
-    if (!scelta) return;
-    s.StampanteCorrente = scelta->stampante;
-    s.CopieStampa = std::max(scelta->copie, 1);
-    app().stampante().setDispositivo(s.StampanteCorrente);
+    std::optional<SceltaStampante> scelta = scegliUscitaStampa(app(), s.NomeFile, s.CopieStampa);
+    if (scelta) s.CopieStampa = std::max(scelta->copie, 1);
 }
 
 void PannelloReport::subPreparaFileASCII(FileTestoScrittura &file) {

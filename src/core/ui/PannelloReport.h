@@ -35,9 +35,10 @@ public:
     // The title box's text as the outputs take it: line breaks as carriage return and line feed.
     QString testoTitolo() const;
 
-    // "Stampa documento a video": prints the grid on the shared printer.
+    // "Stampa documento a video": prints the grid on the output kept (core/ui/UscitaStampa.h), offering
+    // the PDF file when the system has no printer; a printer that fails says "Stampa non riuscita: ...".
     void cmdStampa_Click();
-    // "Scelta stampante": the printer and the number of copies of the later printouts.
+    // "Scelta stampante": the printer or the PDF file, and the number of copies, of the later printouts.
     void mnuSceltaStampante_Click();
 
     // Writes one block of the text document (the tournament's titles, the title box, the grid) into

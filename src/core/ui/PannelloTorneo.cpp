@@ -16,7 +16,7 @@ PannelloTorneo::PannelloTorneo(frmTorneo &f) : QObject(&f), frm_(f) {}
 Applicazione &PannelloTorneo::app() const { return frm_.app(); }
 Stato &PannelloTorneo::stato() const { return frm_.app().stato; }
 
-void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore) {
+void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore, Finestra::ErroriComando errori) {
     frmTorneo *f = &frm_;
     if (!comandoSenzaTorneo(nome))
         gestore = [f, gestore] {
@@ -26,11 +26,11 @@ void PannelloTorneo::comando(const QString &nome, std::function<void()> gestore)
     if (QAction *a = f->azione(nome)) {
         a->setEnabled(true);
         if (!comandoSenzaTorneo(nome)) f->comandoDelTorneo(a);
-        connect(a, &QAction::triggered, this, [f, gestore] { f->esegui(gestore); });
+        connect(a, &QAction::triggered, this, [f, gestore, errori] { f->esegui(gestore, errori); });
     } else if (auto *b = f->findChild<QAbstractButton *>(nome)) {
         b->setEnabled(true);
         if (!comandoSenzaTorneo(nome)) f->comandoDelTorneo(b);
-        connect(b, &QAbstractButton::clicked, this, [f, gestore] { f->esegui(gestore); });
+        connect(b, &QAbstractButton::clicked, this, [f, gestore, errori] { f->esegui(gestore, errori); });
     } else {
         throw std::logic_error("PannelloTorneo::comando: frmTorneo non ha il controllo " + nome.toStdString());
     }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/ui/Applicazione.h"
+
 namespace talmor {
 
 class Applicazione;
@@ -31,7 +33,9 @@ protected:
     // handling) and enables it. A command that needs a tournament (comandoSenzaTorneo) is disabled
     // while none is loaded, and its handler is not run without one: the window's message instead. A name that is neither a menu entry nor a button of the window is a
     // fault of the program: std::logic_error naming it, so the window cannot be built.
-    void comando(const QString &nome, std::function<void()> gestore);
+    // ConFile: the command's errors name their file or database (the import commands).
+    void comando(const QString &nome, std::function<void()> gestore,
+                 Finestra::ErroriComando errori = Finestra::ErroriComando::DellaFinestra);
     // Hides the controls of these names on the window's body, skipping a name that no control
     // carries: for controls made on demand, and for the reset's controls still to come, until the
     // pane makes them and hides them itself.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
 #include "events/ui/frmFestival.h"
+#include "teams/ui/frmSquadre.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -55,6 +57,15 @@ void mantieniNonToccati(const Record &prima, Record &r) {
         if (r.get(c.nome) == senzaNul(vecchio).leftJustified(c.larghezza, u' ', true))
             r.setByte(c.nome, prima.getByte(c.nome));
     }
+}
+
+// The longest date a box takes: dd/mm/yyyy.
+constexpr int kLunghezzaData = 10;
+
+// A date as the record holds it: dd/mm/yy. Empty stays empty.
+QString dataDelRecord(const QString &testo) {
+    const std::optional<QDate> d = leggiData(testo);
+    return d ? d->toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
 QString messaggioNome(const char *problema) {
@@ -164,8 +175,9 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
     posizionaTwips(txtNumeroGiocatoriSquadra, 7000, 350 + 9 * r, 1300, 600);
 
     // Each box takes while typing no more characters than its field of the record holds, so that
-    // nothing typed is cut after the acceptance. The dates are left free: they are read as dates (also
-    // for the database) before the record takes them.
+    // nothing typed is cut after the acceptance; so do the combos whose entries fit their fields. A
+    // date takes a four-digit year too: it is read as a date and stored in the field's form
+    // (dd/mm/yy) on acceptance.
     const std::pair<QLineEdit *, const char *> campi[] = {
         {txtTitoloTorneo1, "Titolo1"},
         {txtTitoloTorneo2, "Titolo2"},
@@ -185,6 +197,13 @@ frmDatiTorneo::frmDatiTorneo(Applicazione &app) : Finestra(app, QStringLiteral("
         {txtNumeroGiocatoriSquadra, "NumeroGiocatoriSquadra"},
     };
     for (const auto &[casella, campo] : campi) casella->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    const std::pair<QComboBox *, const char *> combos[] = {
+        {cmbRegolamento, "Regolamento"},
+        {cmbComposizioneTorneo, "Composizione"},
+        {cmbArchivioEloInUso, "NomeArchivioElo"},
+    };
+    for (const auto &[c, campo] : combos) c->lineEdit()->setMaxLength(layoutRecordTorneo().larghezza(campo));
+    for (QLineEdit *data : {txtDataInizio, txtDataFine}) data->setMaxLength(kLunghezzaData);
 
     connect(cmdAccetta, &QPushButton::clicked, this, [this] { esegui([this] { cmdAccetta_Click(); }); });
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
@@ -302,7 +321,7 @@ void frmDatiTorneo::txtDataInizio_LostFocus() {
 
 void frmDatiTorneo::cmdAnnulla_Click() { app().forms().scarica(this); }
 
-bool frmDatiTorneo::controllaConteggi() {
+bool frmDatiTorneo::controllaDigitati() {
     struct Conteggio {
         QLineEdit *casella;
         const char *etichetta;
@@ -322,14 +341,30 @@ bool frmDatiTorneo::controllaConteggi() {
         std::optional<int> n = t.isEmpty() ? std::optional<int>(0) : interoStretto(t);
         if (!n || *n < 0 || *n > c.massimo) return rifiuta(c.etichetta);
     }
+    // A date typed must be a date; an empty box gives no date.
+    for (QLineEdit *data : {txtDataInizio, txtDataFine}) {
+        if (Trim(data->text()).isEmpty() || leggiData(data->text())) continue;
+        app().ui().msgBox(QStringLiteral("Data non valida"), Pulsanti::OK, Icona::Critica);
+        data->setFocus();
+        return false;
+    }
     if (ingresso_ == Ingresso::Correzione) {
-        QString nome = Trim(txtNomeFileTorneo->text());
-        QString plr = FileDelTorneo(app().installazione(), nome).giocatori();
-        qint64 registrati = QFileInfo(plr).isFile() ? QFileInfo(plr).size() / 512 : 0;
+        const int registrati = FileDelTorneo(app().installazione(), Trim(txtNomeFileTorneo->text())).giocatoriRegistrati();
         QString t = Trim(txtNumeroGiocatori->text());
         if ((t.isEmpty() ? 0 : *interoStretto(t)) != registrati) return rifiuta("Num. Gioc.");
     }
     return true;
+}
+
+bool frmDatiTorneo::confermaTurnoIndietro(const FileDelTorneo &file) {
+    if (!QFileInfo(file.record()).isFile()) return true;
+    const Record r = file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggiRecord(1, layoutRecordTorneo());
+    const int prima = int(Val(r.get("TurnoInCorso")));
+    const int dopo = int(Val(txtTurnoInCorso->text()));
+    if (dopo >= prima) return true;
+    return app().ui().msgBox(QStringLiteral("Riportare il turno attivo da %1 a %2?").arg(prima).arg(dopo),
+                             Pulsanti::YesNo, Icona::Domanda, QStringLiteral("Memorizzazione dati torneo"),
+                             2) == Risposta::Yes;
 }
 
 void frmDatiTorneo::cmdAccetta_Click() {
@@ -352,9 +387,10 @@ void frmDatiTorneo::cmdAccetta_Click() {
         a.ui().msgBox(messaggioNome("Nome File Torneo irregolare"));
         return;
     }
-    if (!controllaConteggi()) return;
+    if (!controllaDigitati()) return;
 
     const FileDelTorneo file(inst, nome);
+    if (ingresso_ != Ingresso::Nuovo && !confermaTurnoIndietro(file)) return;
     const QString plr = file.giocatori();
     // The one way back: when a step below fails (a damaged master.mdb, a file that cannot be
     // written), the tournament's files, the pointer files and the state are put back, so that no
@@ -390,10 +426,24 @@ void frmDatiTorneo::cmdAccetta_Click() {
     if (!QFileInfo(mdb).isFile())
         subCreaDatabaseTorneo(inst, nome, txtNumeroTurni->text(), txtDataInizio->text(), a.orologio().adesso().date());
 
-    scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
-                    nome);
+    // A team tournament (type E or F chosen) becomes the current one of both the team window and the
+    // individual window, which the team window uses; otherwise the pointer of the area that was
+    // current before this acceptance.
+    const bool squadreScelte = tipoTorneo(Left(cmbTipoTorneo->currentText(), 1)).squadre;
+    if (squadreScelte) {
+        scriviPuntatore(inst, puntatori::kUltimoSquadre, nome);
+        scriviPuntatore(inst, puntatori::kUltimoTorneo, nome);
+    } else {
+        scriviPuntatore(inst, tipoTorneo(tipoPrecedente).squadre ? puntatori::kUltimoSquadre : puntatori::kUltimoTorneo,
+                        nome);
+    }
 
     auto conteggio = [](QLineEdit *e) { return Trim(e->text()).isEmpty() ? QStringLiteral("0") : e->text(); };
+    // The number of players is the player file's, whatever the box holds: a new tournament has none
+    // until its first registration, and a count above the file's records would have every later
+    // command read players that are not there. A correction has checked that the box agrees.
+    const QString giocatori = ingresso_ == Ingresso::Correzione ? conteggio(txtNumeroGiocatori)
+                                                                 : QString::number(file.giocatoriRegistrati());
     bool squadre = Val(txtNumeroGiocatoriSquadra->text()) != 0;
     FileCasuale f(file.record(), 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
@@ -402,15 +452,15 @@ void frmDatiTorneo::cmdAccetta_Click() {
     r.set("Titolo2", txtTitoloTorneo2->text());
     r.set("Titolo3", txtTitoloTorneo3->text());
     r.set("NomeFile", typed);
-    r.set("DataInizio", txtDataInizio->text());
-    r.set("DataFine", txtDataFine->text());
+    r.set("DataInizio", dataDelRecord(txtDataInizio->text()));
+    r.set("DataFine", dataDelRecord(txtDataFine->text()));
     r.set("TempoDiRiflessione", txtTempoRiflessione->text());
     r.set("CircoloOrganizzatore", UCase(txtCircoloOrganizzatore->text()));
     r.set("Regolamento", cmbRegolamento->currentText());
     r.set("Composizione", cmbComposizioneTorneo->currentText());
     r.set("Validita", cmbValidita->currentText());
     r.set("NumeroTurni", conteggio(txtNumeroTurni));
-    r.set("NumeroGiocatori", conteggio(txtNumeroGiocatori));
+    r.set("NumeroGiocatori", giocatori);
     r.set("TurnoInCorso", conteggio(txtTurnoInCorso));
     r.set("TurnoAttivo", conteggio(txtTurnoInCorso));
     r.set("Localita", txtLuogo->text());
@@ -442,7 +492,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     d.titolo1 = txtTitoloTorneo1->text();
     d.titolo2 = txtTitoloTorneo2->text();
     d.titolo3 = txtTitoloTorneo3->text();
-    d.numeroGiocatori = txtNumeroGiocatori->text();
+    d.numeroGiocatori = giocatori;
     d.numeroTurni = txtNumeroTurni->text();
     d.turnoInCorso = txtTurnoInCorso->text();
     d.tipoAccoppiamento = cmbTipoTorneo->currentText();
@@ -484,6 +534,9 @@ void frmDatiTorneo::cmdAccetta_Click() {
     frmFestival *festival = a.forms().trova<frmFestival>();
     if (festival && !festival->isHidden()) festival->subCaricamentoForm();
     else if ((torneo = a.forms().trova<frmTorneo>())) torneo->subCaricamentoForm();
+    // The team window, when it is open, shows the team tournament just made or corrected as its own.
+    if (squadreScelte)
+        if (frmSquadre *sq = a.forms().trova<frmSquadre>()) sq->caricaTorneoCorrente();
 }
 
 }  // namespace talmor

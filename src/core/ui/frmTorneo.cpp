@@ -23,6 +23,7 @@
 #include "core/ui/PannelloReport.h"
 #include "core/ui/PannelloTorneo.h"
 #include "core/ui/Versione.h"
+#include "events/CorrezioniFestival.h"
 #include "interchange/ui/PannelloConversioni.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Clessidra.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "standings/ControlloDati.h"
 #include "standings/ui/PannelloRisultati.h"
 
 namespace talmor {
@@ -138,8 +140,9 @@ QAction *frmTorneo::azione(const QString &nome) const {
 }
 
 void frmTorneo::Form_Load() {
-    Stato &s = app().stato;
-    s.StampanteCorrente.clear();  // the system's current printer
+    // The printer starts as the system's current one (the state's empty StampanteCorrente) and the
+    // output chosen later is kept for the whole run: loading the window again, after another area
+    // unloaded it, leaves it as chosen.
     subCaricamentoForm();
     setWindowTitle(QStringLiteral("TALMOR - Gestione Tornei Scacchistici individuali. Versione: ") +
                    Str(kVersioneMaggiore) + QStringLiteral(".") + Str(kVersioneMinore) + QStringLiteral(".") +
@@ -161,6 +164,12 @@ void frmTorneo::subCaricamentoForm() {
     Stato &s = app().stato;
     if (auto nome = leggiPuntatore(app().installazione(), puntatori::kUltimoTorneo)) s.NomeFile = *nome;
     subCaricaFileDT2();
+    // The data of the tournament opened are checked once; a fault is named, and the opening goes on.
+    if (s.TorneoCaricato && !app().senzaSceltaTorneo)
+        esegui([this, &s] {
+            if (std::optional<QString> difetto = datiNonValidi(app().installazione(), s))
+                app().ui().msgBox(*difetto, Pulsanti::OK, Icona::Esclamazione);
+        });
     // A tournament whose files cannot be read (a player file missing or too short) is still opened:
     // the reset's error is reported and the window shows the tournament as far as its record goes.
     esegui([this] { subPulisciVideo(); });
@@ -243,7 +252,13 @@ void frmTorneo::aggiornaStriscia(bool &trovato) {
 void frmTorneo::msgScegliTorneo_Click() {
     Stato &s = app().stato;
     GridData &g = msgScegliTorneo_->dati();
-    s.NomeFile = g.TextMatrix(g.Row(), g.Col());
+    const QString scelto = g.TextMatrix(g.Row(), g.Col());
+    // Checked first: a member without its record leaves the pointers and the state as they were.
+    if (const std::optional<ErroreBasic> mancante = fileMancanteMembro(app().installazione(), scelto, false)) {
+        segnalaErrore(*mancante, true);
+        return;
+    }
+    s.NomeFile = scelto;
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, s.NomeFile);
     scriviPuntatore(app().installazione(), puntatori::kUltimoSquadre, s.NomeFile);
     subCaricamentoForm();

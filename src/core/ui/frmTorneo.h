@@ -48,6 +48,8 @@ public:
     void subCaricaFileDT2();
     // Writes the tournament state back into its record.
     void subSalvaDatiDt2();
+    // Shows the tournament of the state in the status bar (after an import has loaded a new one).
+    void mostraStatusBar();
 
     // Commands of this window.
     void mnuScegliFileTorneo_Click();
@@ -95,7 +97,6 @@ private:
     void creaMenu();
     void scegliPercorso(const QString &percorso);
     void mostraPrecedenti(const QStringList &percorsi);
-    void mostraStatusBar();
     void aggiornaStriscia(bool &trovato);
 
     QWidget *corpo_ = nullptr;

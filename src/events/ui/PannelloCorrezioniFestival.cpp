@@ -64,8 +64,9 @@ void PannelloCorrezioniFestival::lstElencoDati_Click(const QString &testo) {
                                                  QStringLiteral("Correzione dati Anagrafici"), voce->testo,
                                                  kPosizioneRichiesta);
     frm().pannello<PannelloManifestazione>().lstElencoDati()->hide();
-    // Cancel gives an empty answer: it ends the command (a typed blank still clears the field).
-    if (risposta.isEmpty()) return;
+    // Cancel gives an empty answer, OK on the proposed text the item's own text: either ends the
+    // command (a typed blank still clears the field).
+    if (risposta.isEmpty() || risposta == voce->testo) return;
     const std::optional<QString> valore = valoreCorrezione(*voce, risposta);
     if (!valore) {
         app().ui().msgBox(QStringLiteral("Dato non valido"));
@@ -103,6 +104,10 @@ void PannelloCorrezioniFestival::mnuAggiornamentoAutomatico_Click() {
             t->pannello<PannelloReport>().subApriFinestraStampe(QString());
             risultati.subCalcolaParametriIndividuali();
             risultati.subCalcoloClassifica();
+            // The rating changes depend on the ranking (the winner's protection): computed once more
+            // on the final ranking, so that one run gives what a second run would.
+            risultati.subCalcolaParametriIndividuali();
+            risultati.subCalcoloClassifica();
         }
         if (t && !giaCaricata) forms.scarica(t);
         frm().subCaricamentoForm();
@@ -119,11 +124,12 @@ void PannelloCorrezioniFestival::cmdSitoInternet_Click() {
     const QStringList membri = membriFestival(inst);
     const QStringList etichette = etichetteFestival(inst);
     if (!membri.isEmpty()) {
+        // Every member is checked before any site is built: a refusal names the missing file and
+        // leaves every page and the pointer file as they were.
+        if (const std::optional<ErroreBasic> mancante = primoMembroMancante(inst, membri)) throw *mancante;
         Forms &forms = a.forms();
         for (const QString &m : membri) {
             const QString stem = Trim(m);
-            // The window's load would open the chooser on a missing record: stop here instead.
-            FileDelTorneo(inst, stem).apriEsistente(FileDelTorneo::Tipo::Record, layoutRecordTorneo().lunghezza()).chiudi();
             scriviPuntatore(inst, puntatori::kUltimoTorneo, stem);
             if (frmTorneo *vecchia = forms.trova<frmTorneo>()) forms.scarica(vecchia);
             frmTorneo &t = forms.carica<frmTorneo>();

@@ -150,8 +150,10 @@ void PannelloManifestazione::cmbElenco_Click() {
     FileCasuale g = file.apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
     const int n = g.numeroRecord();
     for (int i = 1; i <= n; ++i) {
-        lstElencoGiocatoriRicevuta_->aggiungi(g.leggiRecord(i, layoutRecordGiocatore()).get("CognomeNome"), i);
-        lstElencoGiocatoriRicevuta_->setSpuntato(i - 1, true);
+        const Record r = g.leggiRecord(i, layoutRecordGiocatore());
+        if (giocatoreFittizio(r)) continue;  // no participant: no fee
+        lstElencoGiocatoriRicevuta_->aggiungi(r.get("CognomeNome"), i);
+        lstElencoGiocatoriRicevuta_->setSpuntato(lstElencoGiocatoriRicevuta_->quanti() - 1, true);
     }
     g.chiudi();
     lstElencoGiocatoriRicevuta_->show();

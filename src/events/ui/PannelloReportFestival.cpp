@@ -10,6 +10,7 @@
 #include "events/Festival.h"
 #include "events/ReportFestival.h"
 #include "events/ui/frmFestival.h"
+#include "core/ui/UscitaStampa.h"
 #include "platform/Basic.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
@@ -76,7 +77,7 @@ void PannelloReportFestival::msgStampe_Click() {
 
 QString PannelloReportFestival::evento() const {
     std::optional<QString> nome = festivalCorrente(app().installazione());
-    if (!nome) throw ErroreBasic(errn::DatabaseNotFound);
+    if (!nome) throw erroreSenzaFestival(app().installazione());
     return *nome;
 }
 
@@ -112,7 +113,7 @@ void PannelloReportFestival::cmdApriClipboard_Click() {
     // document exists is the viewer's business.
     const QString nome = Trim(frm().txtTitoloFestival()->text());
     const QString percorso = app().installazione().percorso(scrittoDocumentoFestival(nome));
-    if (!app().processi().apriDocumento(percorso)) throw ErroreBasic(errn::FileNotFound);
+    if (!app().processi().apriDocumento(percorso)) throw ErroreBasic::suFile(errn::FileNotFound, percorso, percorso);
 }
 
 void PannelloReportFestival::cmdStampaDocumento_Click() {
@@ -120,14 +121,11 @@ void PannelloReportFestival::cmdStampaDocumento_Click() {
     preimpostato.nome = QStringLiteral("Arial");
     std::optional<SceltaFont> scelto = app().ui().font(preimpostato);
     if (!scelto) return;
-    Stampante &p = app().stampante();
-    try {
-        p.setDispositivo(app().stato.StampanteCorrente);
-        stampaReportFestival(p, msgStampe_->dati(), txtEtichettaStampe_->text(), evento(), scelto->nome,
-                             scelto->dimensione, app().orologio());
-    } catch (const ErroreBasic &) {
-        // Any failure while printing ends the printout quietly.
-    }
+    if (!preparaUscitaStampa(app(), evento())) return;
+    eseguiStampa(app(), [&] {
+        stampaReportFestival(app().stampante(), msgStampe_->dati(), txtEtichettaStampe_->text(), evento(),
+                             scelto->nome, scelto->dimensione, app().orologio());
+    });
 }
 
 void PannelloReportFestival::cmdNuovoHTML_Click() {

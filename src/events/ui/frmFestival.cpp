@@ -11,6 +11,7 @@
 #include "core/ui/BarraPulsanti.h"
 #include "core/ui/MenuDaTabella.h"
 #include "core/ui/frmDatiTorneo.h"
+#include "events/CorrezioniFestival.h"
 #include "events/Festival.h"
 #include "events/ui/MenuFestival.h"
 #include "events/ui/PannelloFestival.h"
@@ -43,6 +44,7 @@ constexpr int kSinistraElenco = 9000, kLarghezzaElenco = 3000, kRigaElenco = 210
 frmFestival::frmFestival(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmFestival"),
                    QStringLiteral("Gestione manifestazioni scacchistiche a gare plurime."), pulsantiBarraFestival()) {
+    erroriConFile();  // every error of this area names its file, database or table
     creaMenuDaTabella(*this, vociMenuFestival());
 
     msgInformazioniTornei_ = controlloTwips(new FlexGrid(corpo()), "msgInformazioniTornei", kSinistra, kAltoGriglia,
@@ -231,6 +233,10 @@ void frmFestival::msgScegliTorneo_Click() {
     const int c = msgScegliTorneo_->dati().Col();
     if (c < 1 || c > static_cast<int>(apribili_.size()) || !apribili_[c - 1]) return;
     const QString nome = msgInformazioniTornei_->dati().TextMatrix(c, 1);
+    // Checked first: a member without its record leaves the pointer and the state as they were (a
+    // tournament without players yet has no player file).
+    if (const std::optional<ErroreBasic> mancante = fileMancanteMembro(app().installazione(), nome, false))
+        throw *mancante;
     app().stato.NomeFile = nome;
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, nome);
     vaiAdArea(*this, QStringLiteral("frmTorneo"));

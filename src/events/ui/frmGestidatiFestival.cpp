@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -43,6 +44,7 @@ enum Pagina { kGiocatori, kArbitri, kTornei, kFestival, kTecnici, kChiusura };
 
 frmGestidatiFestival::frmGestidatiFestival(Applicazione &app)
     : Finestra(app, QStringLiteral("frmGestidatiFestival")) {
+    erroriConFile();
     setWindowTitle(QStringLiteral("Gestione dati per omologazione gara"));
     resize(pixel(10455), pixel(8040));
     auto *corpo = new QWidget(this);
@@ -137,7 +139,7 @@ frmGestidatiFestival::frmGestidatiFestival(Applicazione &app)
     cmbRuoloArbitro = lista(p1, g1, "cmbRuoloArbitro",
                             voci({" ", "Arbitro principale", "Vice direttore gara", "Responsabile di torneo",
                                   "Arbitro di sala", "Addetto Elaborazione dati", "Aiuto Generico"}));
-    campo(p1, g1, "Giudizio:", Data2, "Giudizio");
+    txtGiudizio = campoRighe(p1, g1, "Giudizio:", Data2, "Giudizio");
     g1->addWidget(pulsante(p1, "cmdEliminaRecord", QStringLiteral("Elimina Record"),
                            &frmGestidatiFestival::cmdEliminaRecord_Click),
                   g1->rowCount(), 0);
@@ -181,7 +183,7 @@ frmGestidatiFestival::frmGestidatiFestival(Applicazione &app)
     campo(p3, g3, "Nazione FIDE:", Data6, "NazioneFIDE");
     campo(p3, g3, "NomeResponsabile:", Data6, "NomeResponsabile");
     campo(p3, g3, "TelefonoResponsabile:", Data6, "TelefonoResponsabile");
-    campo(p3, g3, "Annotazioni a verbale:", Data6, "Note");
+    txtNote = campoRighe(p3, g3, "Annotazioni a verbale:", Data6, "Note");
     auto *allegati = new QGroupBox(QStringLiteral("Allegati:"), p3);
     auto *ga = new QGridLayout(allegati);
     chkRapportoDisciplinare = new QCheckBox(QStringLiteral("Rapporto disciplinare"), allegati);
@@ -278,7 +280,21 @@ QLineEdit *frmGestidatiFestival::campo(QWidget *pagina, QGridLayout *g, const ch
     g->addWidget(t, r, 1);
     d->lega(t, QLatin1String(colonna));
     txtFields.push_back(t);
-    campi_.push_back({t, d, QLatin1String(colonna), lunghezza, lista});
+    campi_.push_back({t, t, d, QLatin1String(colonna), lunghezza, lista});
+    return t;
+}
+
+QPlainTextEdit *frmGestidatiFestival::campoRighe(QWidget *pagina, QGridLayout *g, const char *etichetta,
+                                                 ControlloDati *d, const char *colonna) {
+    const int r = g->rowCount();
+    auto *t = new QPlainTextEdit(pagina);
+    t->setObjectName(QStringLiteral("txtFields(%1)").arg(txtFields.size()));
+    t->setTabChangesFocus(true);
+    g->addWidget(new QLabel(QString::fromUtf8(etichetta), pagina), r, 0);
+    g->addWidget(t, r, 1);
+    d->lega(t, QLatin1String(colonna));
+    txtFields.push_back(t);
+    campi_.push_back({nullptr, t, d, QLatin1String(colonna), 0, false});
     return t;
 }
 
@@ -336,10 +352,11 @@ void frmGestidatiFestival::caricamento() {
         if (c) d->apriSorgente(db, tabella);
         mancanti = mancanti || !c;
         for (const Campo &k : campi_)
-            if (k.dati == d) k.casella->setEnabled(c);
+            if (k.dati == d) k.box->setEnabled(c);
     }
     // The window limits some fields below their column's width; the list fields take no typing.
     for (const Campo &k : campi_) {
+        if (!k.casella) continue;
         if (k.lunghezza > 0) k.casella->setMaxLength(k.lunghezza);
         if (k.lista) k.casella->setReadOnly(true);
     }

@@ -3,7 +3,8 @@
 // member tournaments of the event's homologation tables, the event's own data, and the federation
 // fees, each page bound to a table of Festival\<event>.mdb through a data control (Data1 players,
 // Data2 arbiters, Data3 tournaments, Data4 fees, Data5 the fee detail, Data6 the event's data).
-// Bound fields are txtFields(n), numbered from 0 page by page in the order the pages show them.
+// Bound fields are txtFields(n), numbered from 0 page by page in the order the pages show them; the
+// arbiter's "Giudizio" and the event's "Annotazioni a verbale" are boxes of several lines.
 #include <QString>
 
 #include <vector>
@@ -15,6 +16,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -60,7 +62,8 @@ public:
     QTabWidget *SSTab1 = nullptr;
     ControlloDati *Data1 = nullptr, *Data2 = nullptr, *Data3 = nullptr, *Data4 = nullptr, *Data5 = nullptr,
                   *Data6 = nullptr;
-    std::vector<QLineEdit *> txtFields;
+    std::vector<QWidget *> txtFields;
+    QPlainTextEdit *txtGiudizio = nullptr, *txtNote = nullptr;
     FlexGrid *dbgRicerca = nullptr, *msgTasseFSI = nullptr, *msgDettagli = nullptr;
     QCheckBox *chkEsenzioneQuota = nullptr, *chkNuovaTessera = nullptr, *chkRapportoDisciplinare = nullptr,
               *chkAssenteGiustificato = nullptr;
@@ -83,7 +86,8 @@ public:
 
 private:
     struct Campo {
-        QLineEdit *casella;
+        QLineEdit *casella;  // none for a box of several lines
+        QWidget *box;
         ControlloDati *dati;
         QString colonna;
         int lunghezza;  // 0: the column's own width
@@ -91,6 +95,8 @@ private:
     };
     QLineEdit *campo(QWidget *pagina, QGridLayout *g, const char *etichetta, ControlloDati *d,
                      const char *colonna, int lunghezza = 0, bool lista = false);
+    QPlainTextEdit *campoRighe(QWidget *pagina, QGridLayout *g, const char *etichetta, ControlloDati *d,
+                               const char *colonna);
     QComboBox *lista(QWidget *pagina, QGridLayout *g, const char *nome, const QStringList &voci);
     QPushButton *pulsante(QWidget *pagina, const char *nome, const QString &testo, void (frmGestidatiFestival::*gestore)());
     void caricamento();

@@ -97,7 +97,11 @@ private:
     void elaboraConOndrel(const QString &suffisso, bool accelerato);
     void collegaComandiKVT();
     void collegaImportazioni();
+    // Runs the import frame; once the new tournament is written, torneoImportato.
     bool importaCon(const PassiImportazione &passi);
+    // The new tournament becomes the one the next start opens (basi\Ultimo.plr), its commands are
+    // enabled and the status bar shows it.
+    void torneoImportato();
     void collegaZIRT();
 };
 

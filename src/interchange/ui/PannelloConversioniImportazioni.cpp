@@ -38,17 +38,23 @@ RichiestaFile sceltaSorgente(const Installazione &inst, const char *cartella, co
 
 void PannelloConversioni::collegaImportazioni() {
     comando(QStringLiteral("mnuConversioniAondrelFE"), [this] { mnuConversioniAondrelFE_Click(); });
-    comando(QStringLiteral("mnuConversioniDaOndrelFE"), [this] { mnuConversioniDaOndrelFE_Click(); });
-    comando(QStringLiteral("mnuConversioniDaOndrelOp"), [this] { mnuConversioniDaOndrelOp_Click(); });
-    comando(QStringLiteral("mnuConvertiFormatoFSI"), [this] { mnuConvertiFormatoFSI_Click(); });
-    comando(QStringLiteral("mnuSwissPetunia"), [this] { mnuSwissPetunia_Click(); });
+    comando(QStringLiteral("mnuConversioniDaOndrelFE"), [this] { mnuConversioniDaOndrelFE_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConversioniDaOndrelOp"), [this] { mnuConversioniDaOndrelOp_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConvertiFormatoFSI"), [this] { mnuConvertiFormatoFSI_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuSwissPetunia"), [this] { mnuSwissPetunia_Click(); }, Finestra::ErroriComando::ConFile);
 }
 
 bool PannelloConversioni::importaCon(const PassiImportazione &passi) {
     Applicazione &a = app();
     if (importaTorneo(a.ui(), a.installazione(), stato(), passi) != EsitoImportazione::Importato) return false;
-    scriviPuntatore(a.installazione(), puntatori::kUltimoTorneo, stato().NomeFile);
+    torneoImportato();
     return true;
+}
+
+void PannelloConversioni::torneoImportato() {
+    scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, stato().NomeFile);
+    frm().aggiornaComandiDelTorneo();
+    frm().mostraStatusBar();
 }
 
 void PannelloConversioni::mnuConversioniAondrelFE_Click() {

@@ -3,7 +3,6 @@
 
 #include "core/FileDelTorneo.h"
 #include "core/FileTorneo.h"
-#include "core/Puntatori.h"
 #include "core/Ricerche.h"
 #include "core/ui/frmDatiTorneo.h"
 #include "core/ui/frmTorneo.h"
@@ -45,9 +44,9 @@ struct ChiusuraAttesa {
 
 void PannelloConversioni::collegaComandiKVT() {
     comando(QStringLiteral("mnuConversioniAKVT"), [this] { mnuConversioniAKVT_Click(); });
-    comando(QStringLiteral("mnuConversioniDaKVT"), [this] { mnuConversioniDaKVT_Click(); });
+    comando(QStringLiteral("mnuConversioniDaKVT"), [this] { mnuConversioniDaKVT_Click(); }, Finestra::ErroriComando::ConFile);
     comando(QStringLiteral("mnuAccoppiamentoSvizzeroKVT"), [this] { mnuAccoppiamentoSvizzeroKVT_Click(); });
-    comando(QStringLiteral("mnuRecuperoFilesDt2"), [this] { mnuRecuperoFilesDt2_Click(); });
+    comando(QStringLiteral("mnuRecuperoFilesDt2"), [this] { mnuRecuperoFilesDt2_Click(); }, Finestra::ErroriComando::ConFile);
 }
 
 void PannelloConversioni::mnuConversioniAKVT_Click() {
@@ -76,10 +75,9 @@ void PannelloConversioni::mnuConversioniDaKVT_Click() {
         },
         [&inst, &letto](const FileDelTorneo &, Stato &s, bool) { scriviTorneoKVT(inst, s, letto); },
     };
-    if (importaTorneo(a.ui(), inst, stato(), passi) != EsitoImportazione::Importato) return;
+    if (!importaCon(passi)) return;
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     salvaDatiDt2(inst, stato());
-    scriviPuntatore(inst, puntatori::kUltimoTorneo, stato().NomeFile);
     subMessaggioFatto(a.ui());
     frmDatiTorneo::apriCorrezione(a);
 }

@@ -35,8 +35,8 @@ std::optional<int> conteggio(const QString &testo) {
 
 void PannelloConversioni::collegaZIRT() {
     comando(QStringLiteral("mnuConversioniAZIRT"), [this] { mnuConversioniAZIRT_Click(); });
-    comando(QStringLiteral("mnuConversioniDaZIRT"), [this] { mnuConversioniDaZIRT_Click(); });
-    comando(QStringLiteral("mnuConvertiDaTango"), [this] { mnuConvertiDaTango_Click(); });
+    comando(QStringLiteral("mnuConversioniDaZIRT"), [this] { mnuConversioniDaZIRT_Click(); }, Finestra::ErroriComando::ConFile);
+    comando(QStringLiteral("mnuConvertiDaTango"), [this] { mnuConvertiDaTango_Click(); }, Finestra::ErroriComando::ConFile);
     comando(QStringLiteral("mnuUsaZirt"), [this] { mnuUsaZirt_Click(); });
 }
 
@@ -76,7 +76,7 @@ void PannelloConversioni::mnuConversioniDaZIRT_Click() {
         },
         [&inst, &letto](const FileDelTorneo &nuovo, Stato &s, bool) { scriviTorneoDaZIRT(inst, s, nuovo.nome(), letto); },
     };
-    if (importaTorneo(a.ui(), inst, stato(), passi) != EsitoImportazione::Importato) return;
+    if (!importaCon(passi)) return;
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     subMessaggioFatto(a.ui());
 }
@@ -85,6 +85,7 @@ void PannelloConversioni::subConvertiDaZIRT(const QString &NomeZIRT, const QStri
     Applicazione &a = app();
     scriviTorneoDaZIRT(a.installazione(), stato(), NomeTorneoInUso, leggiTorneoDaImportareZIRT(NomeZIRT));
     stato().TorneoCaricato = true;
+    torneoImportato();
     frm().pannello<PannelloRisultati>().subCalcolaParametriIndividuali();
     subMessaggioFatto(a.ui());
 }
@@ -129,7 +130,14 @@ void PannelloConversioni::mnuConvertiDaTango_Click() {
     const bool sostituisci = QFileInfo(nuovo.giocatori()).isFile();
     if (sostituisci && ui.msgBox(domandaSostituzione(Icona::Critica)) != Risposta::Yes) return;
     // The crosstable is read whole and the family written before the old tournament is deleted.
-    const QString tor = scriviFamigliaTango(inst, leggiCrosstableTango(*crosstable, richiesta));
+    TorneoZIRT letto;
+    try {
+        letto = leggiCrosstableTango(*crosstable, richiesta);
+    } catch (const ErroreInRiga &e) {
+        ui.msgBox(messaggioSorgenteDanneggiata(inst, e));
+        return;
+    }
+    const QString tor = scriviFamigliaTango(inst, letto);
     if (sostituisci) cancellaFileDelNome(inst, nome);
     stato().NomeFile = nome;
     subConvertiDaZIRT(tor, nome);

@@ -25,11 +25,12 @@ constexpr double kSpessoreLinea = 15;  // twips: one screen pixel, the width of 
 QtStampante::QtStampante(const QString &nomeStampante)
     : StampanteBase(nomeStampante), printer_(QPrinter::HighResolution) {
     if (!nomeStampante.isEmpty()) printer_.setPrinterName(nomeStampante);
-    setNomeDispositivo(printer_.printerName());
+    nomeStampante_ = printer_.printerName();
+    setNomeDispositivo(nomeStampante_);
 }
 
 QtStampante::QtStampante(SuPdf, const QString &percorso)
-    : StampanteBase(percorso), printer_(QPrinter::HighResolution), suPdf_(true) {
+    : StampanteBase(percorso), printer_(QPrinter::HighResolution), suPdf_(true), pdfProprio_(percorso) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(percorso);
 }
@@ -45,7 +46,29 @@ QtStampante::~QtStampante() {
 void QtStampante::setDispositivo(const QString &nome) {
     if (suPdf_) return;
     printer_.setPrinterName(nome.isEmpty() ? QPrinterInfo::defaultPrinterName() : nome);
-    setNomeDispositivo(printer_.printerName());
+    nomeStampante_ = printer_.printerName();
+    setNomeDispositivo(nomeStampante_);
+}
+
+bool QtStampante::stampanteDisponibile() const {
+    return suPdf_ || !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void QtStampante::impostaUscita() {
+    const QString pdf = filePdf().isEmpty() ? pdfProprio_ : filePdf();
+    if (!pdf.isEmpty()) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(pdf);
+    } else if (!printer_.outputFileName().isEmpty()) {
+        // Back from a PDF file to the printer.
+        printer_.setOutputFileName(QString());
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(nomeStampante_);
+    }
+}
+
+QString QtStampante::uscita() const {
+    return printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
 }
 
 void QtStampante::impostaPagina() {
@@ -58,12 +81,14 @@ void QtStampante::impostaPagina() {
 
 QPainter &QtStampante::pittore() {
     if (!pittore_ || !pittore_->isActive()) {
+        impostaUscita();
         impostaPagina();
         printer_.setCopyCount(copie());
         pittore_ = std::make_unique<QPainter>();
         if (!pittore_->begin(&printer_)) {
             pittore_.reset();
-            erroreStampante(QStringLiteral("Impossibile avviare la stampa su ") + nomeDispositivo());
+            erroreStampante(uscita().isEmpty() ? QStringLiteral("Nessuna stampante disponibile")
+                                               : QStringLiteral("Impossibile avviare la stampa su ") + uscita());
         }
     }
     const double scala = printer_.resolution() / kTwipsPerPollice;
@@ -141,7 +166,7 @@ void QtStampante::abbandonaDocumento() {
     const bool annullato = printer_.abort();
     pittore_->end();
     pittore_.reset();
-    if (!annullato && suPdf_) QFile::remove(printer_.outputFileName());
+    if (!annullato && !printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
 }
 
 double QtStampante::larghezzaRiga(const QString &riga) const {

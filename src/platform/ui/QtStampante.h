@@ -4,7 +4,8 @@
 // and widths and heights come from the font's real metrics. The job starts with the first output and
 // is sent by fineDocumento(); a printer that cannot start it, or take a page, fails with error 482.
 // A new page is started only when something is drawn on it, so a page break followed by the end of
-// the document puts out no empty page.
+// the document puts out no empty page. A PDF file set with setFilePdf takes the place of the printer
+// from the next job on.
 #include <QFont>
 #include <QPrinter>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     // The named printer (empty: the system's current one) from the next job on; a PDF file stays
     // the output it was made for.
     void setDispositivo(const QString &nome) override;
+    // A printer made for a PDF file always has its output; any other, when the system lists a printer.
+    bool stampanteDisponibile() const override;
 
 protected:
     void disegnaTesto(double x, double y, const QString &riga) override;
@@ -44,11 +47,15 @@ private:
     QPainter &pittore();  // starts the job when none is open
     QPainter &disegno();  // the same, on the page that the page breaks asked for
     void impostaPagina();
+    void impostaUscita();  // the PDF file set, the own PDF file, or the printer named
+    QString uscita() const;  // the PDF file or the printer the jobs go to, for the messages
     QFont fontQt() const;
 
     QPrinter printer_;
     std::unique_ptr<QPainter> pittore_;
     bool suPdf_ = false;
+    QString pdfProprio_;     // the file of a printer made for a PDF file
+    QString nomeStampante_;  // the printer last named
     int pagineInAttesa_ = 0;  // page breaks not yet put out
 };
 

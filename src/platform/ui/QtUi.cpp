@@ -221,10 +221,22 @@ std::optional<SceltaFont> QtUi::font(const SceltaFont &attuale) {
 std::optional<SceltaStampante> QtUi::stampante(const SceltaStampante &attuale) {
     QPrinter printer;
     if (!attuale.stampante.isEmpty()) printer.setPrinterName(attuale.stampante);
+    // The dialog opens on the PDF file when that is the output: its "Stampa su file (PDF)" with the
+    // file's name.
+    if (!attuale.filePdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(attuale.filePdf);
+    }
     printer.setCopyCount(attuale.copie);
     QPrintDialog dlg(&printer, genitore());
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return SceltaStampante{printer.copyCount(), printer.printerName()};
+    SceltaStampante scelta{printer.copyCount(), printer.printerName(), QString()};
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        scelta.stampante = attuale.stampante;  // the printer stays the one to go back to
+        scelta.filePdf = printer.outputFileName();
+    }
+    return scelta;
 }
 
 }  // namespace talmor

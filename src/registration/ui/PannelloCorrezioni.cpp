@@ -309,7 +309,7 @@ void PannelloCorrezioni::msgAnagrafe_DblClick() {
         file.chiudi();
     }
     // A refused answer leaves the record as it was: a board number in silence, a rating with a message.
-    if (!correggiRigaScheda(giocatore, riga, risposta) && rigaElo(riga))
+    if (!correggiRigaScheda(giocatore, riga, risposta) && (rigaElo(riga) || rigaCodiceFSI(riga)))
         app().ui().msgBox(QStringLiteral("Attenzione: Dato non valido!"), Pulsanti::OK, Icona::Esclamazione,
                           QStringLiteral("Correzione dati Anagrafici"));
     if (riga == 1) {

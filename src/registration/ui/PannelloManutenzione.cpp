@@ -2,6 +2,7 @@
 
 #include "core/Ricerche.h"
 #include "core/ui/frmTorneo.h"
+#include "registration/Correzioni.h"
 #include "registration/FileGiocatori.h"
 #include "registration/Manutenzione.h"
 #include "registration/Iscrizione.h"
@@ -111,6 +112,12 @@ void PannelloManutenzione::msgForzamentiAnagrafici_Click() {
     QString v = app().ui().inputBox(QStringLiteral("Correzione dato: ") + g.TextMatrix(riga, 0),
                                     QStringLiteral("Correzione dati Anagrafici"), g.TextMatrix(riga, 1),
                                     PosizioneTwips{5800, 1900});
+    // A code that goes to the federation's transmission file takes no comma, which would split it.
+    if (rigaCodiceFSI(riga) && codiceFSIRifiutato(v)) {
+        app().ui().msgBox(QStringLiteral("Attenzione: Dato non valido!"), Pulsanti::OK, Icona::Esclamazione,
+                          QStringLiteral("Correzione dati Anagrafici"));
+        return;
+    }
     g.setTextMatrix(riga, 1, basic::UCase(v));
 }
 

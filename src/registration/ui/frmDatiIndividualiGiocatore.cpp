@@ -17,6 +17,7 @@
 #include "platform/Ui.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Geometria.h"
+#include "registration/Correzioni.h"
 #include "registration/Iscrizione.h"
 #include "registration/ui/PannelloIscrizioni.h"
 
@@ -115,6 +116,12 @@ void frmDatiIndividualiGiocatore::lstElencoCircoli_Click() {
 
 void frmDatiIndividualiGiocatore::cmdAccettaDati_Click() {
     txtSesso->setText(UCase(txtSesso->text()));
+    // The category and the FSI card number go to the transmission file, where a comma splits a field.
+    if (codiceFSIRifiutato(cmbCategoria->currentText()) || codiceFSIRifiutato(txtNumeroTesseraFSI->text())) {
+        app().ui().msgBox(QStringLiteral("Attenzione: Dato non valido!"), Pulsanti::OK, Icona::Esclamazione,
+                          QStringLiteral("Dati Individuali Giocatore"));
+        return;
+    }
     const QStringList domande =
         domandeValidazione({txtSesso->text(), txtCAP->text(), txtEloItalia->text(), txtEloFIDE->text()});
     for (const QString &d : domande)

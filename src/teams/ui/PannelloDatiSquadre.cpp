@@ -145,7 +145,7 @@ void PannelloDatiSquadre::mnuCaricamentoDatiSquadre_Click() {
     }
     cmbArchivioElo_->clear();
     for (const VoceArchivio &v : elencoArchivio(app().installazione())) cmbArchivioElo_->addItem(v.nome, v.codice);
-    mnuInserimentoGiocatori_Click();
+    apriRosa(numeroDaVoce(cmbInserimentoSquadra_->currentText()), false);
     frm().regione(QStringLiteral("fraDatiSquadre"))->show();
     frm().regione(QStringLiteral("fraAggiuntaGiocatori"))->show();
     txtNomeSquadra_->setFocus();
@@ -226,7 +226,7 @@ void PannelloDatiSquadre::cmdSalvaDatiSquadra_Click() {
         }
     correggiSquadra(file, *n, d);
     mnuCaricamentoDatiSquadre_Click();
-    mnuInserimentoGiocatori_Click();
+    apriRosa(*n, true);
 }
 
 void PannelloDatiSquadre::cmdCancellaSquadra_Click() {
@@ -260,7 +260,7 @@ void PannelloDatiSquadre::mnuSorteggioCasuale_Click() {
 
 // ---- Roster screen ----
 
-bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere) {
+bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere, int scelta) {
     squadre->clear();
     const std::vector<Record> elenco = squadreDi(file);
     if (elenco.empty()) return false;
@@ -269,14 +269,19 @@ bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QCo
     const QStringList voci = vociScacchiera();
     for (int n = 0; n < voci.size(); ++n) scacchiere->addItem(voci[n], n);
     scacchiere->setCurrentIndex(1);
-    squadre->setCurrentIndex(0);
+    squadre->setCurrentIndex(scelta >= 1 && scelta <= int(elenco.size()) ? scelta - 1 : 0);
     return true;
 }
 
 void PannelloDatiSquadre::mnuInserimentoGiocatori_Click() {
+    apriRosa(numeroDaVoce(cmbInserimentoSquadra_->currentText()), true);
+}
+
+void PannelloDatiSquadre::apriRosa(int squadra, bool avvisaSenzaSquadre) {
+    membroCaricato_ = 0;
     if (!riempiSquadreEScacchiere(FileDelTorneo::corrente(app().installazione(), stato()), cmbInserimentoSquadra_,
-                                  cmbInserimentoScacchiera_)) {
-        avvisa(QStringLiteral("Inserisci prima le squadre"));
+                                  cmbInserimentoScacchiera_, squadra)) {
+        if (avvisaSenzaSquadre) avvisa(QStringLiteral("Inserisci prima le squadre"));
         return;
     }
     codiceArchivio_.clear();
@@ -306,6 +311,7 @@ void PannelloDatiSquadre::cmbFormazioneSquadra_Click() {
     txtInserisciProvincia_->setText(g.get("SiglaProvincia"));
     txtInserisciElo_->setText(g.get("EloCorrente"));
     txtInserisciNascita_->setText(g.get("DataNascita"));
+    membroCaricato_ = k;
     txtInserisciNome_->setFocus();
 }
 
@@ -318,11 +324,16 @@ void PannelloDatiSquadre::svuotaMembro() {
     for (QLineEdit *c : {txtInserisciNome_, txtInserisciCategoria_, txtInserisciElo_, txtInserisciProvincia_,
                          txtInserisciNascita_})
         c->clear();
+    membroCaricato_ = 0;
     txtInserisciNome_->setFocus();
 }
 
 void PannelloDatiSquadre::cmdSalvaNuovoGiocatore_Click() {
-    const int selezionato = cmbFormazioneSquadra_->currentIndex() >= 0 ? cmbFormazioneSquadra_->currentData().toInt() : 0;
+    // The correction acts on the member whose data the boxes show, also when another team has been
+    // chosen in the team box since: that moves him to that team.
+    const int selezionato = membroCaricato_ > 0                           ? membroCaricato_
+                            : cmbFormazioneSquadra_->currentIndex() >= 0 ? cmbFormazioneSquadra_->currentData().toInt()
+                                                                         : 0;
     const EsitoRosa e = salvaGiocatore(app().installazione(), stato(), numeroDaVoce(cmbInserimentoSquadra_->currentText()),
                                        numeroDaVoce(cmbInserimentoScacchiera_->currentText()), selezionato, membro());
     if (e != EsitoRosa::Fatto) {

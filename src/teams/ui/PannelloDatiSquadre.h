@@ -16,8 +16,9 @@ struct DatiSquadra;
 
 // The team and board boxes of a roster screen (this pane's or the official-lists window's): the team
 // box emptied and given an entry a team (item data its number), the board box its 31 entries, and
-// board 1 and the first team chosen. False, the team box left empty, when the tournament has no team.
-bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere);
+// board 1 and team `scelta` chosen (the first when the file has no such team). False, the team box
+// left empty, when the tournament has no team.
+bool riempiSquadreEScacchiere(const FileDelTorneo &file, QComboBox *squadre, QComboBox *scacchiere, int scelta = 1);
 
 class PannelloDatiSquadre : public PannelloSquadre {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     void cmdCancellaSquadra_Click();
     // The random draw.
     void mnuSorteggioCasuale_Click();
-    // Roster screen.
+    // Roster screen. Its team box stays on the team being filled: the team chosen, saved or
+    // corrected on the data screen, otherwise the one it showed.
     void mnuInserimentoGiocatori_Click();
     void subCaricamentoOrdineScacchiera();
     void cmbFormazioneSquadra_Click();
@@ -52,6 +54,10 @@ private:
     void svuotaMembro();
     // Shows a refusal of the roster screen (OK, the application's title).
     void avvisa(const QString &testo);
+    // Fills the roster screen on team `squadra` (the first when there is none such); without teams
+    // it says "Inserisci prima le squadre" only when `avvisaSenzaSquadre`, as the data screen beside
+    // it is where the teams are entered.
+    void apriRosa(int squadra, bool avvisaSenzaSquadre);
 
     QLineEdit *txtNomeSquadra_, *txtCittaSquadra_, *txtProvinciaSquadra_, *txtCircolo_, *txtNomeResponsabile_,
         *txtIndirizzoResponsabile_, *txtTelefonoResponsabile_, *txtCellulareResponsabile_, *txtEmailResponsabile_,
@@ -63,6 +69,7 @@ private:
     QComboBox *cmbInserimentoSquadra_, *cmbInserimentoScacchiera_;
     ComboSemplice *cmbFormazioneSquadra_, *cmbArchivioElo_;
     QString codiceArchivio_;  // idCodice of the archive player last taken, empty when none
+    int membroCaricato_ = 0;  // the record whose data the member boxes show, 0 when none
 };
 
 }  // namespace talmor

@@ -10,6 +10,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/StampaGriglia.h"
 #include "core/ui/Applicazione.h"
+#include "core/ui/UscitaStampa.h"
 #include "platform/Errore.h"
 #include "platform/FileTesto.h"
 #include "platform/ui/FlexGrid.h"
@@ -76,14 +77,11 @@ void PannelloReportSquadre::cmdStampaDocumento_Click() {
     const std::optional<SceltaFont> scelto = app().ui().font(preimpostato);
     if (!scelto) return;
     const Stato &s = stato();
-    try {
-        Stampante &p = app().stampante();
-        p.setDispositivo(s.StampanteCorrente);
-        stampaGrigliaReport(p, frm().msgStampe()->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, titolo(), scelto->nome,
-                            scelto->dimensione, app().orologio(), 1, PiedeReport::Completo);
-    } catch (const ErroreBasic &) {
-        // A printer that fails ends the printout quietly.
-    }
+    if (!preparaUscitaStampa(app(), s.NomeFile)) return;
+    eseguiStampa(app(), [&] {
+        stampaGrigliaReport(app().stampante(), frm().msgStampe()->dati(), {s.Titolo1, s.Titolo2, s.Titolo3}, titolo(),
+                            scelto->nome, scelto->dimensione, app().orologio(), 1, PiedeReport::Completo);
+    });
 }
 
 void PannelloReportSquadre::subPreparaFileASCII(FileTestoScrittura &file) {

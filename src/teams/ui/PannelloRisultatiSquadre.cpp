@@ -49,11 +49,21 @@ constexpr int kPrimaRiga = 4;  // board 1
 // The player-number column of a side; its name and result columns follow.
 int colonna(bool bianca) { return bianca ? 2 : 6; }
 
-// Row 2: "ord.", "Giocatore" and "Risult." above each side's columns.
+// Row 2: "ord.", "Giocatore" and "Risult." above each side's columns; in each board's row its number
+// and the "-" between the two names.
 void scriviIntestazioni(GridData &d) {
     const QStringList testi{QStringLiteral("ord."), QStringLiteral("Giocatore"), QStringLiteral("Risult.")};
     for (const bool lato : {true, false})
         for (int k = 0; k < 3; ++k) d.setTextMatrix(2, colonna(lato) + k, testi[k]);
+    for (int riga = kPrimaRiga; riga < d.Rows(); ++riga) {
+        d.setTextMatrix(riga, 1, QString::number(riga - 3));
+        d.setTextMatrix(riga, 5, QStringLiteral("-"));
+    }
+}
+
+// A board whose place on one side holds no player: no player number and not the forfeit entry.
+bool postoVuoto(const GridData &d, int riga, bool bianca) {
+    return Val(d.TextMatrix(riga, colonna(bianca))) == 0 && d.TextMatrix(riga, colonna(bianca) + 1).trimmed() != kForfait;
 }
 
 Record recordTorneo(const FileDelTorneo &file) {
@@ -160,10 +170,6 @@ void PannelloRisultatiSquadre::mnuInserimentoRisultati_Click() {
     d.setRowHeight(1, 500);
     for (const bool lato : {true, false}) svuotaLato(lato, 1);
     scriviIntestazioni(d);
-    for (int b = 1; b <= scacchiere; ++b) {
-        d.setTextMatrix(b + 3, 1, QString::number(b));
-        d.setTextMatrix(b + 3, 5, QStringLiteral("-"));
-    }
     cmbScegliTurno_->setEditText(testoCellaSquadre(inCorso) + QStringLiteral(" ° Turno"));
     const int r = turnoDelBox();
     if (inCorso.trimmed() != QLatin1String("0") && r > 0) {
@@ -422,10 +428,15 @@ void PannelloRisultatiSquadre::cmdMemorizzaCartellino_Click() {
     m.totaleBianca = bianco;
     m.totaleNera = nero;
     m.biancoPrimaScacchiera = rec.get("SquadreColoreScacchiera") == QLatin1String("1");
+    bool senzaGiocatore = false;
     for (int b = 1; b <= scacchiere && b + 3 < d.Rows(); ++b) {
         m.bianchi.push_back({int(Val(d.TextMatrix(b + 3, 2))), d.TextMatrix(b + 3, 4).trimmed()});
         m.neri.push_back({int(Val(d.TextMatrix(b + 3, 6))), d.TextMatrix(b + 3, 8).trimmed()});
+        senzaGiocatore = senzaGiocatore || postoVuoto(d, b + 3, true) || postoVuoto(d, b + 3, false);
     }
+    if (senzaGiocatore && ui.msgBox(QStringLiteral("Scacchiere senza giocatore: memorizzo comunque?"), Pulsanti::YesNo,
+                                    Icona::Critica, kTitolo, 2) != Risposta::Yes)
+        return;
     memorizzaIncontro(file, m);
     cmdIncontroSuccessivo_Click();
 }

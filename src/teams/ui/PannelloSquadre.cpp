@@ -18,7 +18,7 @@ void PannelloSquadre::comando(const QString &nome, std::function<void()> gestore
     frmSquadre *f = &frm_;
     auto guardato = [f, gestore] {
         f->esegui([f, gestore] {
-            if (!f->senzaTorneo()) gestore();
+            if (!f->senzaTorneo() && !f->fileDanneggiati()) gestore();
         });
     };
     if (QAction *a = f->azione(nome)) {

@@ -23,7 +23,8 @@ public:
 protected:
     // Connects the menu entry or button `nome` of the window to its handler (run through the
     // window's error handling) and enables it. The handler runs only while a team tournament is
-    // current; without one the window's message instead. A name the window lacks is a fault of the
+    // current and its files are sound; otherwise the window's message instead, and nothing is read
+    // or written. A name the window lacks is a fault of the
     // program: std::logic_error.
     void comando(const QString &nome, std::function<void()> gestore);
 

@@ -120,6 +120,7 @@ const char *const kUscite[] = {"cmdAggiungiTesto", "cmdCreaDocumentoText", "cmdS
 frmSquadre::frmSquadre(Applicazione &app)
     : FinestraArea(app, QStringLiteral("frmSquadre"), QStringLiteral("TALMOR - Gestione tornei scacchistici a squadre"),
                    pulsantiSquadre()) {
+    erroriConFile();  // every error of this area names its file, database or table
     creaMenuDaTabella(*this, vociMenuSquadre());
     QPalette grigio = palette();
     grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -185,6 +186,11 @@ QAction *frmSquadre::azione(const QString &nome) const { return findChild<QActio
 QGroupBox *frmSquadre::regione(const QString &nome) const { return corpo()->findChild<QGroupBox *>(nome); }
 
 void frmSquadre::Form_Load() {
+    caricaTorneoCorrente();
+    app().stato.AreaSquadreAttiva = -1;
+}
+
+void frmSquadre::caricaTorneoCorrente() {
     Stato &s = app().stato;
     // A pointer that is missing, empty, refused as a name or naming no readable record leaves no
     // team tournament current: the commands that need one refuse until one is opened or made.
@@ -199,7 +205,6 @@ void frmSquadre::Form_Load() {
     if (letto.TorneoCaricato) s = letto;
     else s.TorneoCaricato = false;
     setTestoStatusBar(s.TorneoCaricato ? testoStatusBarTorneo(s) : QString());
-    s.AreaSquadreAttiva = -1;
 }
 
 void frmSquadre::Form_Unload() {
@@ -214,6 +219,14 @@ bool frmSquadre::senzaTorneo() {
     return true;
 }
 
+bool frmSquadre::fileDanneggiati() {
+    const Stato &s = app().stato;
+    const std::optional<DannoSquadre> d = fileSquadreDanneggiati(FileDelTorneo::corrente(app().installazione(), s), s.TurnoInCorso);
+    if (!d) return false;
+    app().ui().msgBox(testoDannoSquadre(*d), Pulsanti::OK, Icona::Critica);
+    return true;
+}
+
 void frmSquadre::cmdPulisciVideo_Click() {
     for (const char *nome : kUscite) findChild<QToolButton *>(QString::fromUtf8(nome))->setEnabled(false);
     for (const Regione &r : kRegioni) regione(QString::fromUtf8(r.nome))->hide();
@@ -224,17 +237,32 @@ void frmSquadre::cmdPulisciVideo_Click() {
 
 void frmSquadre::mnuApriTorneoSquadre_Click() {
     const Installazione &inst = app().installazione();
+    // Only the team tournaments are listed: every individual tournament has an empty team file too.
+    const QStringList squadre = fileTorneiSquadre(inst);
+    if (squadre.isEmpty()) {
+        app().ui().msgBox(QStringLiteral("Nessun torneo a squadre in archivio"));
+        return;
+    }
     RichiestaFile r;
     r.cartellaIniziale = inst.percorso(QStringLiteral("tornei\\"));
     r.titolo = QStringLiteral("Scelta torneo a squadre esistente.");
-    r.filtro = QStringLiteral("File Torneo MorvelSquadre (*.sqd)|*.sqd|");
+    // One pattern a tournament; a character that a file dialog's pattern cannot hold as itself (a
+    // blank separates patterns, brackets and wildcards are pattern syntax) matches as "?".
+    QStringList modelli;
+    for (QString nome : squadre) {
+        for (QChar &c : nome)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'_' && c != u'-') c = u'?';
+        modelli << nome;
+    }
+    r.filtro = QStringLiteral("File Torneo MorvelSquadre (*.sqd)|") + modelli.join(u';') + QStringLiteral("|");
     r.indiceFiltro = 1;
     std::optional<QString> scelto = app().ui().fileApri(r);
     if (!scelto) return;
     const QString nome = nomeDaPercorso(*scelto);
     Stato letto = app().stato;
     letto.NomeFile = nome;
-    if (!FileDelTorneo::nomeTorneoValido(Trim(nome)) || !caricaTorneoSquadre(inst, letto)) {
+    if (!FileDelTorneo::nomeTorneoValido(Trim(nome)) || !torneoASquadre(inst, Trim(nome)) ||
+        !caricaTorneoSquadre(inst, letto)) {
         app().ui().msgBox(QStringLiteral("Torneo non presente in archivio: ") + nome, Pulsanti::OK, Icona::Critica,
                           r.titolo);
         return;

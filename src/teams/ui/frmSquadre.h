@@ -32,6 +32,10 @@ public:
     ~frmSquadre() override;
     void Form_Load() override;
     void Form_Unload() override;
+    // The load's work: basi\UltimoSquadre.plr read into NomeFile, that tournament loaded into the
+    // state and its titles, round and file name shown in the status bar; without a readable team
+    // tournament none is current (the commands that need one refuse) and the status bar is empty.
+    void caricaTorneoCorrente();
 
     // The clear-screen step that most commands run first: the four output buttons disabled, the
     // five regions, the report grid, its title box and the text box hidden. Nothing else.
@@ -45,6 +49,9 @@ public:
 
     // True, after the message "Nessun torneo a squadre in uso", while no team tournament is current.
     bool senzaTorneo();
+    // True, after the message that names the file, when the team file or a round file of the
+    // current team tournament is damaged (fileSquadreDanneggiati).
+    bool fileDanneggiati();
 
     QAction *azione(const QString &nome) const;
     // The work regions: fraDatiSquadre, fraAggiuntaGiocatori, fraInserimentoRisultati,

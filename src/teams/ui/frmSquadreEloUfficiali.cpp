@@ -42,6 +42,7 @@ QString testoScacchiera(int b) { return Str(b) + QStringLiteral("a - Scacchiera"
 
 frmSquadreEloUfficiali::frmSquadreEloUfficiali(Applicazione &app)
     : Finestra(app, QStringLiteral("frmSquadreEloUfficiali")) {
+    erroriConFile();
     setWindowTitle(QStringLiteral("Elofsi - ELO Fide"));
     auto *corpo = new QWidget(this);
     setCentralWidget(corpo);

@@ -78,4 +78,9 @@ QString nomeCapitalizzato(const QString &cognomeNome) {
     return r;
 }
 
+bool giocatoreFittizio(const Record &giocatore) {
+    const QString nome = giocatore.get("CognomeNome").remove(QChar(0)).trimmed();
+    return nome == QLatin1String("ZZ - FORFAIT") || nome == QLatin1String("ZZ FORFAIT");
+}
+
 }  // namespace talmor

@@ -13,4 +13,9 @@ const LayoutRecord &layoutRecordGiocatore();
 // blanks, trailing ones included, are kept.
 QString nomeCapitalizzato(const QString &cognomeNome);
 
+// The dummy player that a draw ("ZZ - FORFAIT") or the late entrants ("ZZ FORFAIT") add to an odd
+// field, told by its name (blanks and never-written bytes around it ignored). It is no participant:
+// its games stay as stored, but it is left out of counts, lists and intakes.
+bool giocatoreFittizio(const Record &giocatore);
+
 }  // namespace talmor

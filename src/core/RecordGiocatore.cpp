@@ -78,4 +78,5 @@ QString nomeCapitalizzato(const QString &cognomeNome) {
     return r;
 }
 
+
 }  // namespace talmor

@@ -13,4 +13,5 @@ const LayoutRecord &layoutRecordGiocatore();
 // blanks, trailing ones included, are kept.
 QString nomeCapitalizzato(const QString &cognomeNome);
 
+
 }  // namespace talmor

@@ -78,5 +78,4 @@ QString nomeCapitalizzato(const QString &cognomeNome) {
     return r;
 }
 
-
 }  // namespace talmor

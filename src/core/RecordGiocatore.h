@@ -13,5 +13,4 @@ const LayoutRecord &layoutRecordGiocatore();
 // blanks, trailing ones included, are kept.
 QString nomeCapitalizzato(const QString &cognomeNome);
 
-
 }  // namespace talmor

@@ -93,8 +93,8 @@ void piede(Stampante &p, const QString &font, const QString &titolo, const Orolo
 QString querySchedaElo(int codice, SelezioneElo selezione) {
     QString q = QString::fromUtf8(
         "SELECT TorneiAggiornati.DataFine AS Data, TorneiAggiornati.Localita AS Luogo, "
-        "TorneiAggiornati.Provincia AS Prov, Aggiornamenti.PosizioneClassifica & '°/'&"
-        "TorneiAggiornati.NumeroGiocatori AS Pos, "
+        "TorneiAggiornati.Provincia AS Prov, Trim(Aggiornamenti.PosizioneClassifica) & '°/'&"
+        "Trim(TorneiAggiornati.NumeroGiocatori) AS Pos, "
         "Aggiornamenti.PuntiFatti & '/'&"
         "Aggiornamenti.PartiteGiocate AS Punti, Aggiornamenti.Performance AS PRA,"
         "Aggiornamenti.NuovoElo-Aggiornamenti.VariazioneElo AS Iniz,"

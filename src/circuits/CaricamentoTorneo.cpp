@@ -16,7 +16,9 @@
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
+#include "pairing/Sorteggi.h"
 #include "platform/FileCasuale.h"
+#include "standings/CodiciRisultato.h"
 
 namespace talmor {
 
@@ -39,6 +41,9 @@ long long codice(const Record &r) { return static_cast<long long>(r.val("CodiceI
 
 // A field for a text column: as stored, a field never written as the empty text.
 QString testoCampo(const Record &r, const char *campo) { return r.get(campo).remove(QChar(0)); }
+
+// The dummy of an odd field (pairing/Sorteggi.h) is no participant of the circuit.
+bool fittizio(const Record &g) { return nomeFittizio(g.get("CognomeNome").remove(QChar(0))); }
 
 // EloGiovanile holds four characters: a rating whose digits fit is stored as they are, a negative
 // four-digit one (an estimate) as its magnitude.
@@ -69,6 +74,19 @@ std::optional<QString> rifiutoTorneoChiuso(const Record &torneo) {
     return std::nullopt;
 }
 
+std::optional<QString> rifiutoTorneoNelDatabase(const FileChallenge &fc, const Record &torneo) {
+    const QString stem = stemDelTorneo(fileGiocatoriDelTorneo(torneo));
+    Database db(fc.percorso(FileChallenge::Tipo::Database));
+    Recordset righe = db.apriRecordset(QStringLiteral("Tornei"));
+    for (; !righe.Eof(); righe.MoveNext()) {
+        const QVariant nome = righe.campo(QStringLiteral("NomeFileTorneo"));
+        if (nome.isValid() &&
+            stemDelTorneo(Trim(nome.toString().remove(QChar(0))) + QStringLiteral(".plr")).compare(stem, Qt::CaseInsensitive) == 0)
+            return rifiuto(QStringLiteral("Attenzione - Torneo già chiuso"));
+    }
+    return std::nullopt;
+}
+
 QString fileGiocatoriDelTorneo(const Record &torneo) { return Trim(torneo.get("NomeFile")) + QStringLiteral(".plr"); }
 
 std::optional<QString> rifiutoDopoDomanda(const std::vector<Record> &tornei, int n) {
@@ -96,9 +114,42 @@ std::optional<QString> giocatoreConCodiceTroppoLungo(const std::vector<Record> &
     return std::nullopt;
 }
 
-EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &giocatoriTorneo,
+std::optional<QString> rifiutoTorneoSenzaTurni(const std::vector<Record> &giocatoriTorneo) {
+    for (const Record &g : giocatoriTorneo)
+        for (const QChar c : g.get("Risultato"))
+            if (codiceRisultato(c)) return std::nullopt;
+    return rifiuto(QStringLiteral("Attenzione - Nessun turno giocato nel torneo"));
+}
+
+QStringList giocatoriSenzaCodice(const std::vector<Record> &giocatoriTorneo) {
+    QStringList nomi;
+    for (const Record &g : giocatoriTorneo)
+        if (!fittizio(g) && codice(g) == 0) nomi << Trim(g.get("CognomeNome").remove(QChar(0)));
+    return nomi;
+}
+
+bool nessunoDaCaricare(const std::vector<Record> &giocatoriTorneo) {
+    bool partecipanti = false;
+    for (const Record &g : giocatoriTorneo) {
+        if (fittizio(g)) continue;
+        if (codice(g) != 0) return false;
+        partecipanti = true;
+    }
+    return partecipanti;
+}
+
+QString domandaSenzaCodice(int quanti) {
+    return QString::number(quanti) + QStringLiteral(" giocatori senza codice di archivio non saranno caricati. Continuo?");
+}
+
+EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &tuttiGiocatori,
                                     std::vector<Record> giocatoriChallenge, DatiBaseChallenge dati,
                                     const QDateTime &adesso) {
+    // The dummy of an odd field is no participant.
+    std::vector<Record> giocatoriTorneo;
+    giocatoriTorneo.reserve(tuttiGiocatori.size());
+    for (const Record &g : tuttiGiocatori)
+        if (!fittizio(g)) giocatoriTorneo.push_back(g);
     const QString codiceTorneo = torneo.get("idTorneo");
     const int numeroGiocatori = int(giocatoriTorneo.size());
     const bool tagliata = dati.TipoTabellaElo == QLatin1String("Tabella Tagliata");

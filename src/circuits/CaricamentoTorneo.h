@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -26,8 +27,15 @@ extern const QString kTitoloAggiornamentoTornei;
 // Added, after a line break, to every refusal.
 extern const QString kNonSiPuoProseguire;
 
-// The refusal before the confirmation question: a tournament already taken in.
+// The refusal before the confirmation question: a tournament already taken in, marked "V" in the
+// list. The circuit database is the other witness (torneoNelDatabase).
 std::optional<QString> rifiutoTorneoChiuso(const Record &torneo);
+// The same refusal when the circuit database's table Tornei already holds a row of this tournament:
+// a row whose NomeFileTorneo gives the same stem as the list record's NomeFile (stemDelTorneo of the
+// trimmed field, without regard to case), whatever the list's Status and code say, so that an
+// emptied or rebuilt list, or the tournament listed again under another code, never takes it in
+// twice. Errors: those of the database (3024 missing, 3078 without the table Tornei).
+std::optional<QString> rifiutoTorneoNelDatabase(const FileChallenge &fc, const Record &torneo);
 // The player file that the question names: NomeFile trimmed, then ".plr".
 QString fileGiocatoriDelTorneo(const Record &torneo);
 // The refusals after the question: a trimmed NomeFile longer than 35 characters; a blank code, or
@@ -40,6 +48,17 @@ QString stemDelTorneo(const QString &fileGiocatori);
 // The first tournament player whose code reads above 99999 (it would not fit the circuit's five
 // characters and never match), as his trimmed name; nothing when every code fits.
 std::optional<QString> giocatoreConCodiceTroppoLungo(const std::vector<Record> &giocatoriTorneo);
+
+// The refusal of a tournament in which no round was played: no player of its player file has a
+// result in any round (a result code of CodiciRisultato.h).
+std::optional<QString> rifiutoTorneoSenzaTurni(const std::vector<Record> &giocatoriTorneo);
+// The participants that the intake cannot take: the trimmed names, in file order, of the players
+// (not the dummy of an odd field, nomeFittizio of pairing/Sorteggi.h) whose code reads 0.
+QStringList giocatoriSenzaCodice(const std::vector<Record> &giocatoriTorneo);
+// True when the intake would take nobody into the circuit: participants there are, none with a code.
+bool nessunoDaCaricare(const std::vector<Record> &giocatoriTorneo);
+// The question asked then: "N giocatori senza codice di archivio non saranno caricati. Continuo?".
+QString domandaSenzaCodice(int quanti);
 
 // A row of PerformancesIndividuali: column names and values, in order.
 struct RigaDatabase {
@@ -67,6 +86,8 @@ struct EsitoCaricamento {
 //   first record of a code), new players appended in player-file order, class letters, the merge of
 //   every circuit player with N = NumeroGareValide, wins and class wins by code, and the list record
 //   closed ("V", counts, winners, DataOmologazione ddmmyy of `adesso`).
+// - The dummy of an odd field (nomeFittizio) is no participant: it is left out of every count
+//   (NumPartecipanti, NumeroPartecipazioni, MediaElo), of the winners and of the rows.
 // Errors: 6 when a count or a score does not fit its field.
 EsitoCaricamento calcolaCaricamento(const Record &torneo, const std::vector<Record> &giocatoriTorneo,
                                     std::vector<Record> giocatoriChallenge, DatiBaseChallenge dati,

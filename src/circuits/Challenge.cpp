@@ -141,18 +141,29 @@ QStringList leggiVociDatiBase(const QString &percorso) {
     return voci;
 }
 
-DatiBaseChallenge datiBaseDaVoci(const QStringList &voci) {
+DatiBaseChallenge datiBaseDaVoci(const QStringList &voci, const QString &percorso) {
     auto voce = [&](int i) { return i < voci.size() ? voci[i] : QString(); };
+    // A number its member cannot hold: error 6 naming the file and the line.
+    auto numero = [&](int i, auto conversione) {
+        try {
+            return conversione(Val(voce(i)));
+        } catch (const ErroreBasic &e) {
+            if (percorso.isEmpty()) throw;
+            throw ErroreBasic::suFile(e.numero(), e.descrizione(), percorso, i + 1);
+        }
+    };
+    auto intero = [](double v) { return CInt(v); };
+    auto lungo = [](double v) { return CLng(v); };
     DatiBaseChallenge d;
-    d.NumeroPartecipanti = CInt(Val(voce(0)));
-    d.NumeroGareValide = CInt(Val(voce(1)));
-    d.NumeroGiocatoriUtiliCircolo = CInt(Val(voce(2)));
+    d.NumeroPartecipanti = numero(0, intero);
+    d.NumeroGareValide = numero(1, intero);
+    d.NumeroGiocatoriUtiliCircolo = numero(2, intero);
     d.Testo1 = voce(3);
     d.Testo2 = voce(4);
     d.Testo3 = voce(5);
     d.ArchivioElo = voce(6);
-    d.NumeroTorneiDisputati = CLng(Val(voce(7)));
-    d.NumeroPartecipazioni = CLng(Val(voce(8)));
+    d.NumeroTorneiDisputati = numero(7, lungo);
+    d.NumeroPartecipazioni = numero(8, lungo);
     d.TipoTabellaElo = voce(9);
     return d;
 }
@@ -172,9 +183,11 @@ std::optional<ChallengeCaricata> caricaChallenge(const Installazione &inst, cons
     if (!FileChallenge::nomeChallengeValido(nomeChallenge)) return std::nullopt;
     const FileChallenge file(inst, nomeChallenge);
     if (!QFileInfo(file.percorso(FileChallenge::Tipo::DatiBase)).isFile()) return std::nullopt;
-    ChallengeCaricata c{nomeChallenge, datiBaseDaVoci(leggiVociDatiBase(file.percorso(FileChallenge::Tipo::DatiBase)))};
-    // The count of the player file wins over line 1 of the base data.
-    FileCasuale giocatori(file.percorso(FileChallenge::Tipo::Giocatori), kLunghezzaRecordChallenge);
+    const QString datiBase = file.percorso(FileChallenge::Tipo::DatiBase);
+    ChallengeCaricata c{nomeChallenge, datiBaseDaVoci(leggiVociDatiBase(datiBase), datiBase)};
+    // The count of the player file wins over line 1 of the base data; a missing player file is an
+    // error (53 naming it), not an empty circuit.
+    FileCasuale giocatori = file.apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
     c.dati.NumeroPartecipanti = intero16(giocatori.numeroRecord());
     return c;
 }
@@ -252,8 +265,11 @@ QString salvaMaschera(const Installazione &inst, const QStringList &caselle, boo
     for (int i = 0; i < kRigheDatiBase; ++i)
         valori << (casellaNumerica(i) ? numeroScritto(caselle.value(i)) : caselle.value(i));
     scriviDatiBase(file.percorso(FileChallenge::Tipo::DatiBase), valori);
-    if (nuovaChallenge)
+    if (nuovaChallenge) {
         FileCopy(inst.percorso(kModelloDatabaseChallenge), file.percorso(FileChallenge::Tipo::Database));
+        // A new circuit starts with its (empty) player file, which every later command requires.
+        FileCasuale(file.percorso(FileChallenge::Tipo::Giocatori), kLunghezzaRecordChallenge).chiudi();
+    }
     return file.nome();
 }
 

@@ -125,8 +125,10 @@ const std::array<QString, kRigheDatiBase> &etichetteDatiBase();
 // Reads up to ten items of the base data (Input # items: each ends at a comma or a line end, blanks
 // around it dropped, quotes taken off); fewer when the file ends before. Error 53 when missing.
 QStringList leggiVociDatiBase(const QString &percorso);
-// The members from the items: integers read as whole numbers, missing items empty or 0.
-DatiBaseChallenge datiBaseDaVoci(const QStringList &voci);
+// The members from the items: integers read as whole numbers, missing items empty or 0. Error 6
+// when a number does not fit its member; with `percorso` (the base-data file) the error names that
+// file and the line (ErroreBasic::suFile).
+DatiBaseChallenge datiBaseDaVoci(const QStringList &voci, const QString &percorso = {});
 // Writes the ten values, each followed by CR LF; a value holding a comma goes in double quotes, so
 // it reads back whole.
 void scriviDatiBase(const QString &percorso, const QStringList &valori);
@@ -138,9 +140,10 @@ struct ChallengeCaricata {
     DatiBaseChallenge dati;
 };
 
-// Loads the circuit NomeChallenge: its base data, then the number of records of its player file
-// (created empty when missing). Nothing, and no file made, when the name is not valid or the
-// circuit has no base data.
+// Loads the circuit NomeChallenge: its base data, then the number of records of its player file.
+// Nothing, and no file made, when the name is not valid or the circuit has no base data. Errors:
+// 53 naming the player file when it is missing (nothing is created); 6 naming the base-data file
+// and the line of a number out of range.
 std::optional<ChallengeCaricata> caricaChallenge(const Installazione &inst, const QString &nomeChallenge);
 // The circuit named by basi\ultimo.ch2 (nothing when the pointer is missing), loaded as above.
 std::optional<ChallengeCaricata> caricaChallengeCorrente(const Installazione &inst);
@@ -158,7 +161,8 @@ std::optional<QString> controllaMaschera(const QStringList &caselle);
 // True when the database of the circuit named by box 10 already exists.
 bool databaseChallengeEsiste(const Installazione &inst, const QStringList &caselle);
 // "Salva": the pointer := the name; the base data := boxes 0 to 9 (number boxes trimmed, empty
-// ones "0"); for a new circuit the database copied from the template. The caselle must have
+// ones "0"); for a new circuit the database copied from the template and the player file made
+// (empty when it was missing). The caselle must have
 // passed controllaMaschera (error 52 otherwise). Returns the saved NomeChallenge.
 QString salvaMaschera(const Installazione &inst, const QStringList &caselle, bool nuovaChallenge);
 

@@ -108,9 +108,17 @@ DatiBaseChallenge datiBaseVecchi(const QStringList &voci) {
 DatiBaseChallenge convertiChallengeVecchia(const Installazione &inst, const QString &archivio,
                                            const QString &nomeChallenge) {
     const FileChallenge fc(inst, nomeChallenge);
-    const DatiBaseChallenge dati = datiBaseVecchi(leggiVociDatiBase(percorsoDatiVecchi(archivio)));
+    const QString datiVecchi = percorsoDatiVecchi(archivio);
+    const DatiBaseChallenge dati = [&] {
+        try {
+            return datiBaseVecchi(leggiVociDatiBase(datiVecchi));
+        } catch (const ErroreBasic &e) {
+            if (!e.percorso().isEmpty()) throw;
+            throw ErroreBasic::suFile(e.numero(), e.descrizione(), datiVecchi);
+        }
+    }();
     QFile vecchio(archivio);
-    if (!vecchio.open(QIODevice::ReadOnly)) throw ErroreBasic(errn::FileNotFound);
+    if (!vecchio.open(QIODevice::ReadOnly)) throw ErroreBasic::suFile(errn::FileNotFound, archivio, archivio);
     const std::vector<Record> giocatori = convertiArchivioVecchio(vecchio.readAll());
     vecchio.close();
 

@@ -175,7 +175,10 @@ std::optional<Record> giocatoreInseritoAMano(const QString &nome, const QString 
 }
 
 void scriviRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, int numero, const Record &record) {
-    FileCasuale f(fc.percorso(tipo), kLunghezzaRecordChallenge);
+    // The player file is never made here: a missing one is error 53.
+    FileCasuale f(fc.percorso(tipo), kLunghezzaRecordChallenge,
+                  tipo == FileChallenge::Tipo::Giocatori ? FileCasuale::Apertura::SoloEsistente
+                                                         : FileCasuale::Apertura::CreaSeManca);
     f.scriviRecord(numero, record);
     f.chiudi();
 }

@@ -61,7 +61,8 @@ void correggiCellaScheda(Record &giocatore, int riga, int colonna, const QString
 // rounded half to even, written as digits; every other field never written. Nothing when the code is
 // below 0 or above 99999, what the field holds.
 std::optional<Record> giocatoreInseritoAMano(const QString &nome, const QString &codice);
-// Writes record `numero` of the circuit's player file or list (created when missing).
+// Writes record `numero` of the circuit's list (created when missing) or player file (error 53 when
+// missing).
 void scriviRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, int numero, const Record &record);
 // The record `numero` of the player file (error 53 when missing).
 Record leggiGiocatoreChallenge(const FileChallenge &fc, int numero);

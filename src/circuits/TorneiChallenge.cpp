@@ -20,7 +20,8 @@ const QString kFormatoElencoTornei = QStringLiteral(
 
 std::vector<Record> leggiRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const LayoutRecord &layout) {
     std::vector<Record> record;
-    if (!QFileInfo(fc.percorso(tipo)).isFile()) return record;
+    // A circuit's list may not exist yet (no tournament entered); its player file must.
+    if (tipo != FileChallenge::Tipo::Giocatori && !QFileInfo(fc.percorso(tipo)).isFile()) return record;
     FileCasuale f = fc.apriEsistente(tipo, kLunghezzaRecordChallenge);
     const int n = f.numeroRecord();
     record.reserve(size_t(n));

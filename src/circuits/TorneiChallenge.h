@@ -19,8 +19,8 @@ namespace talmor {
 // The column-format string of the list grid, character for character.
 extern const QString kFormatoElencoTornei;
 
-// Every record of a circuit's random file (player file or list) in file order; none when the file
-// is missing (nothing is created).
+// Every record of a circuit's random file (player file or list) in file order. A missing list has
+// none; a missing player file is error 53 naming it. Nothing is created.
 std::vector<Record> leggiRecordChallenge(const FileChallenge &fc, FileChallenge::Tipo tipo, const LayoutRecord &layout);
 // Every record of the list.
 std::vector<Record> leggiTorneiChallenge(const FileChallenge &fc);

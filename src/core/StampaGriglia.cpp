@@ -1,6 +1,7 @@
 #include "core/StampaGriglia.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Ambiente.h"
 #include "platform/Basic.h"
@@ -20,9 +21,30 @@ constexpr double kSinistraTesto = 500, kSinistraRighe = 600;
 constexpr double kAltoIntestazione = 600, kAltoRipresa = 500, kAltoPiede = 10500;
 constexpr double kPaginaPiede = 10000, kPaginaUltimoPiede = 12000;
 constexpr double kDimensioneTitoli = 18, kDimensionePiede = 8;
+constexpr double kMargineCornice = 100;  // what a line leaves free before the frame or the page number
 
 QString treTitoli(const TitoliStampa &t) {
     return t.titolo1 + QStringLiteral("   ") + t.titolo2 + QStringLiteral("   ") + t.titolo3;
+}
+
+// The text as far as it fits `larghezza` twips in the printer's current font.
+QString entro(const Stampante &p, QString testo, double larghezza) {
+    while (!testo.isEmpty() && p.larghezzaTesto(testo) > larghezza) testo.chop(1);
+    return testo;
+}
+
+// The three titles in 18 points at the top, inside the frame: a line too long for it is printed in
+// the size that fits (not below the body's), and cut at the frame if it is still too long. The lines
+// below keep their places.
+void titoliNellaCornice(Stampante &p, const QString &font, const TitoliStampa &titoli, double minima) {
+    const QString testo = treTitoli(titoli);
+    const double spazio = kDestraCornice - kMargineCornice - kSinistraTesto;
+    p.setFont(font, kDimensioneTitoli);
+    const double y = p.currentY(), riga = p.altezzaTesto(testo), larghezza = p.larghezzaTesto(testo);
+    if (larghezza > spazio)
+        p.setFont(font, std::max(minima, std::floor(kDimensioneTitoli * spazio / larghezza * 2) / 2));
+    p.stampa(entro(p, testo, spazio));
+    p.setCurrentY(y + riga);
 }
 
 QString numeroPagina(const Stampante &p) {
@@ -52,9 +74,11 @@ void piedeCompleto(Stampante &p, const QString &font, double dimensione, const Q
     p.setFont(font, dimensione);
     p.setCurrentX(kSinistraTesto);
     p.setCurrentY(kAltoPiede);
-    p.stampa(adesso.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") +
-                 adesso.toString(QStringLiteral("HH:mm:ss")) + Space(11) + suUnaRiga + QStringLiteral("    ") +
-                 treTitoli(titoli),
+    p.stampa(entro(p,
+                   adesso.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") +
+                       adesso.toString(QStringLiteral("HH:mm:ss")) + Space(11) + suUnaRiga + QStringLiteral("    ") +
+                       treTitoli(titoli),
+                   kPaginaUltimoPiede - kMargineCornice - kSinistraTesto),
              false);
     p.setCurrentX(kPaginaUltimoPiede);
     p.stampa(numeroPagina(p));
@@ -73,10 +97,9 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
     for (int copia = 0; copia < std::max(copie, 1); ++copia) {
         p.setFont(font, dimensione);
         cornice(p);
-        p.setFont(font, kDimensioneTitoli);
         p.setCurrentX(kSinistraTesto);
         p.setCurrentY(kAltoIntestazione);
-        p.stampa(treTitoli(titoli));
+        titoliNellaCornice(p, font, titoli, dimensione);
         p.setFont(font, dimensione);
         p.setCurrentY(p.currentY() + stacco);
         p.setCurrentX(kSinistraTesto);
@@ -94,7 +117,9 @@ void stampaGrigliaReport(Stampante &p, const GridData &g, const TitoliStampa &ti
                     p.setFont(font, kDimensionePiede);
                     p.setCurrentX(kSinistraTesto);
                     p.setCurrentY(kAltoPiede);
-                    p.stampa(titolo + QStringLiteral("    ") + treTitoli(titoli), false);
+                    p.stampa(entro(p, titolo + QStringLiteral("    ") + treTitoli(titoli),
+                                   kPaginaPiede - kMargineCornice - kSinistraTesto),
+                             false);
                     p.setCurrentX(kPaginaPiede);
                     p.stampa(numeroPagina(p));
                 }

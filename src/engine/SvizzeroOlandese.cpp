@@ -1,15 +1,17 @@
-// The round is paired bracket by bracket from the top score down. Each bracket is one maximum-weight
-// matching over all the players still free: an edge joins two players who may meet, and its weight
-// is a row of bit fields, the first rule in the highest bits, so that the best matching is the best
-// by the rules in their order (completion and bye first, then the pairs of the bracket, the scores
-// of those floating down, the next bracket, colours, floats). The lowest fields then pick, among
-// equally good matchings, the one that the order of transpositions and exchanges reaches first.
+// The round is paired bracket by bracket from the top score down, by maximum-weight matchings over
+// the players still free: an edge joins two players who may meet, and its weight is a row of bit
+// fields, the first rule in the highest bits, so that the best matching is the best by the rules in
+// their order (completion and bye first, then the pairs of the bracket, the scores of those floating
+// down, the next bracket, colours, floats). Lower fields then pick, among equally good matchings,
+// the one that the order of candidates reaches first: one matching chooses the players moved down
+// that are paired and their partners, one the exchange of the remainder, one (or a few) the
+// transposition. A matching is solved over the bracket and the next scoregroup alone whenever the
+// players below can still all be paired; and the first transposition is looked for directly, kept
+// when the rest can be paired as well as the best matching does.
 #include "engine/SvizzeroOlandese.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -99,6 +101,9 @@ bool treDiFila(const Giocatore &g, Colore c) {
     return n >= 2 && g.colori[n - 1] == c && g.colori[n - 2] == c;
 }
 
+// Steps of the search for the first transposition before the bracket is solved in full.
+constexpr long kPassi = 100000;
+
 int bit(unsigned long long x) {
     int b = 1;
     while (x >> b) ++b;
@@ -125,7 +130,8 @@ public:
             offset_[i] = t;
         }
     }
-    int offset(int campo) const { return offset_[std::size_t(campo)]; }
+    // The field's lowest bit; -1 for a field of width 0, which takes nothing.
+    int offset(int campo) const { return larghezze_[std::size_t(campo)] ? offset_[std::size_t(campo)] : -1; }
 
 private:
     std::vector<int> larghezze_, offset_;
@@ -137,7 +143,7 @@ struct Accumulo {
     std::size_t base;
     int parole;
     void aggiungi(int offset, std::uint64_t valore) {
-        if (!valore) return;
+        if (!valore || offset < 0) return;
         std::size_t i = std::size_t(offset / 64);
         const int s = offset % 64;
         unsigned __int128 v = (unsigned __int128)valore << s;
@@ -149,6 +155,7 @@ struct Accumulo {
         }
     }
     void togliBit(int offset) {
+        if (offset < 0) return;
         std::size_t i = std::size_t(offset / 64);
         std::uint64_t v = std::uint64_t(1) << (offset % 64);
         while (v && i < std::size_t(parole)) {
@@ -161,22 +168,24 @@ struct Accumulo {
 };
 
 template <int W>
-std::vector<int> risolviCon(int n, const std::vector<std::uint64_t> &parole) {
+std::vector<int> risolviCon(int n, std::vector<std::uint64_t> &parole) {
     using Peso = PesoLungo<W>;
-    std::vector<Peso> pesi(std::size_t(n + 1) * std::size_t(n + 1));
-    for (std::size_t i = 0; i < pesi.size(); ++i)
-        for (std::size_t k = 0; k < std::size_t(W); ++k) pesi[i].p[k] = parole[i * std::size_t(W) + k];
-    return AbbinamentoPesato<W>(n, pesi).risolvi();
+    static_assert(sizeof(Peso) == sizeof(std::uint64_t) * W);
+    // The solver reads twice each weight: doubled in place.
+    for (std::size_t i = 0; i < parole.size(); i += std::size_t(W))
+        for (std::size_t k = std::size_t(W); k-- > 0;)
+            parole[i + k] = parole[i + k] << 1 | (k ? parole[i + k - 1] >> 63 : 0);
+    return AbbinamentoPesato<W>(n, reinterpret_cast<const Peso *>(parole.data())).risolvi();
 }
 
 int paroleFor(int bits) {
     for (int w : {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64})
         if (64 * w - 3 >= bits) return w;
-    return 0;
+    return 64;
 }
 
 // Solves the matching with `parole` words a weight; partner of each vertex (1..n), 0 when unmatched.
-std::vector<int> risolvi(int n, int w, const std::vector<std::uint64_t> &parole) {
+std::vector<int> risolvi(int n, int w, std::vector<std::uint64_t> &parole) {
     switch (w) {
     case 1: return risolviCon<1>(n, parole);
     case 2: return risolviCon<2>(n, parole);
@@ -201,7 +210,7 @@ std::vector<int> abbina(const std::vector<int> &v, Schema &schema,
     schema.chiudi();
     const int n = int(v.size());
     const int w = paroleFor(schema.totale());
-    std::vector<std::uint64_t> parole(std::size_t(n + 1) * std::size_t(n + 1) * std::size_t(w), 0);
+    std::vector<std::uint64_t> parole(std::size_t(n + 1) * std::size_t(n + 1) * std::size_t(w), 0);  // doubled by the solver
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             const int a = v[std::size_t(i - 1)], b = v[std::size_t(j - 1)];
@@ -212,11 +221,7 @@ std::vector<int> abbina(const std::vector<int> &v, Schema &schema,
                 parole[(std::size_t(j) * std::size_t(n + 1) + std::size_t(i)) * std::size_t(w) + std::size_t(k)] =
                     parole[acc.base + std::size_t(k)];
         }
-    const auto t0 = std::chrono::steady_clock::now();
     const std::vector<int> locale = risolvi(n, w, parole);
-    if (std::getenv("TALMOR_DEBUG_DUTCH"))
-        std::fprintf(stderr, "solve n=%d w=%d bits=%d %.1f ms\n", n, w, schema.totale(),
-                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     std::vector<int> compagno(std::size_t(nGlobale + 1), 0);
     for (int i = 1; i <= n; ++i)
         if (locale[std::size_t(i)]) compagno[std::size_t(v[std::size_t(i - 1)])] = v[std::size_t(locale[std::size_t(i)] - 1)];
@@ -334,32 +339,16 @@ private:
 };
 
 // With an odd field, the lowest score at which a player who may take the bye can be left over while
-// all the others are paired; false when nobody can.
+// all the others are paired (the bye's score); false when nobody can.
 bool Turno::punteggioRiposo() {
     std::vector<int> tutti;
     for (int v = 1; v <= n_; ++v) tutti.push_back(v);
-    Schema s;
-    const int maxCoppie = n_ / 2 + 1;
-    const int completa = s.campo(bit(3ull * unsigned(maxCoppie)));
-    const int basso = s.campo(bit(2ull * unsigned(maxCoppie) * (punteggi_.size() + 1)));
-    const int nGruppi = int(punteggi_.size());
-    const std::vector<int> m = abbina(
-        tutti, s, [&](int a, int b) { return ammesso(a, b); },
-        [&](int a, int b, Accumulo &acc) {
-            acc.aggiungi(s.offset(completa), 1 + !g(a).puoRiposare + !g(b).puoRiposare);
-            for (int x : {a, b})
-                if (g(x).puoRiposare) acc.aggiungi(s.offset(basso), std::uint64_t(nGruppi - gruppo_[std::size_t(x)]));
-        },
-        n_);
-    int lasciato = 0, quanti = 0;
-    for (int v = 1; v <= n_; ++v)
-        if (!m[std::size_t(v)]) {
-            lasciato = v;
-            ++quanti;
-        }
-    if (quanti != 1 || !g(lasciato).puoRiposare) return false;
-    puntiRiposo_ = g(lasciato).punti;
-    return true;
+    const std::vector<int> nessuno(std::size_t(n_ + 1), 0);
+    for (auto p = punteggi_.rbegin(); p != punteggi_.rend(); ++p) {
+        puntiRiposo_ = *p;
+        if (completabile(tutti, nessuno, [](int, int) { return false; })) return true;
+    }
+    return false;
 }
 
 // Whether the players of `liberi` left unmatched by `m` can all be paired (all but one who may take
@@ -438,32 +427,46 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     struct Qualita {
         int completa, c6, c7, c8, c8p, c9, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21;
     };
+    // A field that every pair of the bracket sets alike counts only the pairs, already counted
+    // above: it is left out (width 0) when the players cannot make it differ.
+    auto tra = [&](const std::vector<int> &chi, auto condizione) {
+        return std::any_of(chi.begin(), chi.end(), [&](int v) { return condizione(g(v)); });
+    };
+    const bool conMdp = M0 > 0;
+    const bool vCapolista = tra(mdp, [](const Giocatore &x) { return x.capolista; }) ||
+                            tra(residenti, [](const Giocatore &x) { return x.capolista; });
+    const bool vGiu1 = tra(residenti, [](const Giocatore &x) { return x.fluttuazione1 == 1; });
+    const bool vGiu2 = tra(residenti, [](const Giocatore &x) { return x.fluttuazione2 == 1; });
+    const bool vSu1 = conMdp && tra(residenti, [](const Giocatore &x) { return x.fluttuazione1 == -1; });
+    const bool vSu2 = conMdp && tra(residenti, [](const Giocatore &x) { return x.fluttuazione2 == -1; });
+    const bool vMdp1 = tra(mdp, [](const Giocatore &x) { return x.fluttuazione1 == 1; });
+    const bool vMdp2 = tra(mdp, [](const Giocatore &x) { return x.fluttuazione2 == 1; });
     auto qualita = [&](Schema &s) {
         Qualita q{};
         q.completa = s.campo(bit(3ull * maxCoppie));
         q.c6 = s.campo(cw);
         q.c7 = s.campo(0);
-        for (std::size_t i = 0; i < pb.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pb.size(); ++i) s.campo(conMdp ? cw : 0);
         q.c8 = s.campo(cw);
         q.c8p = s.campo(0);
         for (std::size_t i = 0; i < pbn.size(); ++i) s.campo(cw);
         q.c9 = s.campo(conC9 ? bit(2ull * maxCoppie * unsigned(maxGiocate + 1)) : 0);
-        q.c10 = s.campo(cw);
-        q.c11 = s.campo(cw);
+        q.c10 = s.campo(vCapolista ? cw : 0);
+        q.c11 = s.campo(vCapolista ? cw : 0);
         q.c12 = s.campo(cw);
         q.c13 = s.campo(cw);
-        q.c14 = s.campo(cw + 1);
-        q.c15 = s.campo(cw);
-        q.c16 = s.campo(cw + 1);
-        q.c17 = s.campo(cw);
+        q.c14 = s.campo(vGiu1 ? cw + 1 : 0);
+        q.c15 = s.campo(vSu1 ? cw : 0);
+        q.c16 = s.campo(vGiu2 ? cw + 1 : 0);
+        q.c17 = s.campo(vSu2 ? cw : 0);
         q.c18 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vMdp1 ? cw : 0);
         q.c19 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vSu1 ? cw : 0);
         q.c20 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vMdp2 ? cw : 0);
         q.c21 = s.campo(0);
-        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(cw);
+        for (std::size_t i = 0; i < pm.size(); ++i) s.campo(vSu2 ? cw : 0);
         return q;
     };
     // Whether a-b (a ranked above b) is a pair of the bracket: b a resident, a in the bracket.
@@ -522,6 +525,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     // One solution over the players still free. First over the bracket and the next scoregroup
     // alone (the only places where the weights differ from the completion's), kept when the players
     // it leaves can all be paired by the edges that carry no other weight; otherwise over everybody.
+    bool completa = false;  // whether the last solution pairs everybody it should
     auto soluzione = [&](Schema &s, const Qualita &q, const std::function<void(int, int, Accumulo &)> &extra) {
         std::vector<int> tutti, parte;
         for (int v = 1; v <= n_; ++v)
@@ -538,15 +542,27 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                     extra(a, b, acc);
                 },
                 n_);
-            if (completabile(tutti, m, pesato)) return m;
+            if (completabile(tutti, m, pesato)) {
+                completa = true;
+                return m;
+            }
         }
-        return abbina(
+        std::vector<int> m = abbina(
             tutti, s, [&](int a, int b) { return ammesso(a, b); },
             [&](int a, int b, Accumulo &acc) {
                 contributiQualita(s, q, a, b, acc, true);
                 extra(a, b, acc);
             },
             n_);
+        int soli = 0;
+        bool riposoValido = true;
+        for (int v : tutti)
+            if (!m[std::size_t(v)]) {
+                ++soli;
+                riposoValido = riposoValido && riposoCandidato(v);
+            }
+        completa = soli == 0 || (soli == 1 && dispari_ && riposoValido);
+        return m;
     };
     auto fissa = [&](int x, int y) {
         compagno_[std::size_t(x)] = y;
@@ -557,6 +573,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     // First solution: which players moved down are paired, and with whom; and how many pairs the
     // remainder makes.
     int coppieResto = 0;
+    std::vector<int> mA;
     {
         Schema s;
         const Qualita q = qualita(s);
@@ -570,6 +587,7 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
                 acc.aggiungi(s.offset(partner[std::size_t(i)]), std::uint64_t(R + 1 - bsn[std::size_t(b)]));
             }
         });
+        mA = m;
         for (int x : mdp) {
             const int y = m[std::size_t(x)];
             if (y && ruolo[std::size_t(y)] == 2) fissa(x, y);
@@ -588,8 +606,149 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
     std::vector<int> bsnR(std::size_t(n_ + 1), 0);
     for (std::size_t i = 0; i < resto.size(); ++i) bsnR[std::size_t(resto[i])] = int(i) + 1;
     const int RR = int(resto.size());
-    if (coppieResto > 0) {
+    // The quality of some pairs (the completion left out), and of the best solution so far.
+    Schema sv;
+    const Qualita qv = qualita(sv);
+    sv.chiudi();
+    const int wv = paroleFor(sv.totale()) + 1;
+    auto valore = [&](const std::vector<std::pair<int, int>> &coppie) {
+        std::vector<std::uint64_t> somma(std::size_t(wv), 0);
+        Accumulo acc{&somma, 0, wv};
+        for (auto [a, b] : coppie) contributiQualita(sv, qv, a, b, acc, false);
+        return somma;
+    };
+    // The count a field of such a quality holds.
+    auto conteggio = [&](const std::vector<std::uint64_t> &v, int campo) {
+        const int o = sv.offset(campo);
+        if (o < 0) return 0;
+        std::uint64_t x = v[std::size_t(o / 64)] >> (o % 64);
+        if (o % 64 + cw > 64 && std::size_t(o / 64 + 1) < v.size()) x |= v[std::size_t(o / 64 + 1)] << (64 - o % 64);
+        return int(x & ((std::uint64_t(1) << cw) - 1));
+    };
+    auto coppieLibere = [&](const std::vector<int> &m) {
+        std::vector<std::pair<int, int>> c;
+        for (int v = 1; v <= n_; ++v) {
+            const int y = m[std::size_t(v)];
+            if (y > v && libero_[std::size_t(v)] && libero_[std::size_t(y)] && ruolo[std::size_t(v)] && ruolo[std::size_t(y)])
+                c.emplace_back(v, y);
+        }
+        return c;
+    };
+    // How a pair of the remainder fails the colour criteria: 0 not at all, 1 both want one colour,
+    // 2 and one of them strongly.
+    auto difetto = [&](int a, int b) {
+        const Giocatore &x = g(std::min(a, b)), &y = g(std::max(a, b));
+        if (x.forza == Forza::Nessuna || y.forza == Forza::Nessuna || x.vuole != y.vuole) return 0;
+        return (x.forza == Forza::Forte && y.forza >= Forza::Forte) || (y.forza == Forza::Forte && x.forza >= Forza::Forte) ? 2 : 1;
+    };
+    // The first transposition whose pairs meet every colour criterion (each S1 player the
+    // highest-ranked S2 player still free that he may meet so), taken when it is as good as the best
+    // solution: then every best candidate is made of such pairs, and this is the first of them.
+    auto primaTrasposizione = [&](const std::vector<int> &s1, const std::vector<int> &s2,
+                                  const std::vector<std::uint64_t> &migliore) {
+        // Depth-first in the order of the transpositions, within a budget of steps, allowing as many
+        // colour failures as the best solution has.
+        const int coppie = int(s1.size());
+        int liberi12 = coppie - conteggio(migliore, qv.c12), liberi13 = coppie - conteggio(migliore, qv.c13);
+        std::vector<char> usato(std::size_t(n_ + 1), 0);
+        std::vector<std::pair<int, int>> t;
+        long passi = 0;
+        // Colour classes (0 wants White, 1 wants Black, 2 no preference) of the S1 players from i
+        // on and of the S2 players still free: a bound on the failures still to come.
+        auto classe = [&](int v) { return g(v).forza == Forza::Nessuna ? 2 : g(v).vuole == Colore::Bianco ? 0 : 1; };
+        std::vector<std::array<int, 3>> coda(s1.size() + 1, {0, 0, 0});
+        for (std::size_t i = s1.size(); i-- > 0;) {
+            coda[i] = coda[i + 1];
+            ++coda[i][std::size_t(classe(s1[i]))];
+        }
+        std::array<int, 3> libere2{0, 0, 0};
+        for (int y : s2) ++libere2[std::size_t(classe(y))];
+        auto almeno = [&](std::size_t i) {
+            const std::array<int, 3> &a = coda[i];
+            const int x = std::min(a[0], libere2[1]), y = std::min(a[1], libere2[0]);
+            const int z = std::min(a[0] - x + a[1] - y, libere2[2]);
+            return a[0] + a[1] - x - y - z;
+        };
+        // The same for the strong failures: classes White strong, White absolute, Black strong,
+        // Black absolute, others; a strong player fails with a strong or absolute one wanting his
+        // colour, an absolute one with a strong one.
+        auto classeForte = [&](int v) {
+            const Giocatore &x = g(v);
+            if (x.forza != Forza::Forte && x.forza != Forza::Assoluta) return 4;
+            return (x.vuole == Colore::Bianco ? 0 : 2) + (x.forza == Forza::Assoluta ? 1 : 0);
+        };
+        std::vector<std::array<int, 5>> codaForte(s1.size() + 1, {0, 0, 0, 0, 0});
+        for (std::size_t i = s1.size(); i-- > 0;) {
+            codaForte[i] = codaForte[i + 1];
+            ++codaForte[i][std::size_t(classeForte(s1[i]))];
+        }
+        std::array<int, 5> libereForti{0, 0, 0, 0, 0};
+        for (int y : s2) ++libereForti[std::size_t(classeForte(y))];
+        int libereTutte = int(s2.size());
+        auto almenoForti = [&](std::size_t i) {
+            const std::array<int, 5> &a = codaForte[i];
+            int d = 0;
+            for (std::size_t c : {std::size_t(0), std::size_t(2)}) {
+                d = std::max(d, a[c] - (libereTutte - libereForti[c] - libereForti[c + 1]));
+                d = std::max(d, a[c] + a[c + 1] - (libereTutte - libereForti[c]));
+            }
+            return d;
+        };
+        // A complete candidate is kept when the others can be paired as well as the best solution does.
+        int provati = 0;
+        auto buono = [&]() {
+            ++provati;
+            for (auto [a, b] : t) libero_[std::size_t(a)] = libero_[std::size_t(b)] = 0;
+            Schema s;
+            const Qualita q = qualita(s);
+            const std::vector<int> m = soluzione(s, q, [](int, int, Accumulo &) {});
+            std::vector<std::pair<int, int>> tutte = coppieLibere(m);
+            for (auto [a, b] : t) libero_[std::size_t(a)] = libero_[std::size_t(b)] = 1;
+            tutte.insert(tutte.end(), t.begin(), t.end());
+            return completa && valore(tutte) == migliore;
+        };
+        std::function<bool(std::size_t)> cerca = [&](std::size_t i) {
+            if (i == s1.size()) {
+                if (buono()) return true;
+                if (provati >= 6) passi = kPassi + 1;
+                return false;
+            }
+            if (almeno(i) > liberi12 || almenoForti(i) > liberi13) return false;
+            const int x = s1[i];
+            for (int y : s2) {
+                if (usato[std::size_t(y)] || !ammesso(x, y)) continue;
+                const int d = difetto(x, y);
+                if ((d >= 1 && liberi12 == 0) || (d == 2 && liberi13 == 0)) continue;
+                if (++passi > kPassi) return false;
+                usato[std::size_t(y)] = 1;
+                --libere2[std::size_t(classe(y))];
+                --libereForti[std::size_t(classeForte(y))];
+                --libereTutte;
+                liberi12 -= d >= 1;
+                liberi13 -= d == 2;
+                t.emplace_back(std::min(x, y), std::max(x, y));
+                if (cerca(i + 1)) return true;
+                t.pop_back();
+                usato[std::size_t(y)] = 0;
+                ++libere2[std::size_t(classe(y))];
+                ++libereForti[std::size_t(classeForte(y))];
+                ++libereTutte;
+                liberi12 += d >= 1;
+                liberi13 += d == 2;
+                if (passi > kPassi) return false;
+            }
+            return false;
+        };
+        if (!cerca(0)) return false;
+        for (auto [a, b] : t) fissa(a, b);
+        return true;
+    };
+
+    if (coppieResto > 0 && !primaTrasposizione(std::vector<int>(resto.begin(), resto.begin() + coppieResto),
+                                               std::vector<int>(resto.begin() + coppieResto, resto.end()),
+                                               valore(coppieLibere(mA)))) {
         const int P = coppieResto;
+        const std::vector<std::uint64_t> migliore = valore(coppieLibere(mA));
         // The exchange: which remainder players end in S1 (in each pair the higher-ranked one).
         std::vector<char> inS1(std::size_t(n_ + 1), 0);
         {
@@ -626,26 +785,40 @@ void Turno::coppieDelGruppo(std::size_t gruppo) {
         for (int v : resto)
             if (inS1[std::size_t(v)]) indiceS1[std::size_t(v)] = k++;
         const int S2 = int(s2.size());
-        Schema s;
-        const Qualita q = qualita(s);
-        const int inS1Paired = s.campo(cw);
-        std::vector<int> trasp;
-        for (int i = 0; i < P; ++i) trasp.push_back(s.campo(bit(unsigned(S2 + 1))));
-        const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
-            if (!corrente(a, b)) return;
-            const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
-            const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
-            if (a1 && b2) {
-                acc.aggiungi(s.offset(inS1Paired), 1);
-                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(a)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
-            } else if (a2 && b1) {
-                acc.aggiungi(s.offset(inS1Paired), 1);
-                acc.aggiungi(s.offset(trasp[std::size_t(indiceS1[std::size_t(b)])]), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+        std::vector<int> s1;
+        for (int v : resto)
+            if (inS1[std::size_t(v)]) s1.push_back(v);
+        if (!primaTrasposizione(s1, s2, migliore)) {
+            // A few S1 players at a time, as many as the weight holds, their partners fixed before
+            // the next ones are chosen.
+            const int larghezza = bit(unsigned(S2 + 1));
+            std::size_t da = 0;
+            while (da < s1.size()) {
+                Schema s;
+                const Qualita q = qualita(s);
+                const int inS1Paired = s.campo(cw);
+                const int quanti = std::max(1, std::min(int(s1.size() - da), (16 * 64 - 3 - s.totale()) / larghezza));
+                std::vector<int> trasp(s1.size(), -1);
+                for (int i = 0; i < quanti; ++i) trasp[da + std::size_t(i)] = s.campo(larghezza);
+                auto campoDi = [&](int v) { return trasp[std::size_t(indiceS1[std::size_t(v)])]; };
+                const std::vector<int> m = soluzione(s, q, [&](int a, int b, Accumulo &acc) {
+                    if (!corrente(a, b)) return;
+                    const bool a1 = inS1[std::size_t(a)], b1 = inS1[std::size_t(b)];
+                    const bool a2 = bsn2[std::size_t(a)] > 0, b2 = bsn2[std::size_t(b)] > 0;
+                    if (a1 && b2) {
+                        acc.aggiungi(s.offset(inS1Paired), 1);
+                        if (campoDi(a) >= 0) acc.aggiungi(s.offset(campoDi(a)), std::uint64_t(S2 + 1 - bsn2[std::size_t(b)]));
+                    } else if (a2 && b1) {
+                        acc.aggiungi(s.offset(inS1Paired), 1);
+                        if (campoDi(b) >= 0) acc.aggiungi(s.offset(campoDi(b)), std::uint64_t(S2 + 1 - bsn2[std::size_t(a)]));
+                    }
+                });
+                for (int i = 0; i < quanti; ++i) {
+                    const int x = s1[da + std::size_t(i)], y = m[std::size_t(x)];
+                    if (y && libero_[std::size_t(x)] && ruolo[std::size_t(y)] == 2) fissa(x, y);
+                }
+                da += std::size_t(quanti);
             }
-        });
-        for (int v : resto) {
-            const int y = m[std::size_t(v)];
-            if (y && libero_[std::size_t(v)] && ruolo[std::size_t(y)] == 2) fissa(v, y);
         }
     }
     // Who is left floats down, in rank order.
@@ -667,13 +840,8 @@ std::optional<std::vector<Scacchiera>> Turno::accoppia() {
         // The field must have a complete pairing at all.
         std::vector<int> tutti;
         for (int v = 1; v <= n_; ++v) tutti.push_back(v);
-        Schema s;
-        const int c = s.campo(bit(unsigned(n_)));
-        const std::vector<int> m = abbina(
-            tutti, s, [&](int a, int b) { return ammesso(a, b); },
-            [&](int, int, Accumulo &acc) { acc.aggiungi(s.offset(c), 1); }, n_);
-        for (int v = 1; v <= n_; ++v)
-            if (!m[std::size_t(v)]) return std::nullopt;
+        if (!completabile(tutti, std::vector<int>(std::size_t(n_ + 1), 0), [](int, int) { return false; }))
+            return std::nullopt;
     }
     compagno_.assign(std::size_t(n_ + 1), 0);
     libero_.assign(std::size_t(n_ + 1), 1);

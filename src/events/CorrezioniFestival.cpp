@@ -84,31 +84,23 @@ QStringList scriviCorrezionePlurima(const Installazione &inst, const VoceCorrezi
     return scritti;
 }
 
-std::optional<MembroMancante> fileMancanteMembro(const Installazione &inst, const QString &stem, bool giocatori) {
+std::optional<ErroreBasic> fileMancanteMembro(const Installazione &inst, const QString &stem, bool giocatori) {
     const QString s = Trim(stem);
-    if (!FileDelTorneo::nomeTorneoValido(s)) return MembroMancante{errn::BadFileName, stem};
+    if (!FileDelTorneo::nomeTorneoValido(s)) return ErroreBasic(errn::BadFileName, QStringLiteral("Nome file non valido"));
     const FileDelTorneo file(inst, s);
     const QFileInfo record(file.record());
-    if (!record.isFile()) return MembroMancante{errn::FileNotFound, file.scritto(FileDelTorneo::Tipo::Record)};
+    if (!record.isFile()) return ErroreBasic::suFile(errn::FileNotFound, QStringLiteral("File non trovato"), file.record());
     if (record.size() < layoutRecordTorneo().lunghezza())
-        return MembroMancante{errn::InputPastEnd, file.scritto(FileDelTorneo::Tipo::Record)};
+        return ErroreBasic::suFile(errn::InputPastEnd, QStringLiteral("Input oltre la fine del file"), file.record());
     if (giocatori && !QFileInfo(file.giocatori()).isFile())
-        return MembroMancante{errn::FileNotFound, file.scritto(FileDelTorneo::Tipo::Giocatori)};
+        return ErroreBasic::suFile(errn::FileNotFound, QStringLiteral("File non trovato"), file.giocatori());
     return std::nullopt;
 }
 
-std::optional<MembroMancante> primoMembroMancante(const Installazione &inst, const QStringList &membri) {
+std::optional<ErroreBasic> primoMembroMancante(const Installazione &inst, const QStringList &membri) {
     for (const QString &m : membri)
-        if (std::optional<MembroMancante> mancante = fileMancanteMembro(inst, m)) return mancante;
+        if (std::optional<ErroreBasic> mancante = fileMancanteMembro(inst, m)) return mancante;
     return std::nullopt;
-}
-
-QString testoMembroMancante(const MembroMancante &m) {
-    const char *cosa = m.numero == errn::FileNotFound   ? "Manca il file "
-                       : m.numero == errn::InputPastEnd ? "File danneggiato "
-                                                        : "Nome file non valido ";
-    return QStringLiteral("Attenzione - Errore n. ") + Str(m.numero) + QStringLiteral("\n") + QString::fromUtf8(cosa) +
-           m.file + QStringLiteral("\nNon si può proseguire");
 }
 
 bool membroRicalcolabile(const Installazione &inst, const QString &stem) { return !fileMancanteMembro(inst, stem); }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Errore.h"
+
 namespace talmor {
 
 class Installazione;
@@ -44,21 +46,13 @@ std::optional<QString> valoreCorrezione(const VoceCorrezione &voce, const QStrin
 // event; disk errors are ErroreBasic.
 QStringList scriviCorrezionePlurima(const Installazione &inst, const VoceCorrezione &voce, const QString &valore);
 
-// What keeps the member `stem` (trimmed) from being made current: its record file missing (53) or
-// holding no whole record (62), or, with `giocatori`, its player file missing (53); the file as the
-// program spells it ("tornei\open_b.plr"). None when they are there. A stem that is no valid
-// tournament stem is 52 with the stem as given. Opens and makes nothing.
-struct MembroMancante {
-    int numero;
-    QString file;
-};
-std::optional<MembroMancante> fileMancanteMembro(const Installazione &inst, const QString &stem,
-                                                bool giocatori = true);
+// What keeps the member `stem` (trimmed) from being made current, as the error that names its file
+// (ErroreBasic::suFile, the real path): its record file missing (53) or holding no whole record (62),
+// or, with `giocatori`, its player file missing (53). A stem that is no valid tournament stem is 52.
+// None when the files are there. Opens and makes nothing.
+std::optional<ErroreBasic> fileMancanteMembro(const Installazione &inst, const QString &stem, bool giocatori = true);
 // The first member of `membri`, in that order, that cannot be made current; none when every one can.
-std::optional<MembroMancante> primoMembroMancante(const Installazione &inst, const QStringList &membri);
-// The refusal that names it: "Attenzione - Errore n.  53", "Manca il file tornei\open_b.plr" (for 62
-// "File danneggiato ...", for 52 "Nome file non valido ..."), "Non si può proseguire", a line each.
-QString testoMembroMancante(const MembroMancante &m);
+std::optional<ErroreBasic> primoMembroMancante(const Installazione &inst, const QStringList &membri);
 
 // Whether the member `stem` (trimmed) can be made current and recomputed: no fileMancanteMembro.
 bool membroRicalcolabile(const Installazione &inst, const QString &stem);

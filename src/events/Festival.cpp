@@ -55,9 +55,14 @@ std::optional<QString> festivalCorrente(const Installazione &inst) {
     return nome;
 }
 
+ErroreBasic erroreSenzaFestival(const Installazione &inst) {
+    const QString puntatore = inst.percorso(puntatori::kUltimaManifestazione);
+    return ErroreBasic::suFile(errn::DatabaseNotFound, puntatore, puntatore);
+}
+
 Database apriFestivalCorrente(const Installazione &inst) {
     std::optional<QString> nome = festivalCorrente(inst);
-    if (!nome) throw ErroreBasic(errn::DatabaseNotFound);
+    if (!nome) throw erroreSenzaFestival(inst);
     // Database raises 3024 for a file that is not there and makes none.
     return Database(percorsoDatabaseFestival(inst, *nome));
 }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Errore.h"
+
 namespace talmor {
 
 class Database;
@@ -33,7 +35,9 @@ QString percorsoDatabaseFestival(const Installazione &inst, const QString &nome)
 
 // The current event's name, from Basi\Ultimo.fst; missing when there is none.
 std::optional<QString> festivalCorrente(const Installazione &inst);
-// The current event's database, opened; 3024 when there is no current event.
+// The error when there is no current event: 3024 naming the pointer Basi\Ultimo.fst.
+ErroreBasic erroreSenzaFestival(const Installazione &inst);
+// The current event's database, opened; 3024 when there is no current event (erroreSenzaFestival).
 Database apriFestivalCorrente(const Installazione &inst);
 
 // Whether the database of the event `nome` exists (error 52 for an invalid name).

@@ -9,10 +9,6 @@
 
 namespace talmor {
 
-bool giocatoreFittizio(const Record &giocatore) {
-    return basic::Trim(giocatore.get("CognomeNome")).startsWith(QLatin1String("ZZ"), Qt::CaseInsensitive);
-}
-
 std::vector<MembroLetto> leggiMembriFestival(const Installazione &inst, bool giocatori) {
     std::vector<MembroLetto> membri;
     for (const QString &stem : membriFestival(inst)) {

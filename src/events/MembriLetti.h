@@ -1,9 +1,9 @@
 #pragma once
 // The member tournaments of the current event as the event's reports read them: for each member in
 // member order, its stem as the member list holds it, record 1 of its tournament file and the
-// records of its player file (record 1 to the file's length divided by 512) but the forfeit dummies,
-// which are no participants. Files are opened only to be read, through the tournament's door, and
-// closed before the next member.
+// records of its player file (record 1 to the file's length divided by 512) but the forfeit dummies
+// (giocatoreFittizio), which are no participants. Files are opened only to be read, through the
+// tournament's door, and closed before the next member.
 #include <QString>
 
 #include <vector>
@@ -13,11 +13,6 @@
 namespace talmor {
 
 class Installazione;
-
-// The dummy that a draw or the late entrants add to make a field even ("ZZ - FORFAIT", "ZZ FORFAIT"):
-// a name beginning "ZZ" in any case. It is left out of every count, list and fee of the event; its
-// games stay in the files as they are.
-bool giocatoreFittizio(const Record &giocatore);
 
 struct MembroLetto {
     QString nomeFile;  // as the member list holds it

@@ -13,7 +13,6 @@
 #include "core/RicercheComando.h"
 #include "core/TipiTorneo.h"
 #include "events/Festival.h"
-#include "events/MembriLetti.h"
 #include "platform/Basic.h"
 #include "platform/Db.h"
 #include "platform/Errore.h"
@@ -151,7 +150,7 @@ QString turniAssenza(const QString &risultato) {
 
 bool giocatoreDaOmologare(const Record &g) {
     if (testo(g, "OpzioneElo") == QLatin1String("L")) return false;
-    return !giocatoreFittizio(g);
+    return !testo(g, "CognomeNome").startsWith(QLatin1String("ZZ"), Qt::CaseInsensitive);
 }
 
 QVariantList rigaGiocatoreOmologazione(const Record &g, int sorteggio, const QString &torneo,

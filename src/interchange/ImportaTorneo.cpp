@@ -108,9 +108,7 @@ Messaggio messaggioTroppiTurni() {
 }
 
 Messaggio messaggioSorgenteDanneggiata(const Installazione &inst, const ErroreInRiga &e) {
-    const QString relativo = QDir(inst.cartella()).relativeFilePath(e.percorso());
-    const bool dentro = !relativo.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relativo);
-    QString dove = QStringLiteral("File ") + (dentro ? QString(relativo).replace(u'/', u'\\') : e.percorso());
+    QString dove = QStringLiteral("File ") + percorsoRelativo(e.percorso(), inst.cartella());
     if (e.riga() > 0) dove += QStringLiteral(", riga ") + QString::number(e.riga());
     if (!e.dettaglio().isEmpty()) dove += QStringLiteral(": ") + e.dettaglio();
     return {QStringLiteral("Attenzione - Errore n. ") + basic::Str(e.numero()) + QLatin1Char('\n') + dove +

@@ -4,8 +4,8 @@
 // most important in the highest bits, makes the largest total weight the best matching by a list of
 // criteria compared in order.
 //
-// Vertices are numbered 1 to n; the weight of the edge a-b is read from a table of (n + 1) x (n + 1)
-// weights, W words each (the least significant first); a zero weight means no edge. The weights must
+// Vertices are numbered 1 to n; twice the weight of the edge a-b is read from a table of
+// (n + 1) x (n + 1) weights, W words each (the least significant first); zero means no edge. The weights must
 // leave the top three bits of the highest word free.
 #include <algorithm>
 #include <array>
@@ -58,6 +58,27 @@ struct PesoLungo {
             r.p[i] = (p[i] >> 1) | (i + 1 < std::size_t(W) ? p[i + 1] << 63 : 0);
         return r;
     }
+    // a + b - c in one pass (the result must not be negative).
+    static PesoLungo sommaMeno(const PesoLungo &a, const PesoLungo &b, const PesoLungo &c) {
+        PesoLungo r;
+        __int128 riporto = 0;
+        for (std::size_t i = 0; i < std::size_t(W); ++i) {
+            riporto += (__int128)a.p[i] + (__int128)b.p[i] - (__int128)c.p[i];
+            r.p[i] = std::uint64_t(riporto);
+            riporto >>= 64;
+        }
+        return r;
+    }
+    // Whether a + b == c.
+    static bool sommaUguale(const PesoLungo &a, const PesoLungo &b, const PesoLungo &c) {
+        unsigned __int128 riporto = 0;
+        for (std::size_t i = 0; i < std::size_t(W); ++i) {
+            riporto += (unsigned __int128)a.p[i] + b.p[i];
+            if (std::uint64_t(riporto) != c.p[i]) return false;
+            riporto >>= 64;
+        }
+        return true;
+    }
     static PesoLungo massimo() {
         PesoLungo r;
         r.p.fill(~std::uint64_t(0));
@@ -72,7 +93,8 @@ class AbbinamentoPesato {
 public:
     using Peso = PesoLungo<W>;
 
-    AbbinamentoPesato(int n, const std::vector<Peso> &pesi) : n_(n), pesi_(pesi) {}
+    // `pesi` holds twice each edge's weight.
+    AbbinamentoPesato(int n, const Peso *pesi) : n_(n), pesi_(pesi) {}
 
     std::vector<int> risolvi() {
         const int m = 2 * n_ + 1;
@@ -97,6 +119,7 @@ public:
                 flowerFrom_[ff(u, v)] = u == v ? u : 0;
                 if (u != v && wmax < w(u, v)) wmax = w(u, v);
             }
+        wmax = wmax.meta();
         for (int u = 1; u <= n_; ++u) lab_[std::size_t(u)] = wmax;
         while (cerca()) {
         }
@@ -116,7 +139,10 @@ private:
     Lato &g(int a, int b) { return g_[c(a, b)]; }
     bool esiste(int a, int b) const { return g_[c(a, b)].u != 0; }
     Peso delta(const Lato &e) const {
-        return lab_[std::size_t(e.u)] + lab_[std::size_t(e.v)] - w(e.u, e.v).doppio();
+        return Peso::sommaMeno(lab_[std::size_t(e.u)], lab_[std::size_t(e.v)], w(e.u, e.v));
+    }
+    bool stretto(const Lato &e) const {
+        return Peso::sommaUguale(lab_[std::size_t(e.u)], lab_[std::size_t(e.v)], w(e.u, e.v));
     }
     void aggiornaSlack(int u, int x) {
         if (!slack_[std::size_t(x)] || delta(g(u, x)) < delta(g(slack_[std::size_t(x)], x))) slack_[std::size_t(x)] = u;
@@ -271,7 +297,7 @@ private:
                 if (S_[std::size_t(st_[std::size_t(u)])] == 1) continue;
                 for (int v = 1; v <= n_; ++v)
                     if (esiste(u, v) && st_[std::size_t(u)] != st_[std::size_t(v)]) {
-                        if (delta(g(u, v)).zero()) {
+                        if (stretto(g(u, v))) {
                             if (latoTrovato(g(u, v))) return true;
                         } else {
                             aggiornaSlack(u, st_[std::size_t(v)]);
@@ -303,7 +329,7 @@ private:
                 }
             for (int x = 1; x <= nx_; ++x)
                 if (st_[std::size_t(x)] == x && slack_[std::size_t(x)] && st_[std::size_t(slack_[std::size_t(x)])] != x &&
-                    delta(g(slack_[std::size_t(x)], x)).zero())
+                    stretto(g(slack_[std::size_t(x)], x)))
                     if (latoTrovato(g(slack_[std::size_t(x)], x))) return true;
             for (int b = n_ + 1; b <= nx_; ++b)
                 if (st_[std::size_t(b)] == b && S_[std::size_t(b)] == 1 && lab_[std::size_t(b)].zero()) espandiFiore(b);
@@ -311,7 +337,7 @@ private:
     }
 
     int n_;
-    const std::vector<Peso> &pesi_;
+    const Peso *pesi_;
     int nx_ = 0;
     int tempo_ = 0;
     std::vector<Lato> g_;

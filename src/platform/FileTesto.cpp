@@ -20,9 +20,12 @@ constexpr qint64 blocco = 1 << 16;
 }  // namespace
 
 ErroreInRiga::ErroreInRiga(int numero, const QString &percorso, int riga, const QString &dettaglio)
-    : ErroreBasic(numero, percorso + (riga > 0 ? QStringLiteral(", riga ") + QString::number(riga) : QString()) +
-                              (dettaglio.isEmpty() ? QString() : QStringLiteral(": ") + dettaglio)),
-      percorso_(percorso), riga_(riga), dettaglio_(dettaglio) {}
+    : ErroreBasic(ErroreBasic::suFile(
+          numero,
+          percorso + (riga > 0 ? QStringLiteral(", riga ") + QString::number(riga) : QString()) +
+              (dettaglio.isEmpty() ? QString() : QStringLiteral(": ") + dettaglio),
+          percorso, riga)),
+      dettaglio_(dettaglio) {}
 
 FileTestoLettura::FileTestoLettura(const QString &percorso)
     : percorso_(percorso), file_(std::make_unique<QFile>(percorso)) {

@@ -15,20 +15,17 @@ class QFile;
 
 namespace talmor {
 
-// An error that a reader of a text file knows the place of: the file (its real path) and the line,
-// from 1 (0 when the file is not read by lines). Raised by FileTestoLettura for input past the end
-// (62), and by readers that refuse what a line holds.
+// An error that a reader of a text file knows the place of: an error about the file (its real path,
+// ErroreBasic::suFile) at the line, from 1 (0 when the file is not read by lines), with what is wrong
+// there in words when the reader says it. Raised by FileTestoLettura for input past the end (62), and
+// by readers that refuse what a line holds.
 class ErroreInRiga : public ErroreBasic {
 public:
     ErroreInRiga(int numero, const QString &percorso, int riga, const QString &dettaglio = {});
-    QString percorso() const { return percorso_; }
-    int riga() const { return riga_; }
     // What is wrong there, in words (may be empty).
     QString dettaglio() const { return dettaglio_; }
 
 private:
-    QString percorso_;
-    int riga_;
     QString dettaglio_;
 };
 

@@ -9,6 +9,7 @@
 #include "core/RecordTorneo.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
+#include "support/TestoPdf.h"
 #include "support/Tornei.h"
 
 using namespace talmor;
@@ -81,4 +82,105 @@ TEST(TorneoCompleto, TenPlayersFiveItaloSwissRoundsToTheFinalStandings) {
     QString vincitore = righe[inizio + 1].split('\t')[2].trimmed().toUpper();
     EXPECT_EQ(torneo.get("Vincitore").trimmed(), vincitore);
     EXPECT_EQ(torneo.get("MediaElo"), QStringLiteral("1825"));
+}
+
+// A Swiss of 19 players as an arbiter runs it from the menus: created with "Num. Gioc." 19, every
+// player registered by hand, the draw by rating (which adds the dummy of an odd field), round 1
+// paired by the program and rounds 2 to 5 by the shipped engine through its start script, each
+// stored with its results; then the standings printed to the PDF file chosen and made an HTML page,
+// without a message on the way but the questions of the commands.
+TEST(TorneoCompleto, NineteenPlayerSwissFromTheMenusToThePrintedStandings) {
+    InstallazioneTemp inst;
+    inst.installaMotori();
+    const QStringList nomi = {"rossi mario",  "bianchi anna",   "verdi luca",    "neri paola",   "gialli piero",
+                              "bruno carla",  "conti sergio",   "ferri elena",   "galli marco",  "costa giulia",
+                              "fontana luigi", "rizzi sara",    "moretti paolo", "barbieri marta", "lombardi ugo",
+                              "colombo rita", "ricci dario",    "marino lisa",   "greco enzo"};
+    QString script = QStringLiteral("clock 21/12/2026 10:30:00\n"
+                                    "real-processes\n"
+                                    "file-cancel\n"
+                                    "click mnuDatiNuovoTorneo\n"
+                                    "set txtTitoloTorneo1 \"Open di Natale\"\n"
+                                    "set txtNomeFileTorneo Natale\n"
+                                    "set txtNumeroTurni 5\n"
+                                    "set txtNumeroGiocatori 19\n"
+                                    "choose cmbTipoTorneo \"S - Individuale Svizzero\"\n"
+                                    "click cmdAccetta\n"
+                                    "click mnuIscrizioni\n");
+    for (int i = 0; i < nomi.size(); ++i)
+        script += QStringLiteral("click cmdIscrizioneIndividuale\n"
+                                 "set frmDatiIndividualiGiocatore.txtCognomeNome \"%1\"\n"
+                                 "set frmDatiIndividualiGiocatore.txtEloItalia %2\n"
+                                 "click cmdAccettaDati\n")
+                      .arg(nomi[i])
+                      .arg(2100 - 25 * i);
+    script += QStringLiteral("answer OK\nclick mnuSorteggioDecrescente1\n");
+    // Each round: the colour question of round 1 or the engine's notice, the store question, then the
+    // results board by board: White wins on odd boards, draws on even ones.
+    for (int r = 1; r <= 5; ++r) {
+        script += r == 1 ? QStringLiteral("answer Yes\n") : QStringLiteral("answer OK\n");
+        script += QStringLiteral("answer Yes\nclick mnuElaborazioneTurnoAutomatica\nwait-window frmTorneo\n"
+                                 "click mnuInserimentoRisultati\n");
+        for (int b = 1; b <= 10; ++b)
+            script += b % 2 ? QStringLiteral("click cmdInserimento1_0\n") : QStringLiteral("click cmdInserimento\u00BD\n");
+    }
+    script += QStringLiteral("dump sbStatusBar\n"
+                             "printer 1 txt/Classifica.pdf\n"
+                             "click mnuSceltaStampante\n"
+                             "click mnuClassifica\n"
+                             "font Arial 10\n"
+                             "answer OK\n"
+                             "click cmdStampa\n"
+                             "click cmdNuovoHTML\n");
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+
+    QString attesa = QStringLiteral("PROMPT file-open Scelta torneo. | \n"
+                                    "PROMPT msgbox Fine operazione | FATTO!\n"
+                                    "PROMPT msgbox Primo turno svizzero | Bianco sulla prima scacchiera? (Annulla => "
+                                    "sorteggio).\n"
+                                    "PROMPT msgbox TALMOR | Elaborato turno n.  1\\n\\nMemorizzo i dati?\n");
+    for (int r = 2; r <= 5; ++r)
+        attesa += QStringLiteral("PROMPT msgbox TALMOR | Proseguo accoppiamento\n"
+                                 "PROMPT msgbox TALMOR | Elaborato turno n.  %1\\n\\nMemorizzo i dati?\n")
+                      .arg(r);
+    attesa += QStringLiteral("Open di Natale |    |  | Turno n.  5 di  5 | Natale\n"
+                             "PROMPT printer  | \n"
+                             "PROMPT font  | Arial\n"
+                             "PROMPT msgbox Fine operazione | FATTO!\n");
+    EXPECT_EQ(e.uscita, attesa);
+
+    // Five rounds stored: every player, the dummy too, has an opponent and a result in each.
+    for (int r = 1; r <= 5; ++r) EXPECT_TRUE(inst.esiste(QStringLiteral("tornei\\Natale.%1").arg(r))) << r;
+    const std::vector<Record> giocatori = leggiGiocatori(inst, "Natale");
+    ASSERT_EQ(giocatori.size(), 20u);
+    EXPECT_EQ(giocatori[19].get("CognomeNome").trimmed(), QStringLiteral("ZZ - FORFAIT"));
+    for (const Record &g : giocatori) {
+        SCOPED_TRACE(g.get("CognomeNome").toStdString());
+        EXPECT_FALSE(g.get("Risultato").left(5).contains(u'.'));
+        for (int t = 0; t < 5; ++t) EXPECT_NE(g.get("SorteggioAvversario").mid(3 * t, 3), QStringLiteral("000"));
+    }
+    Record torneo(layoutRecordTorneo(), inst.leggi("tornei\\Natale.dt3").left(512));
+    EXPECT_EQ(torneo.get("NumeroGiocatori").trimmed(), QStringLiteral("20"));
+    EXPECT_EQ(torneo.get("TurnoInCorso"), QStringLiteral("5 "));
+    EXPECT_EQ(torneo.get("DataInizio"), QStringLiteral("21/12/26"));
+
+    // The standings in the PDF chosen and in the HTML page, every player named.
+    const std::optional<QString> pdf = testoPdf(inst.percorso("txt\\Classifica.pdf"));
+    ASSERT_TRUE(pdf) << "pdftotext is not installed or did not finish";
+    const QString testo = spaziSingoli(*pdf);
+    ASSERT_TRUE(inst.esiste("html\\natale_classifica_al_turno_5.html"));
+    const QString pagina = QString::fromLatin1(inst.leggi("html\\natale_classifica_al_turno_5.html"));
+    for (const QString &atteso : {QStringLiteral("Open di Natale"), QStringLiteral("Classifica al turno 5")}) {
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+        EXPECT_TRUE(pagina.contains(atteso)) << atteso.toStdString();
+    }
+    for (const QString &n : nomi) {
+        QStringList parole = n.split(u' ');
+        for (QString &p : parole) p[0] = p[0].toUpper();
+        const QString nome = parole.join(u' ');
+        EXPECT_TRUE(testo.contains(nome)) << nome.toStdString();
+        EXPECT_TRUE(pagina.contains(nome, Qt::CaseInsensitive)) << nome.toStdString();
+    }
+    EXPECT_EQ(testo.count(u'\f'), 1);  // one page
 }

@@ -140,6 +140,13 @@ TEST_F(SchedaElo, HistoryFollowsTheListsTheEndDatesAndTheRegionalFormat) {
                                            "1812", "-12", "1800", "1750,5", QString::fromUtf8("Sì"), "LAMPO"}));
     EXPECT_EQ(colonna(tutti, "FSI"), (QStringList{QString::fromUtf8("Sì"), QString::fromUtf8("Sì"), "No"}));
 
+    // A position stored with the blanks of its record field reads "3°/24", not "3  °/24".
+    {
+        Database d = archivio();
+        d.esegui(QStringLiteral("UPDATE Aggiornamenti SET PosizioneClassifica = '3  ' WHERE IDTorneo = 2"));
+    }
+    EXPECT_EQ(colonna(storia(123), "Pos")[1], QString::fromUtf8("3°/24"));
+
     // One list, matched without regard to case; the other lists have no rows.
     EXPECT_EQ(colonna(storia(123, SelezioneElo::Lampo), "Luogo"), QStringList{"Rovigo"});
     EXPECT_TRUE(storia(123, SelezioneElo::Giovanile).righe.empty());

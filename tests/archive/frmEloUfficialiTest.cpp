@@ -2,6 +2,8 @@
 // registration card.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -260,7 +262,10 @@ TEST_F(Viewer, RegistrationShowsTheButtonsAndFideFillsAnEmptyCard) {
     frmEloUfficiali &v = viewer();
     v.mostraPerIscrizione();
     EXPECT_FALSE(v.isHidden());
-    EXPECT_EQ(v.x(), 500);
+    // Left 7500 twips, unless that would carry the window past the screen's right edge.
+    const QRect libero = v.screen()->availableGeometry();
+    EXPECT_EQ(v.x(), std::min(500, libero.right() - v.frameGeometry().width() + 1));
+    EXPECT_TRUE(libero.contains(v.frameGeometry()));
     for (const char *b : {"cmdAccettaEloItalia", "cmdAccettaEloRapid", "cmdAccettaEloFIDE"})
         EXPECT_FALSE(v.findChild<QPushButton *>(b)->isHidden()) << b;
 

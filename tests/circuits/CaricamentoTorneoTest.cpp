@@ -4,12 +4,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "circuits/CaricamentoTorneo.h"
 #include "circuits/Challenge.h"
 #include "circuits/TorneiChallenge.h"
 #include "circuits/ui/PannelloGestioneChallenge.h"
+#include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
@@ -17,9 +20,11 @@
 #include "platform/Db.h"
 #include "platform/FileCasuale.h"
 #include "platform/GridData.h"
+#include "pairing/Sorteggi.h"
 #include "platform/ui/FlexGrid.h"
 #include "rating/TorneoElo.h"
 #include "support/Challenges.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 #include "support/Tornei.h"
@@ -296,7 +301,7 @@ TEST(CaricamentoTorneo, TheCommandRefusesOrStopsWithTheCircuitUnchanged) {
          [](AppTest &t, Record &) {
              Database(t.installazione.percorso("Challenges\\prova.mdb")).eliminaTabella("Tornei");
          },
-         {Risposta::Yes, Risposta::OK},
+         {Risposta::OK},
          "Attenzione - Errore n.  3078\nManca la tabella Tornei nel database Challenges\\prova.mdb\nNon si può proseguire"},
     };
     for (const Caso &c : casi) {
@@ -431,4 +436,215 @@ TEST(CaricamentoTorneo, ScenarioOfATournamentEnteredAndTakenIn) {
     EXPECT_EQ(dt2[8], "6\r");
     Database db(inst.percorso("Challenges\\prova.mdb"));
     EXPECT_EQ(db.apriRecordset("Tornei").RecordCount(), 1);
+}
+
+namespace {
+
+// Takes coppa in through the window: the question answered Yes and "FATTO!".
+void caricaCoppa(AppTest &t) {
+    PannelloGestioneChallenge &p = lista(t);
+    t.ui().rispondi(Risposta::Yes);
+    t.ui().rispondi(Risposta::OK);
+    carica(p);
+    ASSERT_EQ(t.ui().ultimoMessaggio(), "FATTO!");
+}
+
+// The circuit's list file holding exactly these records (an empty list: the file removed).
+void scriviLista(AppTest &t, const std::vector<Record> &tornei) {
+    const QString pt2 = t.installazione.percorso("Challenges\\prova.pt2");
+    QFile::remove(pt2);
+    if (tornei.empty()) return;
+    FileCasuale f(pt2, 512);
+    for (size_t i = 0; i < tornei.size(); ++i) f.scriviRecord(int(i + 1), tornei[i]);
+}
+
+}  // namespace
+
+TEST(CaricamentoTorneo, ATournamentTheDatabaseHoldsIsClosedWhateverTheListSays) {
+    struct Caso {
+        const char *nome;
+        std::function<std::vector<Record>(const Record &chiuso)> lista;
+    };
+    const Caso casi[] = {
+        {"its list record reopened", [](const Record &chiuso) {
+             Record r = chiuso;
+             r.set("Status", " ");
+             return std::vector<Record>{r};
+         }},
+        {"the list lost and the tournament listed again", [](const Record &) {
+             return std::vector<Record>{coppaInLista()};
+         }},
+        {"listed again under another code", [](const Record &chiuso) {
+             return std::vector<Record>{chiuso, coppaInLista("008")};
+         }},
+        {"listed again with its path and extension", [](const Record &) {
+             Record r = coppaInLista("009");
+             r.set("NomeFile", "C:\\tornei\\COPPA.dt3");
+             return std::vector<Record>{r};
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AppTest t;
+        scriviCircuitoECoppa(t.installazione, {coppaInLista()});
+        caricaCoppa(t);
+        const Record chiuso = leggiTorneiChallenge(t.app().forms().carica<frmChallenge>().fileCorrente())[0];
+        ASSERT_EQ(chiuso.get("Status"), "V");
+        scriviLista(t, c.lista(chiuso));
+        PannelloGestioneChallenge &p = lista(t);
+        // The tournament of the last row (the second list has two): select it.
+        GridData &g = p.msgInformazioniTornei()->dati();
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 3) != "V") g.setRow(r);
+        const auto prima = fotografia(t.installazione);
+        t.ui().rispondi(Risposta::OK);
+        carica(p);
+        EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Torneo già chiuso\nNon si può proseguire");
+        EXPECT_EQ(t.ui().prompts().back().titolo, "Aggiornamento tornei");
+        EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+    }
+}
+
+TEST(CaricamentoTorneo, ATournamentWithoutARoundPlayedIsRefused) {
+    AppTest t;
+    scriviCircuitoECoppa(t.installazione, {coppaInLista()});
+    std::vector<Record> g = leggiGiocatori(t.installazione, "coppa");
+    for (Record &r : g) {
+        r.set("Risultato", QString(30, u'.'));
+        r.set("SorteggioAvversario", QString(90, QChar(0)));
+    }
+    scriviGiocatori(t.installazione, "coppa", g);
+    scriviTorneo(t.installazione, {.nome = "coppa", .giocatori = 6, .turni = 3}, false);
+    PannelloGestioneChallenge &p = lista(t);
+    const auto prima = fotografia(t.installazione);
+    t.ui().rispondi(Risposta::Yes);
+    t.ui().rispondi(Risposta::OK);
+    carica(p);
+    EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+    EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Nessun turno giocato nel torneo\nNon si può proseguire");
+    EXPECT_EQ(t.ui().prompts().back().icona, Icona::Critica);
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+}
+
+TEST(CaricamentoTorneo, TheDummyOfAnOddFieldIsNoParticipant) {
+    // The same tournament taken in with and without the dummy "ZZ - FORFAIT" (withdrawn, no games)
+    // gives the circuit the same bytes and rows.
+    auto circuito = [](bool fittizio) {
+        AppTest t;
+        scriviCircuitoECoppa(t.installazione, {coppaInLista()});
+        if (fittizio) {
+            std::vector<Record> g = leggiGiocatori(t.installazione, "coppa");
+            Record zz = recordForfaitSorteggio(ChiaveSorteggio::EloPrincipale);
+            zz.set("Risultato", QString(30, u'.'));
+            zz.set("PerformanceRatingIntera", "1400");  // a stale performance counts nowhere
+            g.push_back(zz);
+            scriviGiocatori(t.installazione, "coppa", g);
+            scriviTorneo(t.installazione, {.nome = "coppa", .giocatori = 7, .turni = 3, .turnoInCorso = 3, .turnoAttivo = 3},
+                         false);
+        }
+        caricaCoppa(t);
+        QStringList stato;
+        for (const char *f : {"Challenges\\prova.ch2", "Challenges\\prova.pt2", "Challenges\\prova.dt2"})
+            stato << QString::fromLatin1(t.installazione.leggi(f).toHex());
+        Database db(t.installazione.percorso("Challenges\\prova.mdb"));
+        for (const char *tab : {"PerformancesIndividuali", "Tornei"})
+            for (Recordset r = db.apriRecordset(tab); !r.Eof(); r.MoveNext())
+                for (int i = 0; i < r.numeroCampi(); ++i) stato << r.nomeCampo(i) + '=' + r.campo(i).toString();
+        return stato;
+    };
+    const QStringList senza = circuito(false), con = circuito(true);
+    EXPECT_EQ(con, senza);
+    EXPECT_TRUE(senza.contains("NumPartecipanti=6")) << senza.join(' ').toStdString();
+}
+
+TEST(CaricamentoTorneo, AnIntakeThatWouldTakeNobodyAsksFirstAndNamesThem) {
+    AppTest t;
+    scriviCircuitoECoppa(t.installazione, {coppaInLista()});
+    std::vector<Record> g = leggiGiocatori(t.installazione, "coppa");
+    for (Record &r : g) r.set("CodiceIndividuale", "     0");
+    g.push_back(recordForfaitSorteggio(ChiaveSorteggio::EloPrincipale));  // not counted among them
+    scriviGiocatori(t.installazione, "coppa", g);
+    scriviTorneo(t.installazione, {.nome = "coppa", .giocatori = 7, .turni = 3, .turnoInCorso = 3, .turnoAttivo = 3},
+                 false);
+    PannelloGestioneChallenge &p = lista(t);
+    const auto prima = fotografia(t.installazione);
+    t.ui().rispondi(Risposta::Yes);
+    t.ui().rispondi(Risposta::No);
+    carica(p);
+    EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+    const Prompt &domanda = t.ui().prompts().back();
+    EXPECT_EQ(domanda.testo, "6 giocatori senza codice di archivio non saranno caricati. Continuo?");
+    EXPECT_EQ(domanda.titolo, "Aggiornamento tornei");
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+    const PannelloReportChallenge &report = p.frm().pannello<PannelloReportChallenge>();
+    EXPECT_EQ(report.txtEtichettaStampe()->text(), "Giocatori senza codice di archivio");
+    EXPECT_FALSE(report.msgStampe()->isHidden());
+    QStringList nomi;
+    for (int r = 1; r < report.msgStampe()->dati().Rows(); ++r) nomi << report.msgStampe()->dati().TextMatrix(r, 1);
+    EXPECT_EQ(nomi, (QStringList{"ROSSI MARIO", "VERDI LUCA", "BIANCHI ANNA", "NERI PAOLO", "GIALLI EVA", "BLU ENZO"}));
+
+    // Yes: the tournament is closed with nobody taken into the circuit.
+    PannelloGestioneChallenge &q = lista(t);
+    t.ui().rispondi(Risposta::Yes);
+    t.ui().rispondi(Risposta::Yes);
+    t.ui().rispondi(Risposta::OK);
+    carica(q);
+    EXPECT_EQ(t.ui().ultimoMessaggio(), "FATTO!");
+    EXPECT_EQ(leggiGiocatoriChallenge(t.installazione, "prova").size(), 2u);
+}
+
+TEST(CaricamentoTorneo, ScenarioOfASeasonOfThreeTournamentsAndTheListLost) {
+    InstallazioneTemp inst;
+    scriviChallenge(inst, {.nome = "prova", .database = true});
+    const QStringList tornei = {"primo", "secondo", "terzo"};
+    for (int k = 0; k < 3; ++k)
+        scriviTorneoUnTurno(inst, tornei[k], [](Record &r) { r.set("NumeroTurni", "1 "); },
+                            {"ALFA", "BETA", "GAMMA", "DELTA"}, {11, 12, 13 + k, 20 + k});
+    // Enters the tournament from its file with code `codice` and takes it in.
+    auto entra = [](const QString &nome, const QString &codice) {
+        return QStringLiteral("file tornei/%1.dt3\ninput %2\n").arg(nome, codice) +
+               QStringLiteral("input \"\"\n").repeated(15) + QStringLiteral("click cmdNuovoTorneo\n");
+    };
+    // The list sorts by place (all blank) and keeps the file's order: the last record is row n.
+    auto caricaRiga = [](int riga) {
+        return QStringLiteral("cell msgInformazioniTornei %1 1\nanswer Yes\nanswer OK\nclick cmdScegliTorneo\n").arg(riga);
+    };
+    QString stagione = QStringLiteral("clock 21/12/2026 10:30:00\nfile-cancel\nclick cmdChallenge\nclick mnuElaborazioniCaricatorneo\n");
+    for (int k = 0; k < 3; ++k) stagione += entra(tornei[k], QString::number(k + 1)) + caricaRiga(k + 1);
+    stagione += QStringLiteral("dump msgInformazioniTornei\n");
+    EsitoScenario e = eseguiScenario(stagione, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_EQ(e.uscita.count(QStringLiteral("FATTO!")), 3) << e.uscita.toStdString();
+    for (const char *r : {"\t1\t001\tV\tprimo", "\t2\t002\tV\tsecondo", "\t3\t003\tV\tterzo"})
+        EXPECT_TRUE(e.uscita.contains(QString::fromLatin1(r))) << r;
+    // Eight coded players: 11 and 12 in all three tournaments, the six others in one each.
+    const std::vector<Record> giocatori = leggiGiocatoriChallenge(inst, "prova");
+    ASSERT_EQ(giocatori.size(), 8u);
+    EXPECT_EQ(giocatori[0].get("NumeroGareDisputate").trimmed(), "3");
+    EXPECT_EQ(giocatori[2].get("NumeroGareDisputate").trimmed(), "1");
+    const QList<QByteArray> dt2 = inst.leggi("Challenges\\prova.dt2").split('\n');
+    EXPECT_EQ(dt2[7], "3\r");
+    EXPECT_EQ(dt2[8], "12\r");
+    {
+        Database db(inst.percorso("Challenges\\prova.mdb"));
+        EXPECT_EQ(db.apriRecordset("Tornei").RecordCount(), 3);
+        EXPECT_EQ(db.apriRecordset("PerformancesIndividuali").RecordCount(), 12);
+    }
+
+    // The list lost: the third entered again from its file, which still carries its code.
+    ASSERT_TRUE(QFile::remove(inst.percorso("Challenges\\prova.pt2")));
+    e = eseguiScenario(QStringLiteral("click cmdChallenge\nclick mnuElaborazioniCaricatorneo\n") + entra("terzo", "3"),
+                       inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    const auto prima = fotografia(inst);
+    e = eseguiScenario(QStringLiteral("click cmdChallenge\nclick mnuElaborazioniCaricatorneo\n"
+                                      "cell msgInformazioniTornei 1 1\nanswer OK\nclick cmdScegliTorneo\n"),
+                       inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(
+        QStringLiteral("PROMPT msgbox Aggiornamento tornei | Attenzione - Torneo già chiuso\\nNon si può proseguire")))
+        << e.uscita.toStdString();
+    EXPECT_FALSE(e.uscita.contains(QStringLiteral("Aggiorno torneo"))) << e.uscita.toStdString();
+    EXPECT_EQ(differenze(prima, fotografia(inst)), QStringList{});
 }

@@ -2,6 +2,8 @@
 // table of hand-computed cases, then the window's grids, the detail window and a scenario.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -481,7 +483,10 @@ TEST(DettaglioCircoloFinestra, DoubleClickOpensRefillsAndTheNextCommandCloses) {
     EXPECT_FALSE(d->isHidden());
     EXPECT_EQ(d->windowTitle(), "TORINO");
     EXPECT_EQ(d->size(), QSize(pixel(6500), pixel(5500)));
-    EXPECT_EQ(d->pos(), QPoint(pixel(5600), pixel(1200)));
+    // At 5600, 1200 twips, unless that would carry it past the screen's right edge.
+    const QRect libero = d->screen()->availableGeometry();
+    EXPECT_EQ(d->pos(), QPoint(std::min(pixel(5600), libero.right() - d->frameGeometry().width() + 1), pixel(1200)));
+    EXPECT_TRUE(libero.contains(d->frameGeometry()));
     EXPECT_EQ(twips(d->msgInformazioniDettaglio()), QRect(1, 1, 6300, 5000));
     EXPECT_EQ(d->msgInformazioniDettaglio()->dati().Rows(), 2);
     // A second double click, on row 1: the same window refilled.

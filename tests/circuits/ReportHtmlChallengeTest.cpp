@@ -341,17 +341,14 @@ TEST(ReportHtmlChallenge, TheIndexPagesOpenInHeadlessChromiumAndLinkOnlyFilesOfT
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.pagina);
-        int home = 0;
+        // Every link, "Home" included, leads to a page of the site.
         for (const QString &n : collegamenti(t.installazione.leggi(QStringLiteral("html\\") + c.pagina))) {
-            if (n == QLatin1String("index.html")) {
-                ++home;
-                continue;
-            }
             const QString file = QDir::cleanPath(html.absoluteFilePath(n));
             EXPECT_TRUE(file.startsWith(html.absolutePath() + QLatin1Char('/'))) << n.toStdString();
             EXPECT_TRUE(QFileInfo(file).isFile()) << n.toStdString();
         }
-        EXPECT_EQ(home, c.home ? 1 : 0);
+        EXPECT_EQ(t.installazione.leggi(QStringLiteral("html\\") + c.pagina).count(R"(<A HREF= "gp_index.html">Home</A>)"),
+                  c.home ? 1 : 0);
 
         const std::map<unsigned, int> colori =
             paginaLeggibile(html.absoluteFilePath(c.pagina), QSize(1000, 700), c.testi);

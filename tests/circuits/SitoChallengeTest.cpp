@@ -164,7 +164,7 @@ TEST(SitoChallenge, IndexWithoutPagesAndInAMissingFolder) {
         "<TABLE align= center border=2 bordercolor=#FF0000>",
         "<TR><TD bgcolor= #DEF3BD>",
         "<strong><font color= #0033FF face=Arial>",
-        R"(<A HREF= "index.html">Home</A><BR>)",
+        R"(<A HREF= "gp_index.html">Home</A><BR>)",  // the page itself: the site's front page
         "</TD></STRONG></FONT></TR>",
         "</TABLE></BODY></HTML>",
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/StampanteRegistrata.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/Challenges.h"
+#include "support/Fotografia.h"
 #include "support/InstallazioneTemp.h"
 #include "support/Scenario.h"
 
@@ -61,7 +63,8 @@ TEST(frmChallenge, LoadsThePointedCircuitOrOpensEmptyWithoutOne) {
         // A command needing the circuit's files: the standard report of error 53.
         t.ui().rispondi(Risposta::OK);
         f.azione("mnuCorrezioneDatiBase")->trigger();
-        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  53\nNon si può proseguire");
+        EXPECT_EQ(t.ui().ultimoMessaggio(),
+                  "Attenzione - Errore n.  53\nManca il file basi\\ultimo.ch2\nNon si può proseguire");
     }
 }
 
@@ -140,8 +143,65 @@ TEST(frmChallenge, NewCircuitMaskSavesOrRefusesWithoutWriting) {
     EXPECT_EQ(t.installazione.leggi("basi\\ultimo.ch2"), "nuovo.ch2\r\n");
     EXPECT_TRUE(t.installazione.esiste("Challenges\\nuovo.dt2"));
     EXPECT_TRUE(t.installazione.esiste("Challenges\\nuovo.mdb"));
+    // A new circuit has its player file, empty, from the start.
+    EXPECT_EQ(t.installazione.leggi("Challenges\\nuovo.ch2"), "");
     EXPECT_EQ(f.NomeChallenge, "nuovo.ch2");
     EXPECT_EQ(f.NumeroPartecipanti, 0);
+}
+
+TEST(frmChallenge, AMissingPlayerFileIsNamedByEveryCommandAndNothingIsMade) {
+    AppTest t;
+    scriviChallenge(t.installazione, {.nome = "x", .giocatori = 2, .tornei = {voceTorneoChallenge("001", "", "RM", "a")},
+                                      .database = true});
+    ASSERT_TRUE(QFile::remove(t.installazione.percorso("Challenges\\x.ch2")));
+    const auto prima = fotografia(t.installazione);
+    const QString messaggio = "Attenzione - Errore n.  53\nManca il file Challenges\\x.ch2\nNon si può proseguire";
+    t.ui().rispondi(Risposta::OK);
+    frmChallenge &f = carica(t);
+    EXPECT_EQ(t.ui().ultimoMessaggio(), messaggio);
+    EXPECT_EQ(f.NomeChallenge, "");
+    for (const char *voce : {"mnuStampeClassifica", "mnuElencoPartecipanti", "mnuElaborazioniCaricatorneo",
+                             "mnuStampeDatiPartecipazione", "mnuReportInternet", "mnuStampeElencoQualificati"}) {
+        t.ui().rispondi(Risposta::OK);
+        f.azione(voce)->trigger();
+        EXPECT_EQ(t.ui().rispostePendenti(), 0u) << voce;
+        EXPECT_EQ(t.ui().ultimoMessaggio(), messaggio) << voce;
+    }
+    EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+}
+
+TEST(frmChallenge, ABaseNumberOutOfRangeNamesFileAndLineAndTheCorrectionRewritesIt) {
+    struct Caso {
+        int riga;        // 1-based line of the base data
+        const char *valore;
+    } casi[] = {{1, "40000"}, {3, "-32769"}, {8, "99999999999"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.valore);
+        AppTest t;
+        QStringList righe = {"2", "4", "3", "T1", "T2", "T3", "vescora", "1", "6", "Tabella Intera"};
+        righe[c.riga - 1] = c.valore;
+        scriviChallenge(t.installazione, {.nome = "x", .giocatori = 2, .righeDatiBase = righe, .database = true});
+        const auto prima = fotografia(t.installazione);
+        t.ui().rispondi(Risposta::OK);
+        frmChallenge &f = carica(t);
+        EXPECT_EQ(t.ui().ultimoMessaggio(), "Attenzione - Errore n.  6\nNumero fuori dai limiti nel file Challenges\\x.dt2, riga " +
+                                                QString::number(c.riga) + "\nNon si può proseguire");
+        EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList{});
+        // "Correzione Dati Base" shows the line as it is and saves it mended.
+        f.azione("mnuCorrezioneDatiBase")->trigger();
+        frmMascheraInput &m = *t.app().forms().trova<frmMascheraInput>();
+        EXPECT_EQ(m.txtInput(c.riga - 1)->text(), c.valore);
+        m.txtInput(c.riga - 1)->setText("5");
+        m.findChild<QPushButton *>("cmdSalvaDatiBase")->click();
+        EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+        righe[c.riga - 1] = "5";
+        EXPECT_EQ(t.installazione.leggi("Challenges\\x.dt2"), (righe.join("\r\n") + "\r\n").toLatin1());
+        EXPECT_EQ(f.NomeChallenge, "x.ch2");
+        EXPECT_EQ(f.NumeroPartecipanti, 2);
+        EXPECT_EQ(f.testoStatusBar(), "T1 | T2 | T3");
+        QStringList cambiati = differenze(prima, fotografia(t.installazione));
+        EXPECT_EQ(cambiati, QStringList{"cambiato Challenges/x.dt2"});
+    }
 }
 
 TEST(frmChallenge, CorrectionKeepsTheCountAndSelectsIntegraForAnyOtherTable) {

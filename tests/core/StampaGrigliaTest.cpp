@@ -194,3 +194,27 @@ TEST(StampaGriglia, TheFullFooterOnEveryPage) {
                   {Tipo::FineDocumento, 0, 0, {}, 8, 2},
               });
 }
+
+// Titles too long for the frame: the heading line shrinks to fit inside it, the lines below keep
+// their places, and the footer stops before the page number.
+TEST(StampaGriglia, LongTitlesStayInsideTheFrame) {
+    GridData g;
+    griglia(g, 2);
+    StampanteRegistrata p;
+    OrologioFisso orologio(test::istanteTest());
+    const TitoliStampa lunghi{QStringLiteral("Campionato Provinciale Giovanile"), QStringLiteral("Circolo Scacchistico Romano"),
+                              QStringLiteral("Fase finale a squadre e individuale")};
+    const QString tre = lunghi.titolo1 + QStringLiteral("   ") + lunghi.titolo2 + QStringLiteral("   ") + lunghi.titolo3;
+    ASSERT_GT(larghezzaTestoTwips(tre, QStringLiteral("Arial"), 18), 15400);  // past the frame in 18 points
+    stampaGrigliaReport(p, g, lunghi, kTitolo, QStringLiteral("Arial"), 10, orologio, 1);
+    ASSERT_GE(p.operazioni.size(), 4u);
+    const auto &titoli = p.operazioni[1];
+    EXPECT_EQ(titoli.testo, tre);
+    EXPECT_LT(titoli.dimensione, 18);
+    EXPECT_GE(titoli.dimensione, 10);
+    EXPECT_LE(500 + larghezzaTestoTwips(titoli.testo, QStringLiteral("Arial"), titoli.dimensione), 15900);
+    EXPECT_EQ(p.operazioni[2].y, 1675);  // the report's title where 18 points put it
+    for (const auto &o : p.operazioni)
+        if (o.tipo == Tipo::Testo && o.y == 10500 && o.x == 500)
+            EXPECT_LE(500 + larghezzaTestoTwips(o.testo, QStringLiteral("Arial"), o.dimensione), 11900) << o.testo.toStdString();
+}

@@ -269,6 +269,43 @@ TEST(frmDatiTorneo, CorrectionRefusesAPlayerCountThatDisagreesWithThePlayerFile)
     EXPECT_EQ(t.ui().prompts()[0].testo, QStringLiteral("Dato 'Num. Gioc.' non valido\nNon si può proseguire"));
 }
 
+// "Turno att." set back below the stored round asks first; No writes nothing, Yes goes on to the
+// replace question. Kept or raised, the round asks nothing more.
+TEST(frmDatiTorneo, SettingTheCurrentRoundBackAsksFirst) {
+    struct Caso {
+        const char *turno;
+        std::vector<Risposta> risposte;
+        QStringList domande;
+        const char *registrato;
+    } casi[] = {
+        {"1", {Risposta::No}, {"Riportare il turno attivo da 5 a 1?"}, "5 "},
+        {"1", {Risposta::Yes, Risposta::Yes},
+         {"Riportare il turno attivo da 5 a 1?", "Nome file già presente in archivio\nSostituisco?"}, "1 "},
+        {"5", {Risposta::Yes}, {"Nome file già presente in archivio\nSostituisco?"}, "5 "},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.risposte.size());
+        AppTest t;
+        scriviTorneo(t.installazione, {.nome = "Prova", .giocatori = 2, .turni = 7, .turnoInCorso = 5, .turnoAttivo = 5});
+        scriviGiocatori(t.installazione, "Prova", {giocatore("A"), giocatore("B")});
+        avvia(t);
+        frmDatiTorneo &w = frmDatiTorneo::apriCorrezione(t.app());
+        w.txtTurnoInCorso->setText(QString::fromUtf8(c.turno));
+        for (Risposta r : c.risposte) t.ui().rispondi(r);
+        accetta(w);
+        QStringList domande;
+        for (const Prompt &p : t.ui().prompts()) domande << p.testo;
+        EXPECT_EQ(domande, c.domande);
+        const Prompt &prima = t.ui().prompts()[0];
+        if (QString::fromUtf8(c.turno) == "1") {
+            EXPECT_EQ(prima.pulsanti, Pulsanti::YesNo);
+            EXPECT_EQ(prima.predefinito, 2);
+            EXPECT_EQ(prima.titolo, QStringLiteral("Memorizzazione dati torneo"));
+        }
+        EXPECT_EQ(recordTorneo(t, "Prova").get("TurnoInCorso"), QString::fromUtf8(c.registrato));
+    }
+}
+
 TEST(frmDatiTorneo, ListsOfArchivesAndGroupConfigurations) {
     AppTest t;
     scriviTorneo(t.installazione, {.nome = "Prova", .turni = 5});

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <set>
@@ -70,4 +72,46 @@ TEST(OlandeseTrf, TheReaderRefusesWhatIsNotAReportFile) {
     EXPECT_EQ(errore, "no player line (001)");
     EXPECT_FALSE(leggiTrf("001    x      Name\n", errore));
     EXPECT_EQ(errore, "line 1: no starting rank");
+}
+
+namespace {
+
+struct Uscita {
+    int stato = -1;
+    QString testo, errore;
+};
+
+Uscita esegui(const QStringList &argomenti) {
+    QProcess p;
+    p.start(QStringLiteral(TALMOR_DUTCH), argomenti);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(OlandeseTrf, TheProgramPrintsTheBoardsOfARound) {
+    const Uscita u =
+        esegui({QStringLiteral(TALMOR_SOURCE_DIR "/tests/engine/dutch/swiss-007p-05r-s1001.trf"), QStringLiteral("3")});
+    EXPECT_EQ(u.stato, 0) << u.errore.toStdString();
+    EXPECT_EQ(u.testo, QStringLiteral("4\n1 2\n6 7\n3 4\n5 0\n"));
+}
+
+TEST(OlandeseTrf, TheProgramFailsWithAMessage) {
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("incontrati.trf"));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Two players who met in round 1: round 2 has no pairing.
+    const QByteArray inizio = "001    1      Uno                               2000                              1.0    1";
+    const QByteArray fine = "001    2      Due                               1900                              0.0    2";
+    f.write("XXR 3\n" + inizio.leftJustified(91, ' ') + "   2 w 1\n" + fine.leftJustified(91, ' ') + "   1 b 0\n");
+    f.close();
+    Uscita u = esegui({percorso, QStringLiteral("2")});
+    EXPECT_EQ(u.stato, 1);
+    EXPECT_EQ(u.testo, QString());
+    EXPECT_EQ(u.errore, QStringLiteral("talmor-dutch: nessun accoppiamento possibile per il turno 2\n"));
+    u = esegui({cartella.filePath(QStringLiteral("manca.trf")), QStringLiteral("2")});
+    EXPECT_EQ(u.stato, 1);
+    EXPECT_TRUE(u.errore.endsWith(QStringLiteral("manca.trf: lettura impossibile\n"))) << u.errore.toStdString();
 }

@@ -451,10 +451,12 @@ TEST(Festival, WithoutACurrentEvent) {
     EXPECT_TRUE(f.msgScegliTorneo()->isHidden());
     t.ui().rispondi(Risposta::OK);
     aggiungi(t, f, QStringLiteral("open_a"));
-    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  3024\nNon si può proseguire"));
+    // The error names the pointer that names no event.
+    const QString senzaEvento = QStringLiteral("Attenzione - Errore n.  3024\nFile basi\\Ultimo.fst\nNon si può proseguire");
+    EXPECT_EQ(t.ui().ultimoMessaggio(), senzaEvento);
     t.ui().rispondi(Risposta::OK);
     trigger(f, "mnuEliminaTorneo");
-    EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  3024\nNon si può proseguire"));
+    EXPECT_EQ(t.ui().ultimoMessaggio(), senzaEvento);
     EXPECT_TRUE(f.lstElenco()->isHidden());
     EXPECT_EQ(differenze(prima, fotografia(t.installazione)), QStringList());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RecordTorneo.h"
 #include "core/ui/Avvio.h"
 #include "core/ui/PannelloReport.h"
 #include "core/ui/frmTorneo.h"
@@ -20,11 +21,15 @@ using namespace talmor::test;
 
 namespace {
 
-void campo(AppTest &t, int n, const char *tipo, int turni, int turnoInCorso = 0) {
-    scriviTorneo(t.installazione, {.giocatori = n, .turni = turni, .turnoInCorso = turnoInCorso, .tipo = tipo});
+// The tournament "Prova" of n players GIOCATORE 1 to n, of that type and those rounds.
+void campo(const InstallazioneTemp &inst, int n, const char *tipo, int turni, int turnoInCorso = 0) {
+    scriviTorneo(inst, {.giocatori = n, .turni = turni, .turnoInCorso = turnoInCorso, .tipo = tipo});
     std::vector<Record> g;
     for (int i = 1; i <= n; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
-    scriviGiocatori(t.installazione, "Prova", g);
+    scriviGiocatori(inst, "Prova", g);
+}
+void campo(AppTest &t, int n, const char *tipo, int turni, int turnoInCorso = 0) {
+    campo(t.installazione, n, tipo, turni, turnoInCorso);
 }
 
 frmTorneo &avvia(AppTest &t) { return avviaFinestraTorneo(t); }
@@ -163,10 +168,7 @@ TEST(AutomaticPairing, TheWholeRoundRobinAnsweredYes) {
 
 TEST(AutomaticPairing, ARoundRobinPlayedRoundByRoundAsAScenario) {
     InstallazioneTemp inst;
-    scriviTorneo(inst, {.giocatori = 8, .turni = 7, .tipo = "I"});
-    std::vector<Record> g;
-    for (int i = 1; i <= 8; ++i) g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i)));
-    scriviGiocatori(inst, "Prova", g);
+    campo(inst, 8, "I", 7);
     QString script;
     const char *esiti[] = {"cmdInserimento1_0", "cmdInserimento0_1", "cmdInserimento\u00BD", "cmdInserimento1_0"};
     for (int r = 1; r <= 7; ++r) {
@@ -180,4 +182,45 @@ TEST(AutomaticPairing, ARoundRobinPlayedRoundByRoundAsAScenario) {
     EXPECT_TRUE(e.uscita.endsWith(" |    |  | Turno n.  7 di  7 | Prova\n")) << e.uscita.toStdString();
     auto dopo = leggiGiocatori(inst, "Prova");
     for (const Record &r : dopo) EXPECT_FALSE(r.get("Risultato").left(7).contains('.')) << r.get("CognomeNome").toStdString();
+}
+
+// With its last round paired a tournament of any type ends with "Fine torneo!": no round file past
+// NumeroTurni, nothing stored.
+TEST(AutomaticPairing, EveryTypeEndsAtItsLastRound) {
+    for (const char *tipo : {"I", "A", "S", "T"}) {
+        SCOPED_TRACE(tipo);
+        AppTest t;
+        campo(t, 4, tipo, 3, 3);
+        frmTorneo &f = avvia(t);
+        t.ui().rispondi(Risposta::OK);  // the results of round 3 are missing
+        t.ui().rispondi(Risposta::OK);
+        f.azione("mnuElaborazioneTurnoAutomatica")->trigger();
+        ASSERT_EQ(t.ui().prompts().size(), 2u);
+        const Prompt &fine = t.ui().prompts()[1];
+        EXPECT_EQ(fine.testo, QStringLiteral("Fine torneo!"));
+        EXPECT_EQ(fine.titolo, QStringLiteral("Elaborazione automatica turni."));
+        EXPECT_EQ(fine.icona, Icona::Critica);
+        EXPECT_EQ(fine.pulsanti, Pulsanti::OK);
+        EXPECT_FALSE(t.installazione.esiste("tornei\\Prova.4"));
+        EXPECT_EQ(t.app().stato.TurnoInCorso, 3);
+        EXPECT_TRUE(t.processi().avvii.empty());  // no pairing engine started either
+    }
+}
+
+TEST(AutomaticPairing, ARoundRobinOfFourEndsAfterItsThreeRoundsAsAScenario) {
+    InstallazioneTemp inst;
+    campo(inst, 4, "I", 3);
+    QString script;
+    for (int r = 1; r <= 3; ++r)
+        script += "answer Yes\nclick mnuElaborazioneTurnoAutomatica\nwait-window frmTorneo\n"
+                  "click mnuInserimentoRisultati\nclick cmdInserimento1_0\nclick cmdInserimento0_1\n";
+    script += "answer OK\nclick mnuElaborazioneTurnoAutomatica\ndump sbStatusBar\n";
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.endsWith("PROMPT msgbox Elaborazione automatica turni. | Fine torneo!\n"
+                                  " |    |  | Turno n.  3 di  3 | Prova\n"))
+        << e.uscita.toStdString();
+    EXPECT_FALSE(inst.esiste("tornei\\Prova.4"));
+    Record r(layoutRecordTorneo(), inst.leggi("tornei\\Prova.dt3").left(512));
+    EXPECT_EQ(r.get("TurnoInCorso"), QStringLiteral("3 "));
 }

@@ -1,5 +1,6 @@
 #include "support/Disposizione.h"
 
+#include "core/ui/Applicazione.h"
 #include "platform/ui/AspettoProgramma.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
 
 #include <set>
 #include <vector>
@@ -137,7 +141,17 @@ QStringList problemiDisposizione(const QWidget &finestra) {
         sopra.push_back({mw->menuWidget(), mw->menuWidget()->geometry(), QStringLiteral("menu bar")});
     if (auto *barra = finestra.findChild<QWidget *>(QStringLiteral("fraBarraPulsanti")); barra && !barra->isHidden())
         sopra.push_back({barra, QRect(barra->mapTo(&finestra, QPoint(0, 0)), barra->size()), QStringLiteral("fraBarraPulsanti")});
+    // A secondary window is a dialog of its owner, and every window lies wholly on the screen.
+    if (auto *f = dynamic_cast<const Finestra *>(&finestra); f && !f->finestraDiArea() &&
+        (f->windowType() != Qt::Dialog || !f->windowHandle() || !f->windowHandle()->transientParent()))
+        problemi << nomeFinestra + QStringLiteral(": no owner");
+    if (const QScreen *schermo = finestra.screen(); schermo && !schermo->availableGeometry().contains(finestra.frameGeometry()))
+        problemi << nomeFinestra + QStringLiteral(": not wholly on the screen");
     for (const Controllo &c : controlli) {
+        // A tool button without a caption or an arrow is a picture button: it shows its picture.
+        if (auto *t = qobject_cast<const QToolButton *>(c.w);
+            t && t->text().isEmpty() && t->arrowType() == Qt::NoArrow && t->icon().isNull())
+            problemi << nomeFinestra + QStringLiteral(": picture button ") + c.nome + QStringLiteral(" has no picture");
         for (const Controllo &s : sopra)
             if (c.w != s.w && !s.w->isAncestorOf(c.w) && c.r.intersects(s.r))
                 problemi << nomeFinestra + QStringLiteral(": ") + c.nome + QStringLiteral(" over the ") + s.nome;

@@ -156,7 +156,9 @@ void scriviSitoChallenge(const Installazione &inst, const QString &circuito, con
                      testoHtml(etichettaPaginaChallenge(circuito, p)) + QStringLiteral("</A>")
               << QStringLiteral("</TD></STRONG></FONT></TR>");
     righe << QStringLiteral("<TR><TD bgcolor= #DEF3BD>") << QStringLiteral("<strong><font color= #0033FF face=Arial>")
-          << QStringLiteral(R"(<A HREF= "index.html">Home</A><BR>)") << QStringLiteral("</TD></STRONG></FONT></TR>")
+          // "Home" leads to this index page itself: the site has no other front page.
+          << QStringLiteral("<A HREF= \"") + nomeInLink(indice) + QStringLiteral("\">Home</A><BR>")
+          << QStringLiteral("</TD></STRONG></FONT></TR>")
           << kUltimaRigaIndice;
     scriviPaginaChallenge(inst, kCartella + indice, righe);
 

@@ -424,7 +424,7 @@ void riempiPartecipazione(GridData &g, const GridData &classifica, const std::ve
 // Geographic statistics.
 
 std::vector<VoceProvinciaRegione> leggiTabellaProvinceRegioni(const QString &percorso, int massimo) {
-    if (!QFile::exists(percorso)) throw ErroreBasic(errn::FileNotFound);
+    if (!QFile::exists(percorso)) throw ErroreBasic::suFile(errn::FileNotFound, percorso, percorso);
     FileTestoLettura f(percorso);
     std::vector<VoceProvinciaRegione> voci;
     while (static_cast<int>(voci.size()) < massimo) {

@@ -63,7 +63,7 @@ void PannelloArchiviChallenge::cmdImportaDatiTorneo_Click() {
     const QString scelto = app().ui().fileSalva(r).value_or(f.NomeChallenge);
     if (scelto == f.NomeChallenge || scelto.isEmpty()) return;
     // A name with no file behind it: nothing is created.
-    if (!QFileInfo(scelto).isFile()) throw ErroreBasic(errn::FileNotFound);
+    if (!QFileInfo(scelto).isFile()) throw ErroreBasic::suFile(errn::FileNotFound, scelto, scelto);
 
     auto *cornice = numero->parentWidget();
     posizionaTwips(cornice, 10, 6000, 11000, 1300);

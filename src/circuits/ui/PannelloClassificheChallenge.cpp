@@ -91,7 +91,7 @@ void PannelloClassificheChallenge::ClassificaGenerale() {
     griglia->hide();
     griglia->setGeometriaTwips(20, 800, 12000, 6000);
     const Installazione &inst = app().installazione();
-    FileCasuale giocatori(frm().fileCorrente().percorso(FileChallenge::Tipo::Giocatori), kLunghezzaRecordChallenge);
+    FileCasuale giocatori = frm().fileCorrente().apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge);
     RicercaRicordata circoli([&inst](const QString &sigla) {
         QString codice = sigla;
         return funNomeCircolo(inst, codice);

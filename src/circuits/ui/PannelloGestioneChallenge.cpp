@@ -11,6 +11,7 @@
 #include "circuits/CaricamentoTorneo.h"
 #include "circuits/Challenge.h"
 #include "circuits/TorneiChallenge.h"
+#include "circuits/ui/PannelloReportChallenge.h"
 #include "circuits/ui/frmChallenge.h"
 #include "core/FileDelTorneo.h"
 #include "core/Puntatori.h"
@@ -259,6 +260,27 @@ void PannelloGestioneChallenge::cmdScegliTorneo_Click() {
     }
 }
 
+void PannelloGestioneChallenge::mostraGiocatoriSenzaCodice(const QStringList &nomi) {
+    PannelloReportChallenge &report = frm().pannello<PannelloReportChallenge>();
+    report.subApriFinestraStampe();
+    report.txtEtichettaStampe()->setText(QStringLiteral("Giocatori senza codice di archivio"));
+    FlexGrid *griglia = report.msgStampe();
+    griglia->hide();
+    griglia->setGeometriaTwips(20, 800, 12000, 6000);
+    GridData &g = griglia->dati();
+    g.setRows(1);
+    g.setCols(2);
+    g.setFormatString(QStringLiteral("<n.   |<Cognome e nome                "));
+    for (int i = 0; i < nomi.size(); ++i) {
+        g.setRows(g.Rows() + 1);
+        g.setTextMatrix(i + 1, 0, QString::number(i + 1));
+        g.setTextMatrix(i + 1, 1, nomi[i]);
+    }
+    griglia->show();
+    report.txtEtichettaStampe()->show();
+    frm().setCursor(Qt::ArrowCursor);
+}
+
 void PannelloGestioneChallenge::caricaTorneo(int n) {
     Applicazione &a = app();
     const Installazione &inst = a.installazione();
@@ -273,7 +295,9 @@ void PannelloGestioneChallenge::caricaTorneo(int n) {
     const std::vector<Record> tornei = leggiTorneiChallenge(fc);
     if (n < 1 || size_t(n) > tornei.size()) throw ErroreBasic(errn::BadRecordNumber);
     const Record &torneo = tornei[size_t(n - 1)];
+    fc.apriEsistente(FileChallenge::Tipo::Giocatori, kLunghezzaRecordChallenge).chiudi();
     if (const auto r = rifiutoTorneoChiuso(torneo)) return rifiuta(*r);
+    if (const auto r = rifiutoTorneoNelDatabase(fc, torneo)) return rifiuta(*r);
     const QString fileGiocatori = fileGiocatoriDelTorneo(torneo);
     if (ui.msgBox(QStringLiteral("Aggiorno torneo con file \n") + fileGiocatori, Pulsanti::YesNo, Icona::Domanda,
                   kTitoloAggiornamentoTornei) != Risposta::Yes)
@@ -289,9 +313,18 @@ void PannelloGestioneChallenge::caricaTorneo(int n) {
         return giocatori;
     };
     file.apriEsistente(FileDelTorneo::Tipo::Record, layoutRecordTorneo().lunghezza()).chiudi();
-    if (const auto nome = giocatoreConCodiceTroppoLungo(leggiGiocatori()))
+    const std::vector<Record> iscritti = leggiGiocatori();
+    if (const auto nome = giocatoreConCodiceTroppoLungo(iscritti))
         return rifiuta(QStringLiteral("Attenzione - Codice giocatore oltre 5 cifre: ") + *nome + u'\n' +
                        kNonSiPuoProseguire);
+    if (const auto r = rifiutoTorneoSenzaTurni(iscritti)) return rifiuta(*r);
+    if (nessunoDaCaricare(iscritti)) {
+        const QStringList nomi = giocatoriSenzaCodice(iscritti);
+        mostraGiocatoriSenzaCodice(nomi);
+        if (ui.msgBox(domandaSenzaCodice(int(nomi.size())), Pulsanti::YesNo, Icona::Domanda,
+                      kTitoloAggiornamentoTornei) != Risposta::Yes)
+            return;
+    }
 
     // The standings of the tournament, recomputed and shown in the individual-tournament window.
     a.stato.NomeFile = stem;

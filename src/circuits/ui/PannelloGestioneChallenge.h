@@ -4,6 +4,7 @@
 // tournament's final standings ("Carica dati"). The list, its rules and the intake's computation are
 // widget-free, in circuits/TorneiChallenge.h and circuits/CaricamentoTorneo.h.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -80,6 +81,8 @@ private:
     // message "Nessun torneo selezionato" and nothing.
     std::optional<int> torneoSelezionato();
     void selezionaRiga(int riga);
+    // The participants that the intake will not take, in the report grid under their label.
+    void mostraGiocatoriSenzaCodice(const QStringList &nomi);
     void torneoGiocato(const QString &scelto);
     void torneoProgrammato();
     void caricaTorneo(int n);

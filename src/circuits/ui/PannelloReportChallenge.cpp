@@ -158,8 +158,8 @@ void PannelloReportChallenge::cmdNuovoHTML_Click() {
 
 void PannelloReportChallenge::cmdApriClipboard_Click() {
     const FileChallenge file = frm().fileCorrente();
-    if (!app().processi().apriDocumento(file.percorso(FileChallenge::Tipo::DocumentoTesto)))
-        throw ErroreBasic(errn::FileNotFound);
+    const QString documento = file.percorso(FileChallenge::Tipo::DocumentoTesto);
+    if (!app().processi().apriDocumento(documento)) throw ErroreBasic::suFile(errn::FileNotFound, documento, documento);
 }
 
 void PannelloReportChallenge::msgStampe_MouseUp() {

@@ -140,10 +140,27 @@ void frmChallenge::impostaChallenge(const std::optional<ChallengeCaricata> &c) {
     static_cast<DatiBaseChallenge &>(*this) = c ? c->dati : DatiBaseChallenge{};
 }
 
-void frmChallenge::caricaChallengeCorrente() { impostaChallenge(talmor::caricaChallengeCorrente(app().installazione())); }
+void frmChallenge::carica(const std::function<std::optional<ChallengeCaricata>()> &caricamento) {
+    erroreCaricamento_.reset();
+    try {
+        impostaChallenge(caricamento());
+    } catch (const ErroreBasic &e) {
+        impostaChallenge(std::nullopt);
+        erroreCaricamento_ = e;
+        throw;
+    }
+}
+
+void frmChallenge::caricaChallengeCorrente() {
+    carica([this] { return talmor::caricaChallengeCorrente(app().installazione()); });
+}
 
 FileChallenge frmChallenge::fileCorrente() const {
-    if (!FileChallenge::nomeChallengeValido(NomeChallenge)) throw ErroreBasic(errn::FileNotFound);
+    if (!FileChallenge::nomeChallengeValido(NomeChallenge)) {
+        if (erroreCaricamento_) throw *erroreCaricamento_;
+        const QString puntatore = app().installazione().percorso(kUltimaChallenge);
+        throw ErroreBasic::suFile(errn::FileNotFound, puntatore, puntatore);
+    }
     return FileChallenge(app().installazione(), NomeChallenge);
 }
 
@@ -159,7 +176,13 @@ void frmChallenge::Form_Load() {
     };
     resize(pixel(valore("MainWidth", 6500)), pixel(valore("MainHeight", 6500)));
     spostaTwips(valore("MainLeft", 1000), valore("MainTop", 1000));
-    caricaChallengeCorrente();
+    try {
+        caricaChallengeCorrente();
+    } catch (const ErroreBasic &e) {
+        // The window opens without a circuit and says what is wrong, so that "Correzione Dati Base"
+        // or "Apri Challenge" can mend it.
+        segnalaErrore(e);
+    }
     PulisciVideo();
     mostraStatusBar();
 }
@@ -188,11 +211,11 @@ void frmChallenge::mnuApriChallenge_Click() {
         return;
     }
     // Only a circuit of that name in Challenges\ can be opened.
-    if (!QFileInfo(FileChallenge(inst, nome).percorso(FileChallenge::Tipo::DatiBase)).isFile())
-        throw ErroreBasic(errn::FileNotFound);
-    NomeChallenge = nome;
-    scriviPuntatore(inst, kUltimaChallenge, NomeChallenge);
-    impostaChallenge(caricaChallenge(inst, NomeChallenge));
+    if (const QString datiBase = FileChallenge(inst, nome).percorso(FileChallenge::Tipo::DatiBase);
+        !QFileInfo(datiBase).isFile())
+        throw ErroreBasic::suFile(errn::FileNotFound, datiBase, datiBase);
+    scriviPuntatore(inst, kUltimaChallenge, nome);
+    carica([&] { return caricaChallenge(inst, nome); });
     PulisciVideo();
     mostraStatusBar();
 }
@@ -203,10 +226,14 @@ void frmChallenge::apriMaschera(bool nuovaChallenge) {
     if (!nuovaChallenge) {
         // The correction works on the circuit of the pointer, which must have its base data.
         const std::optional<QString> nome = leggiPuntatore(inst, kUltimaChallenge);
-        if (!nome || !FileChallenge::nomeChallengeValido(*nome)) throw ErroreBasic(errn::FileNotFound);
+        if (!nome || !FileChallenge::nomeChallengeValido(*nome)) {
+            const QString puntatore = inst.percorso(kUltimaChallenge);
+            throw ErroreBasic::suFile(errn::FileNotFound, puntatore, puntatore);
+        }
         NomeChallenge = *nome;
-        if (!QFileInfo(FileChallenge(inst, NomeChallenge).percorso(FileChallenge::Tipo::DatiBase)).isFile())
-            throw ErroreBasic(errn::FileNotFound);
+        if (const QString datiBase = FileChallenge(inst, NomeChallenge).percorso(FileChallenge::Tipo::DatiBase);
+            !QFileInfo(datiBase).isFile())
+            throw ErroreBasic::suFile(errn::FileNotFound, datiBase, datiBase);
     }
     frmMascheraInput &m = app().forms().carica<frmMascheraInput>();
     m.preparaMaschera(nuovaChallenge, leggiPuntatore(inst, kUltimaChallenge).value_or(QString()));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,12 +43,15 @@ public:
 
     // The members from a loaded circuit, or emptied when there is none.
     void impostaChallenge(const std::optional<ChallengeCaricata> &c);
-    // The members of the circuit that basi\ultimo.ch2 names (steps 2 to 4 of the load).
+    // The members of the circuit that basi\ultimo.ch2 names (steps 2 to 4 of the load). When its
+    // files cannot be read (a missing player file, a base-data number out of range) the window has
+    // no current circuit, keeps the error for fileCorrente and rethrows it.
     void caricaChallengeCorrente();
     // Testo1 | Testo2 | Testo3 in the status bar.
     void mostraStatusBar();
 
-    // The files of the current circuit; error 53 when there is none.
+    // The files of the current circuit. Without one: the error that the last load of a circuit
+    // ended with, else 53 naming the pointer basi\ultimo.ch2.
     FileChallenge fileCorrente() const;
 
     // The clear-screen step: every pane's share, in the order the panes are made.
@@ -86,6 +90,10 @@ private:
     void creaControlli();
     // "Nuova Challenge" and "Correzione Dati Base": the mask in its two layouts.
     void apriMaschera(bool nuovaChallenge);
+    // Loads the circuit (caricaChallenge or caricaChallengeCorrente) into the members; on an error
+    // the window is left without a circuit and the error kept.
+    void carica(const std::function<std::optional<ChallengeCaricata>()> &caricamento);
+    std::optional<ErroreBasic> erroreCaricamento_;
 
     struct Pannello {
         std::type_index tipo;

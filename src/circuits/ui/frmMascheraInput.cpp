@@ -44,6 +44,7 @@ frmMascheraInput::frmMascheraInput(Applicazione &app) : Finestra(app, QStringLit
         const QByteArray nt = QStringLiteral("txtInput(%1)").arg(i).toUtf8();
         lblInput_[i] = controlloTwips(new QLabel(corpo), nl.constData(), 0, i * kPasso, 2175, 420);
         lblInput_[i]->setFrameShape(QFrame::Box);
+        lblInput_[i]->setWordWrap(true);  // a caption wider than the label goes on to a second line
         txtInput_[i] = controlloTwips(new QLineEdit(corpo), nt.constData(), 2200, i * kPasso, 4935, 420);
         txtInput_[i]->setFont(caratteri);
         // Only rows 0 to 10 are used.

@@ -1,6 +1,8 @@
 #include "core/ui/Applicazione.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyle>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,23 +50,73 @@ void Finestra::segnalaErrore(const ErroreBasic &e, bool conFile) {
 }
 
 void Finestra::spostaTwips(int sinistra, int alto) {
-    QPoint p(pixel(sinistra), pixel(alto));
-    if (const QScreen *s = screen()) {
-        // The title bar stays where a mouse can take it: the frame's corner within the free area.
-        const QRect libero = s->availableGeometry();
-        p.setX(std::max(libero.left(), std::min(p.x(), libero.right())));
-        p.setY(std::max(libero.top(), std::min(p.y(), libero.bottom())));
-    }
-    move(p);
+    move(pixel(sinistra), pixel(alto));
+    if (isVisible()) tieniSulloSchermo();
 }
 
 void Finestra::mostraSopra(QWidget &proprietario) {
     QWidget *sopra = proprietario.window();
+    preparaSecondaria();
     winId();  // the native window, to be told its owner
     if (sopra && sopra != this && sopra->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(sopra->windowHandle());
     show();
     raise();
+}
+
+// A secondary window is a dialog for the window system: window managers keep a dialog above the
+// window it is transient for (a plain window's owner is not told to them).
+void Finestra::preparaSecondaria() {
+    if (finestraDiArea() || windowType() == Qt::Dialog) return;
+    setWindowFlag(Qt::Dialog, true);
+}
+
+QWidget *Finestra::proprietarioPredefinito() const {
+    if (QWidget *attiva = QApplication::activeWindow(); qobject_cast<Finestra *>(attiva) && attiva != this && attiva->isVisible())
+        return attiva;
+    QWidget *scelta = nullptr;
+    for (Finestra *f : app_.forms().visibili())
+        if (f != this && (!scelta || f->finestraDiArea())) scelta = f;
+    return scelta;
+}
+
+void Finestra::setVisible(bool visibile) {
+    const bool secondaria = visibile && !finestraDiArea() && !isVisible();
+    if (secondaria) {
+        preparaSecondaria();
+        const QWindow *attuale = windowHandle() ? windowHandle()->transientParent() : nullptr;
+        if (!attuale || !attuale->isVisible()) {
+            if (QWidget *proprietario = proprietarioPredefinito(); proprietario && proprietario->windowHandle()) {
+                winId();
+                windowHandle()->setTransientParent(proprietario->windowHandle());
+            }
+        }
+    }
+    QMainWindow::setVisible(visibile);
+    if (secondaria && testAttribute(Qt::WA_Moved)) tieniSulloSchermo();
+}
+
+void Finestra::tieniSulloSchermo() {
+    const QScreen *s = screen();
+    if (!s || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QRect libero = s->availableGeometry();
+    // The frame as the window system knows it; on X11, before the window manager has framed a
+    // window just shown, its title bar is not counted yet: one as tall as the style's is assumed.
+    QMargins bordo(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QMargins stima;
+    if (bordo.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        stima = QMargins(0, std::max(24, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)), 0, 0);
+    bordo += stima;
+    // Larger than the free area: as large as it.
+    const QSize massima(libero.width() - bordo.left() - bordo.right(), libero.height() - bordo.top() - bordo.bottom());
+    if (width() > massima.width() || height() > massima.height())
+        resize(std::min(width(), massima.width()), std::min(height(), massima.height()));
+    const QRect cornice = geometry().marginsAdded(bordo);
+    const int x = std::max(libero.left(), std::min(cornice.left(), libero.right() - cornice.width() + 1));
+    const int y = std::max(libero.top(), std::min(cornice.top(), libero.bottom() - cornice.height() + 1));
+    if (x != cornice.left() || y != cornice.top() || !stima.isNull())
+        move(QPoint(x, y) + QPoint(stima.left(), stima.top()));
 }
 
 void Finestra::closeEvent(QCloseEvent *e) {

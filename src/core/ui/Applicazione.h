@@ -52,12 +52,20 @@ public:
     // window's errors name them (or `conFile`), else the number alone.
     void segnalaErrore(const ErroreBasic &e, bool conFile = false);
 
-    // Left and Top in twips: the position of the window's outer frame, whose top left corner (and
-    // so its title bar) is kept on the screen's free area.
+    // Left and Top in twips: the position of the window's outer frame. The window is kept wholly on
+    // the screen's free area, its title bar included: moved back (and made smaller when it is larger
+    // than that area) as little as it takes.
     void spostaTwips(int sinistra, int alto);
     // Shows the window, kept above `proprietario` (the window it was opened from) while both are
     // open.
     void mostraSopra(QWidget &proprietario);
+
+    // The area windows (the main window and the team, event, circuit and archive windows) stand on
+    // their own. Every other window is secondary: it is shown as a dialog of an owner, above which it
+    // stays (the window given to mostraSopra, otherwise the active window or the area window shown),
+    // and wherever the program places it, it lies wholly on the screen.
+    virtual bool finestraDiArea() const { return false; }
+    void setVisible(bool visibile) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -65,6 +73,9 @@ protected:
     void erroriConFile() { erroriConFile_ = true; }
 
 private:
+    void preparaSecondaria();
+    QWidget *proprietarioPredefinito() const;
+    void tieniSulloSchermo();
     Applicazione &app_;
     bool erroriConFile_ = false;
 };

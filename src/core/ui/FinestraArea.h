@@ -21,6 +21,7 @@ public:
     // The same frame with a row of buttons of the window's own, left to right.
     FinestraArea(Applicazione &app, const QString &nome, const QString &titolo,
                  const std::vector<PulsanteBarra> &pulsanti);
+    bool finestraDiArea() const override { return true; }
 
     QWidget *corpo() const { return corpo_; }
     QStatusBar *sbStatusBar() const { return sbStatusBar_; }

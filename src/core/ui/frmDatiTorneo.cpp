@@ -356,6 +356,17 @@ bool frmDatiTorneo::controllaDigitati() {
     return true;
 }
 
+bool frmDatiTorneo::confermaTurnoIndietro(const FileDelTorneo &file) {
+    if (!QFileInfo(file.record()).isFile()) return true;
+    const Record r = file.apriEsistente(FileDelTorneo::Tipo::Record, 512).leggiRecord(1, layoutRecordTorneo());
+    const int prima = int(Val(r.get("TurnoInCorso")));
+    const int dopo = int(Val(txtTurnoInCorso->text()));
+    if (dopo >= prima) return true;
+    return app().ui().msgBox(QStringLiteral("Riportare il turno attivo da %1 a %2?").arg(prima).arg(dopo),
+                             Pulsanti::YesNo, Icona::Domanda, QStringLiteral("Memorizzazione dati torneo"),
+                             2) == Risposta::Yes;
+}
+
 void frmDatiTorneo::cmdAccetta_Click() {
     Applicazione &a = app();
     const Installazione &inst = a.installazione();
@@ -379,6 +390,7 @@ void frmDatiTorneo::cmdAccetta_Click() {
     if (!controllaDigitati()) return;
 
     const FileDelTorneo file(inst, nome);
+    if (ingresso_ != Ingresso::Nuovo && !confermaTurnoIndietro(file)) return;
     const QString plr = file.giocatori();
     // The one way back: when a step below fails (a damaged master.mdb, a file that cannot be
     // written), the tournament's files, the pointer files and the state are put back, so that no

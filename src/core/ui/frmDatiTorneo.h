@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace talmor {
 
+class FileDelTorneo;
+
 class frmDatiTorneo : public Finestra {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ private:
     // The counts within their ranges (in a correction the players' count that of the player file)
     // and the dates real dates; false after the message of the first that is not.
     bool controllaDigitati();
+    // A current round typed below the stored one ("Turno att." set back) asks first; false on No.
+    bool confermaTurnoIndietro(const FileDelTorneo &file);
     Ingresso ingresso_ = Ingresso::AltraArea;
 };
 

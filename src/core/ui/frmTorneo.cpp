@@ -254,8 +254,8 @@ void frmTorneo::msgScegliTorneo_Click() {
     GridData &g = msgScegliTorneo_->dati();
     const QString scelto = g.TextMatrix(g.Row(), g.Col());
     // Checked first: a member without its record leaves the pointers and the state as they were.
-    if (const std::optional<MembroMancante> mancante = fileMancanteMembro(app().installazione(), scelto, false)) {
-        app().ui().msgBox(testoMembroMancante(*mancante), Pulsanti::OK, Icona::Critica);
+    if (const std::optional<ErroreBasic> mancante = fileMancanteMembro(app().installazione(), scelto, false)) {
+        segnalaErrore(*mancante, true);
         return;
     }
     s.NomeFile = scelto;

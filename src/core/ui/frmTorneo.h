@@ -32,6 +32,7 @@ class frmTorneo : public Finestra {
     Q_OBJECT
 public:
     explicit frmTorneo(Applicazione &app);
+    bool finestraDiArea() const override { return true; }
     ~frmTorneo() override;
     void Form_Load() override;
 

@@ -126,10 +126,7 @@ void PannelloCorrezioniFestival::cmdSitoInternet_Click() {
     if (!membri.isEmpty()) {
         // Every member is checked before any site is built: a refusal names the missing file and
         // leaves every page and the pointer file as they were.
-        if (const std::optional<MembroMancante> mancante = primoMembroMancante(inst, membri)) {
-            a.ui().msgBox(testoMembroMancante(*mancante), Pulsanti::OK, Icona::Critica);
-            return;
-        }
+        if (const std::optional<ErroreBasic> mancante = primoMembroMancante(inst, membri)) throw *mancante;
         Forms &forms = a.forms();
         for (const QString &m : membri) {
             const QString stem = Trim(m);

@@ -77,7 +77,7 @@ void PannelloReportFestival::msgStampe_Click() {
 
 QString PannelloReportFestival::evento() const {
     std::optional<QString> nome = festivalCorrente(app().installazione());
-    if (!nome) throw ErroreBasic(errn::DatabaseNotFound);
+    if (!nome) throw erroreSenzaFestival(app().installazione());
     return *nome;
 }
 
@@ -113,7 +113,7 @@ void PannelloReportFestival::cmdApriClipboard_Click() {
     // document exists is the viewer's business.
     const QString nome = Trim(frm().txtTitoloFestival()->text());
     const QString percorso = app().installazione().percorso(scrittoDocumentoFestival(nome));
-    if (!app().processi().apriDocumento(percorso)) throw ErroreBasic(errn::FileNotFound);
+    if (!app().processi().apriDocumento(percorso)) throw ErroreBasic::suFile(errn::FileNotFound, percorso, percorso);
 }
 
 void PannelloReportFestival::cmdStampaDocumento_Click() {

@@ -235,10 +235,8 @@ void frmFestival::msgScegliTorneo_Click() {
     const QString nome = msgInformazioniTornei_->dati().TextMatrix(c, 1);
     // Checked first: a member without its record leaves the pointer and the state as they were (a
     // tournament without players yet has no player file).
-    if (const std::optional<MembroMancante> mancante = fileMancanteMembro(app().installazione(), nome, false)) {
-        app().ui().msgBox(testoMembroMancante(*mancante), Pulsanti::OK, Icona::Critica);
-        return;
-    }
+    if (const std::optional<ErroreBasic> mancante = fileMancanteMembro(app().installazione(), nome, false))
+        throw *mancante;
     app().stato.NomeFile = nome;
     scriviPuntatore(app().installazione(), puntatori::kUltimoTorneo, nome);
     vaiAdArea(*this, QStringLiteral("frmTorneo"));

@@ -169,6 +169,13 @@ void PannelloAccoppiamenti::mnuElaborazioneTurnoAutomatica_Click() {
         }
     }
     const Accoppiamento tipo = tipoTorneo(s.TipoAccoppiamento).accoppiamento;
+    // The last round paired ends the tournament, for every type (a round robin as a Swiss): no round
+    // past NumeroTurni is computed. A tournament without its number of rounds is left to each type.
+    if (tipo != Accoppiamento::Nessuno && s.NumeroTurni > 0 && s.TurnoInCorso >= s.NumeroTurni) {
+        a.ui().msgBox(QStringLiteral("Fine torneo!"), Pulsanti::OK, Icona::Critica,
+                      QStringLiteral("Elaborazione automatica turni."));
+        return;
+    }
     auto controllaCampo = [&]() {
         if (std::optional<Messaggio> m = funControlloNumeroGiocatori(s.NumeroGiocatori)) {
             a.ui().msgBox(*m);

@@ -47,10 +47,10 @@ QPushButton *pulsante(QWidget *g, const char *nome, const QString &testo, int x,
 
 PannelloDatiSquadre::PannelloDatiSquadre(frmSquadre &f) : PannelloSquadre(f) {
     QGroupBox *d = f.regione(QStringLiteral("fraDatiSquadre"));
-    txtNomeSquadra_ = casella(d, "txtNomeSquadra", QStringLiteral("Nome Squadra"), 300, 2000, 3300);
-    txtCittaSquadra_ = casella(d, "txtCittaSquadra", QStringLiteral("Citta squadra"), 660, 2000, 3300);
-    txtProvinciaSquadra_ = casella(d, "txtProvinciaSquadra", QStringLiteral("Provincia"), 1020, 2000, 600, 2);
-    txtCircolo_ = casella(d, "txtCircolo", QStringLiteral("Circolo o ente rappresentato "), 1380, 2000, 3300);
+    txtNomeSquadra_ = casella(d, "txtNomeSquadra", QStringLiteral("Nome Squadra"), 300, 2350, 2950);
+    txtCittaSquadra_ = casella(d, "txtCittaSquadra", QStringLiteral("Citta squadra"), 660, 2350, 2950);
+    txtProvinciaSquadra_ = casella(d, "txtProvinciaSquadra", QStringLiteral("Provincia"), 1020, 2350, 600, 2);
+    txtCircolo_ = casella(d, "txtCircolo", QStringLiteral("Circolo o ente rappresentato "), 1380, 2350, 2950);
     pulsante(d, "cmdSalvaDatiSquadra", QStringLiteral("Salva correzione"), 120, 1800, 2400);
     pulsante(d, "cmdNuovaSquadra", QStringLiteral("Salva Nuova Squadra"), 120, 2220, 2400);
     pulsante(d, "cmdCancellaSquadra", QStringLiteral("Cancella squadra"), 120, 2640, 2400);

@@ -3,6 +3,7 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
+#include "pairing/Sorteggi.h"
 #include "events/Festival.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"

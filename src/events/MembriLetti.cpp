@@ -5,10 +5,13 @@
 #include "core/RecordTorneo.h"
 #include "pairing/Sorteggi.h"
 #include "events/Festival.h"
+#include "pairing/Sorteggi.h"
 #include "platform/Basic.h"
 #include "platform/FileCasuale.h"
 
 namespace talmor {
+
+bool giocatoreFittizio(const Record &giocatore) { return nomeFittizio(giocatore.get("CognomeNome").remove(QChar(0))); }
 
 std::vector<MembroLetto> leggiMembriFestival(const Installazione &inst, bool giocatori) {
     std::vector<MembroLetto> membri;

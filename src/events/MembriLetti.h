@@ -14,6 +14,11 @@ namespace talmor {
 
 class Installazione;
 
+// The dummy that a draw or the late entries add to make a field even (nomeFittizio of its name,
+// never-written bytes ignored): no participant of the event, so left out of its counts, lists and
+// fees; its games stay in the files as stored.
+bool giocatoreFittizio(const Record &giocatore);
+
 struct MembroLetto {
     QString nomeFile;  // as the member list holds it
     Record torneo;

@@ -176,7 +176,6 @@ TEST(DisposizioneFinestre, EveryScreenOfTheWalkPassesTheChecks) {
         "set txtNumeroGiocatoriSquadra 4\n"
         "check-layout frmDatiTorneo\n"
         "click cmdAccetta\n"
-        "answer OK\n"  // "Inserisci prima le squadre"
         "click mnuCaricamentoDatiSquadre\n"
         "check-layout frmSquadre\n"
         "click frmSquadre.cmdFestival\n"
@@ -204,8 +203,9 @@ TEST(DisposizioneFinestre, EveryScreenOfTheWalkPassesTheChecks) {
     for (const QString &riga : e.uscita.split(QLatin1Char('\n')))
         if (riga.startsWith(QStringLiteral("LAYOUT "))) problemi << riga;
     EXPECT_TRUE(problemi.isEmpty()) << problemi.join(QLatin1Char('\n')).toStdString();
-    // The walk reached every window it checks.
-    EXPECT_EQ(e.uscita.count(QStringLiteral("PROMPT")), 3) << e.uscita.toStdString();
+    // The walk reached every window it checks (the team data screen of a new team tournament opens
+    // without a message).
+    EXPECT_EQ(e.uscita.count(QStringLiteral("PROMPT")), 2) << e.uscita.toStdString();
 }
 
 // The checks find what they look for: a control over the button row, two controls that overlap

@@ -10,7 +10,6 @@
 #include "core/RecordGiocatore.h"
 #include "core/Ricerche.h"
 #include "core/RecordTorneo.h"
-#include "pairing/Sorteggi.h"
 #include "core/TipiTorneo.h"
 #include "events/MembriLetti.h"
 #include "platform/Basic.h"

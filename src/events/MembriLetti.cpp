@@ -3,7 +3,6 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
-#include "pairing/Sorteggi.h"
 #include "events/Festival.h"
 #include "pairing/Sorteggi.h"
 #include "platform/Basic.h"

@@ -36,8 +36,6 @@ bool nomeFittizio(const QString &cognomeNome) {
     return nome == QLatin1String("ZZ - FORFAIT") || nome == QLatin1String("ZZ FORFAIT");
 }
 
-bool giocatoreFittizio(const Record &giocatore) { return nomeFittizio(giocatore.get("CognomeNome").remove(QChar(0))); }
-
 double chiaveSorteggio(const Record &g, ChiaveSorteggio chiave) {
     const double elo = g.val("EloCorrente");
     if (chiave == ChiaveSorteggio::EloPrincipale) return elo;

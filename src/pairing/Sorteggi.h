@@ -28,9 +28,6 @@ Record recordForfaitSorteggio(ChiaveSorteggio chiave);
 // draws by rating or "ZZ FORFAIT" of the late entries, blanks around it ignored. The dummy is not a
 // player of a Swiss round: the one paired with it has the bye.
 bool nomeFittizio(const QString &cognomeNome);
-// The same test on a player record: its CognomeNome, never-written bytes ignored. The dummy is no
-// participant: its games stay as stored, but it is left out of counts, lists and intakes.
-bool giocatoreFittizio(const Record &giocatore);
 
 // The last line of every refusal of an odd field: the way out, a draw that adds that dummy.
 inline const QString kUscitaCampoDispari =

@@ -10,7 +10,6 @@
 #include "core/FileDelTorneo.h"
 #include "core/RecordGiocatore.h"
 #include "core/RecordTorneo.h"
-#include "pairing/Sorteggi.h"
 #include "core/ui/Applicazione.h"
 #include "events/ClassificaTerritoriale.h"
 #include "events/ElenchiFestival.h"

@@ -8,6 +8,7 @@
 #include "core/Puntatori.h"
 #include "core/RecordGiocatore.h"
 #include "engine/ErroreMotore.h"
+#include "pairing/FileTurno.h"
 #include "pairing/Sorteggi.h"
 #include "platform/Errore.h"
 #include "platform/Record.h"
@@ -141,7 +142,7 @@ void completaDaiRegistri(std::vector<StoriaGiocatore> &storie, const std::vector
         }
         if (turno >= 1 && std::size_t(turno) <= g.turni.size()) {
             const TurnoRegistrato &r = g.turni[std::size_t(turno - 1)];
-            if (r.avversario == 0 && QStringLiteral("\u00BDAB").contains(r.risultato)) s.ritirato = true;
+            if (riposoRichiesto(r.risultato, r.avversario)) s.ritirato = true;
         }
     }
 }

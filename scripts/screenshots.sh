@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the windows as an arbiter sees them, on a real X server (Xvfb, 1600 x 1000): the
-# base-data window, the main window, the registration screen and a report view, as PNG files in
-# the folder given (build/screenshots when none is). Needs a build in build/ (scripts/build.sh).
+# base-data window, the main window, the registration screen, a report view, the circuit window
+# with its base-data mask and the team window, as PNG files in the folder given
+# (build/screenshots when none is). Needs a build in build/ (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 radice=$PWD
@@ -31,6 +32,13 @@ click cmdAccettaDati
 screenshot frmTorneo "$uscita/iscrizioni.png"
 click mnuStampeElencoGiocatoriAlfabetico
 screenshot frmTorneo "$uscita/report.png"
+click frmTorneo.cmdChallenge
+screenshot frmChallenge "$uscita/challenge.png"
+click mnuNuovaChallenge
+screenshot frmMascheraInput "$uscita/dati-base-challenge.png"
+click frmMascheraInput.cmdRinuncia
+click frmChallenge.cmdSquadre
+screenshot frmSquadre "$uscita/squadre.png"
 SCN
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$radice/build/bin/talmor-scenario" "$lavoro/foto.scn" "$lavoro/app"

@@ -1,15 +1,17 @@
 #include "engine/RegistriTorneo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/FileDelTorneo.h"
 #include "core/Puntatori.h"
 #include "core/RecordGiocatore.h"
 #include "engine/ErroreMotore.h"
+#include "pairing/FileTurno.h"
 #include "pairing/Sorteggi.h"
 #include "platform/Errore.h"
-#include "platform/FileCasuale.h"
+#include "platform/Record.h"
 #include "platform/Percorsi.h"
 
 namespace talmor::engine {
@@ -17,6 +19,7 @@ namespace talmor::engine {
 namespace {
 
 constexpr int kTurniRecord = 30;
+constexpr int kLunghezzaRecord = 512;
 
 int numeroAvversario(const QString &tre) {
     bool ok = false;
@@ -42,26 +45,27 @@ std::optional<std::vector<GiocatoreRegistrato>> registriTorneoCorrente(const QSt
     const Installazione inst(scambio.absoluteDir().absolutePath());
     const std::optional<QString> nome = leggiPuntatore(inst, puntatori::kUltimoTorneo);
     if (!nome) return std::nullopt;
+    QByteArray byte;
     try {
-        const QString percorso = FileDelTorneo(inst, nome->trimmed()).giocatori();
-        if (!QFileInfo(percorso).isFile()) return std::nullopt;
-        FileCasuale file(percorso, 512, FileCasuale::Apertura::SoloEsistente);
-        if (file.numeroRecord() < giocatori) return std::nullopt;
-        std::vector<GiocatoreRegistrato> registri;
-        for (int i = 1; i <= giocatori; ++i) {
-            const Record r = file.leggiRecord(i, layoutRecordGiocatore());
-            GiocatoreRegistrato g;
-            g.nome = r.get("CognomeNome");
-            g.ritirato = r.get("Ritirato") == QLatin1String("R");
-            const QString colori = r.get("Colore"), risultati = r.get("Risultato"), avversari = r.get("SorteggioAvversario");
-            for (int t = 0; t < kTurniRecord; ++t)
-                g.turni.push_back({numeroAvversario(avversari.mid(3 * t, 3)), colori.at(t), risultati.at(t)});
-            registri.push_back(std::move(g));
-        }
-        return registri;
+        QFile file(FileDelTorneo(inst, nome->trimmed()).giocatori());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;  // opened for reading only: the engine never writes it
+        byte = file.read(qint64(giocatori) * kLunghezzaRecord);
     } catch (const ErroreBasic &) {
-        return std::nullopt;  // an unreadable file is as good as none: the exchange file alone decides
+        return std::nullopt;  // a name that makes no tournament: the exchange file alone decides
     }
+    if (byte.size() < qint64(giocatori) * kLunghezzaRecord) return std::nullopt;
+    std::vector<GiocatoreRegistrato> registri;
+    for (int i = 0; i < giocatori; ++i) {
+        const Record r(layoutRecordGiocatore(), byte.mid(qsizetype(i) * kLunghezzaRecord, kLunghezzaRecord));
+        GiocatoreRegistrato g;
+        g.nome = r.get("CognomeNome");
+        g.ritirato = r.get("Ritirato") == QLatin1String("R");
+        const QString colori = r.get("Colore"), risultati = r.get("Risultato"), avversari = r.get("SorteggioAvversario");
+        for (int t = 0; t < kTurniRecord; ++t)
+            g.turni.push_back({numeroAvversario(avversari.mid(3 * t, 3)), colori.at(t), risultati.at(t)});
+        registri.push_back(std::move(g));
+    }
+    return registri;
 }
 
 bool stessiGiocatori(const std::vector<GiocatoreRegistrato> &registri, const std::vector<StoriaGiocatore> &storie,
@@ -138,7 +142,7 @@ void completaDaiRegistri(std::vector<StoriaGiocatore> &storie, const std::vector
         }
         if (turno >= 1 && std::size_t(turno) <= g.turni.size()) {
             const TurnoRegistrato &r = g.turni[std::size_t(turno - 1)];
-            if (r.avversario == 0 && QStringLiteral("\u00BDAB").contains(r.risultato)) s.ritirato = true;
+            if (riposoRichiesto(r.risultato, r.avversario)) s.ritirato = true;
         }
     }
 }

@@ -68,7 +68,9 @@ std::optional<Messaggio> leggiFestivalOndrel(const QString &percorso, FestivalLe
     try {
         cfg = leggiFileIntero(percorsoCfg);
     } catch (const ErroreBasic &) {
-        return Messaggio{QStringLiteral("Non trovato file da convertire")};
+        Messaggio m;
+        m.testo = QStringLiteral("Non trovato file da convertire");
+        return m;
     }
     // The configuration is five lines, a group each: its title and its rounds in digits. A file cut
     // short or holding anything else is no configuration.

@@ -45,6 +45,20 @@ void impostaCarattere(Record &g, const char *campo, int r, char c) {
     g.setByte(campo, b);
 }
 
+// The opponent of round r as the record holds it: the three characters read as a pairing number,
+// 0 for "000" and for anything that is not a number.
+int avversarioDelTurno(const Record &g, int r) {
+    bool ok = false;
+    const int n = g.get("SorteggioAvversario").mid(3 * r - 3, 3).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+// Whether round r of the record holds a bye asked for before the round was paired.
+bool riposoRichiestoNelTurno(const Record &g, int r) {
+    const QString risultati = g.get("Risultato");
+    return r >= 1 && r <= risultati.size() && riposoRichiesto(risultati[r - 1], avversarioDelTurno(g, r));
+}
+
 void impostaAvversario(Record &g, int r, int avversario) {
     QByteArray b = g.getByte("SorteggioAvversario");
     b.replace(3 * r - 3, 3, QByteArray::number(avversario).rightJustified(3, '0'));
@@ -128,15 +142,21 @@ TurnoDaMemorizzare leggiTurnoControllato(const Installazione &inst, const Stato 
     return t;
 }
 
+bool riposoRichiesto(QChar risultato, int avversario) {
+    return avversario == 0 && QStringLiteral("\u00BDAB").contains(risultato);
+}
+
 std::optional<QString> turnoGiaGiocato(const Installazione &inst, const Stato &stato, int turno) {
     if (turno < 1 || stato.NumeroGiocatori < 1) return std::nullopt;
     try {
         FileCasuale f = FileDelTorneo::corrente(inst, stato).apriEsistente(FileDelTorneo::Tipo::Giocatori, 512);
         const int n = std::min<qint64>(stato.NumeroGiocatori, f.numeroRecord());
         for (int g = 1; g <= n; ++g) {
-            const QByteArray risultati = f.leggiRecord(g, layoutRecordGiocatore()).getByte("Risultato");
+            const Record rec = f.leggiRecord(g, layoutRecordGiocatore());
+            const QByteArray risultati = rec.getByte("Risultato");
             for (qsizetype k = turno - 1; k < risultati.size(); ++k)
-                if (risultati[k] != '.' && risultati[k] != ' ' && risultati[k] != '\0')
+                if (risultati[k] != '.' && risultati[k] != ' ' && risultati[k] != '\0' &&
+                    !riposoRichiestoNelTurno(rec, int(k) + 1))
                     return intestazione(turno) +
                            QStringLiteral("i giocatori hanno già risultati di questo turno. Non si può proseguire");
         }
@@ -174,7 +194,7 @@ bool memorizzaTurno(const Installazione &inst, Stato &stato) {
     for (int g = 1; g <= n; ++g) {
         if (accoppiato[std::size_t(g)]) continue;
         scrivi(g, [&](Record &rec) {
-            impostaCarattere(rec, "Risultato", r, 'b');
+            if (!riposoRichiestoNelTurno(rec, r)) impostaCarattere(rec, "Risultato", r, 'b');
             impostaCarattere(rec, "Colore", r, 'x');
             impostaAvversario(rec, r, 0);
         });

@@ -6,6 +6,7 @@
 // of round TurnoInCorso + 1; the store step then reads its first Int(N/2) boards (N =
 // NumeroGiocatori), shows them and, once the arbiter confirms, writes each player's colour and
 // opponent for that round and advances TurnoInCorso.
+#include <QChar>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -50,17 +51,25 @@ TurnoDaMemorizzare leggiTurnoDaMemorizzare(const Installazione &inst, const Stat
 // twice nor a number beyond the player file.
 TurnoDaMemorizzare leggiTurnoControllato(const Installazione &inst, const Stato &stato, int turno);
 
+// A bye the arbiter asked for a round before it is paired (through the single-game correction): the
+// result "½", "A" or "B" in a round without an opponent (`avversario` 0: "000", blanks or a field
+// never written). The Swiss engine leaves such a player out of that round, the store step keeps
+// his result, and it does not make the round count as played.
+bool riposoRichiesto(QChar risultato, int avversario);
+
 // Refuses pairing or storing round r over rounds already played: the message "Turno n. r: i giocatori
 // hanno già risultati di questo turno. Non si può proseguire" when some player record among 1 to
-// NumeroGiocatori holds a result (a character other than ".", blank or NUL) of round r or later;
-// nothing otherwise, and nothing when the player file cannot be read (the step reports that itself).
+// NumeroGiocatori holds a result (a character other than ".", blank or NUL) of round r or later
+// that is not a bye asked for (riposoRichiesto); nothing otherwise, and nothing when the player
+// file cannot be read (the step reports that itself).
 std::optional<QString> turnoGiaGiocato(const Installazione &inst, const Stato &stato, int turno);
 
 // The store step after the arbiter's Yes (subVediTurnoDopoAccoppiamento of the main window shows the
 // boards of leggiTurnoDaMemorizzare, asks "Memorizzo i dati?" and then calls this): checks the round file as
 // leggiTurnoDaMemorizzare does and, when it is sound, writes round r into the records of players 1 to N (a
-// player on no board: result "b", colour "x", opponent "000"; a paired player: colour "b" or "n", "x" against
-// 0, and the opponent in three digits; the results of paired players are not touched), then sets TurnoInCorso
+// player on no board: result "b", colour "x", opponent "000", his result kept when it is a bye asked for
+// (riposoRichiesto); a paired player: colour "b" or "n", "x" against 0, and the opponent in three digits;
+// the results of paired players are not touched), then sets TurnoInCorso
 // to r and saves the tournament record. Returns false, having written nothing, when the file is
 // refused. File failures are ErroreBasic.
 bool memorizzaTurno(const Installazione &inst, Stato &stato);

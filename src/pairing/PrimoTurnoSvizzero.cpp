@@ -61,7 +61,7 @@ std::vector<Scacchiera> primoTurnoAccelerato(int giocatori, int colore) {
     return s;
 }
 
-int giocatoreFittizio(const Installazione &inst, const Stato &stato) {
+int numeroFittizio(const Installazione &inst, const Stato &stato) {
     const int n = stato.NumeroGiocatori;
     if (n % 2 != 0 || !QFileInfo::exists(FileDelTorneo::corrente(inst, stato).giocatori())) return 0;
     FileGiocatori file(inst, stato.NomeFile);
@@ -76,7 +76,7 @@ int giocatoreFittizio(const Installazione &inst, const Stato &stato) {
 }
 
 void scriviPrimoTurnoSvizzero(const Installazione &inst, const Stato &stato, int colore) {
-    scriviScacchiere(inst, stato, primoTurnoSvizzero(stato.NumeroGiocatori, colore, giocatoreFittizio(inst, stato)));
+    scriviScacchiere(inst, stato, primoTurnoSvizzero(stato.NumeroGiocatori, colore, numeroFittizio(inst, stato)));
 }
 
 void scriviPrimoTurnoAccelerato(const Installazione &inst, const Stato &stato, int colore) {

@@ -37,11 +37,11 @@ std::vector<Scacchiera> primoTurnoAccelerato(int giocatori, int colore);
 // The dummy of an odd field among players 1 to NumeroGiocatori of the player file: the pairing
 // number of the one record named as a dummy (nomeFittizio) when NumeroGiocatori is even; 0 when
 // there is none, or more than one, and when the player file is missing.
-int giocatoreFittizio(const Installazione &inst, const Stato &stato);
+int numeroFittizio(const Installazione &inst, const Stato &stato);
 
 // Write the first round of NumeroGiocatori players into the round file of round TurnoInCorso + 1,
 // White then Black, one pairing number a line in plain digits; the Swiss round with the player
-// file's dummy (giocatoreFittizio) as the dummy of an odd field.
+// file's dummy (numeroFittizio) as the dummy of an odd field.
 void scriviPrimoTurnoSvizzero(const Installazione &inst, const Stato &stato, int colore);
 void scriviPrimoTurnoAccelerato(const Installazione &inst, const Stato &stato, int colore);
 

@@ -33,7 +33,7 @@ TEST(RecordGiocatoreChallenge, LayoutAndNumbersWithoutALeadingBlank) {
     Record h = giocatoreChallenge("BIANCHI LUCA", 7, [](Record &r) { r.setCifre("NumeroGareDisputate", 1); });
     const QByteArray b = g.byte();
     for (int i = 0; i < 512; ++i)
-        if (i >= 20 && (i < 34 || i >= 39)) EXPECT_EQ(b[i], '\0') << i;
+        if (i >= 20 && (i < 34 || i >= 39)) { EXPECT_EQ(b[i], '\0') << i; }
     EXPECT_EQ(g.get("CodiceIndividuale"), "12345");
     EXPECT_EQ(h.get("NumeroGareDisputate"), "1   ");
     EXPECT_EQ(h.val("NumeroGareDisputate"), 1);

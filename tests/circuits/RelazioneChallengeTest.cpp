@@ -99,7 +99,7 @@ TEST(StampaChallenge, HeadingsRowsByWidthsAndPageBreaksAfterTheFooter) {
     EXPECT_EQ(testi.back().testo, "Elenco       Aggiornamento al 21/12/2026       Pagina n. 2");
     EXPECT_EQ(testi.back().y, 10000);
     for (const auto &o : testi)
-        if (o.pagina == 2) EXPECT_NE(o.testo, "Nome");  // headings not repeated
+        if (o.pagina == 2) { EXPECT_NE(o.testo, "Nome"); }  // headings not repeated
     EXPECT_EQ(p.operazioni.back().tipo, T::FineDocumento);
 }
 

@@ -73,7 +73,7 @@ TEST(ReportHtmlChallenge, NameOrderKeepsThePositions) {
     g.setCols(3);
     g.setRows(1);
     g.setFixedRows(1);
-    for (const QString &riga : {"1°\tVERDI\tx", "2°\tbianchi\ty", "3°\tROSSI\tz", "4°\tBIANCHI A\tw"}) g.AddItem(riga);
+    for (const char *riga : {"1°\tVERDI\tx", "2°\tbianchi\ty", "3°\tROSSI\tz", "4°\tBIANCHI A\tw"}) g.AddItem(riga);
     ordinaClassificaPerNome(g);
     QStringList righe;
     for (int r = 1; r < g.Rows(); ++r) righe << g.riga(r).join('|');

@@ -73,7 +73,7 @@ TEST(RiordinoRisultatiGara, OrderScoreAndCountOverN) {
         Record r = giocatore(c.memorizzate, c.attesa);
         subRiordinaRisultatiGara(r, c.n);
         EXPECT_EQ(performance(r), c.attese);
-        if (c.punteggio) EXPECT_EQ(r.get("PunteggioGrandPrix"), c.punteggio);
+        if (c.punteggio) { EXPECT_EQ(r.get("PunteggioGrandPrix"), c.punteggio); }
         EXPECT_EQ(r.get("NumeroRisultatiValidi"), c.validi);
         EXPECT_EQ(r.get("RisultatoInAttesa"), QString(13, u' '));
     }

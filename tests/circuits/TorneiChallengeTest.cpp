@@ -219,7 +219,7 @@ TEST(TorneiChallenge, APlayedTournamentStopsWithNothingWritten) {
         else t.ui().annullaInput();
         if (c.messaggio) t.ui().rispondi(Risposta::OK);
         premi(p, "cmdNuovoTorneo");
-        if (c.messaggio) EXPECT_EQ(t.ui().ultimoMessaggio(), c.messaggio);
+        if (c.messaggio) { EXPECT_EQ(t.ui().ultimoMessaggio(), c.messaggio); }
         EXPECT_EQ(t.ui().rispostePendenti(), 0u);
         EXPECT_EQ(t.installazione.leggi("tornei\\coppa.dt3"), dt3);
         EXPECT_EQ(t.installazione.leggi("Challenges\\prova.pt2"), pt2);

@@ -194,6 +194,10 @@ TEST(PontiMotore, TheWithdrawnFromTheRecordsTheDummyAndAHalfPointByeAreNotPaired
         // 2 withdrawn after round 1: 1 (1 point) and 4 (½) are paired, 1 Black as the higher
         // ranked of two who both had White; 3 on 0 has the bye. KVT's bridge appends the withdrawn.
         {"withdrawn", 4, {{{1, 3, "1"}, {4, 2, "\u00BD"}}}, {2}, {}, righe({4, 1, 3, 0, 2}), righe({4, 1, 3, 0})},
+        // 5 and 6 withdrawn: two boards, and Ondrel's answer fills its pairs block with empty boards
+        // to the six numbers its bridge reads (3 and 1 both wanted Black: 1, higher ranked, has it).
+        {"two withdrawn", 6, {{{1, 4, "1"}, {5, 2, "\u00BD"}, {3, 6, "1"}}}, {5, 6}, {}, righe({3, 1, 2, 4, 0, 0, 5, 6}),
+         righe({3, 1, 2, 4, 0, 0})},
         // 5 had the bye against the dummy 6 in round 1, so 3 on 0 has it now, against the dummy;
         // 1-5 would leave 2 and 4, who have met: 1 and 5 float to the half points.
         {"dummy", 6, {{{1, 3, "1"}, {4, 2, "\u00BD"}, {5, 6, "1"}}}, {6},

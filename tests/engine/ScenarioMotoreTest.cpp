@@ -59,6 +59,17 @@ void verificaGiocatori(const InstallazioneTemp &inst, const QString &nome, int t
     }
 }
 
+// Players 1 to n named "GIOCATORE i", rated 2200 - 30 i.
+std::vector<Record> giocatori(int n) {
+    std::vector<Record> g;
+    for (int i = 1; i <= n; ++i)
+        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [i](Record &r) {
+            r.set("EloCorrente", QString::number(2200 - 30 * i));
+            r.set("KappaCorrente", "20");
+        }));
+    return g;
+}
+
 }  // namespace
 
 // The pairings of the twelve-player Swiss below as the Dutch rules give them, worked out by hand
@@ -75,12 +86,7 @@ TEST(ScenarioMotore, TwelvePlayerSwissToItsLastRoundThroughTheEngine) {
     InstallazioneTemp inst;
     inst.installaMotori();
     scriviTorneo(inst, {.titolo1 = QStringLiteral("Open"), .giocatori = 12, .turni = 5, .tipo = QStringLiteral("S")});
-    std::vector<Record> g;
-    for (int i = 1; i <= 12; ++i)
-        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [i](Record &r) {
-            r.set("EloCorrente", QString::number(2200 - 30 * i));
-            r.set("KappaCorrente", "20");
-        }));
+    std::vector<Record> g = giocatori(12);
     scriviGiocatori(inst, "Prova", g);
 
     // Round 1 with Yes to its colour question, rounds 2 to 4 through Ondrel's start script.
@@ -121,12 +127,7 @@ TEST(ScenarioMotore, AnOddFieldWithTheDummyAndAForfeitThroughTheEngine) {
     InstallazioneTemp inst;
     inst.installaMotori();
     scriviTorneo(inst, {.titolo1 = QStringLiteral("Dispari"), .giocatori = 8, .turni = 4, .tipo = QStringLiteral("S")});
-    std::vector<Record> g;
-    for (int i = 1; i <= 7; ++i)
-        g.push_back(giocatore(QStringLiteral("GIOCATORE %1").arg(i), [i](Record &r) {
-            r.set("EloCorrente", QString::number(2200 - 30 * i));
-            r.set("KappaCorrente", "20");
-        }));
+    std::vector<Record> g = giocatori(7);
     g.push_back(giocatore(QStringLiteral("ZZ - FORFAIT"), [](Record &r) {
         r.set("EloCorrente", "0");
         r.set("Ritirato", "R");
@@ -159,4 +160,35 @@ TEST(ScenarioMotore, AnOddFieldWithTheDummyAndAForfeitThroughTheEngine) {
         ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
         EXPECT_EQ(coppie(inst, QStringLiteral("tornei\\%1.4").arg(QLatin1String(nome)), 4), QLatin1String(attesi[3])) << comando;
     }
+}
+
+TEST(ScenarioMotore, AHalfPointByeAskedForBeforeTheRoundIsKeptByTheStore) {
+    // Six players; after round 1 (1-4 1-0, 5-2 draw, 3-6 1-0) the arbiter gives player 1 (the
+    // first the corrections screen shows) "½" for round 2 in his game table. The engine leaves him
+    // out: 3 (1 point) floats to 2 and 5, and meets 2 (both colours met); 5 floats to 4 and 6, meets
+    // 4, and the lowest, 6, has the bye. The store keeps player 1's "½".
+    InstallazioneTemp inst;
+    inst.installaMotori();
+    scriviTorneo(inst, {.titolo1 = QStringLiteral("Riposo"), .giocatori = 6, .turni = 3, .tipo = QStringLiteral("S")});
+    scriviGiocatori(inst, "Prova", giocatori(6));
+    const QString script =
+        QStringLiteral("real-processes\n") +
+        turno(QStringLiteral("answer Yes\n"), "mnuElaborazioneTurnoAutomatica", {"1_0", "\u00BD", "1_0"}) +
+        QStringLiteral("click mnuCorrezioneDatiIndividuali\ninput \u00BD\ndblcell msgTabellinoIndividuale 2 6\n"
+                       "answer OK\nanswer Yes\nclick mnuElaborazioneTurnoAutomatica\nwait-window frmTorneo\n");
+    EsitoScenario e = eseguiScenario(script, inst.cartella());
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("PROMPT msgbox TALMOR | Elaborato turno n.  2\\n\\nMemorizzo i dati?")))
+        << e.uscita.toStdString();
+    EXPECT_EQ(coppie(inst, QStringLiteral("tornei\\Prova.2"), 3), QStringLiteral("2-3 4-5 6-0"));
+    // Results, colours and opponents of rounds 1 and 2 of every player.
+    const char *const attesi[] = {"1\u00BD bx 004000", "\u00BD. nb 005003", "1. bn 006002",
+                                  "0. nb 001005", "\u00BD. bn 002004", "0. nx 003000"};
+    const std::vector<Record> dopo = leggiGiocatori(inst, "Prova");
+    ASSERT_EQ(dopo.size(), 6u);
+    for (std::size_t i = 0; i < dopo.size(); ++i)
+        EXPECT_EQ(dopo[i].get("Risultato").left(2) + u' ' + dopo[i].get("Colore").left(2) + u' ' +
+                      dopo[i].get("SorteggioAvversario").left(6),
+                  QString::fromUtf8(attesi[i]))
+            << "player " << i + 1;
 }

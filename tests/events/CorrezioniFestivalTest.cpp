@@ -185,8 +185,8 @@ TEST(CorrezioniFestival, OneValueWrittenIntoEveryMember) {
         ASSERT_EQ(dopo.size(), prima.size());
         const int inizio = layoutRecordTorneo().offset(c.campo), fine = inizio + layoutRecordTorneo().larghezza(c.campo);
         for (int k = 0; k < dopo.size(); ++k)
-            if (k < inizio || k >= fine) ASSERT_EQ(dopo[k], prima[k]) << "byte " << k;
-        if (scritto) EXPECT_TRUE(f.msgInformazioniTornei()->dati().TextMatrix(1, 1) == kMembri[0]);
+            if (k < inizio || k >= fine) { ASSERT_EQ(dopo[k], prima[k]) << "byte " << k; }
+        if (scritto) { EXPECT_TRUE(f.msgInformazioniTornei()->dati().TextMatrix(1, 1) == kMembri[0]); }
     }
 }
 

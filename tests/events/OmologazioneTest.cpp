@@ -77,7 +77,7 @@ QVariantList colonna(AppTest &t, const QString &sql) {
 
 frmFestival &finestra(AppTest &t) { return t.app().forms().carica<frmFestival>(); }
 
-void crea(AppTest &t, frmFestival &f) {
+void crea(AppTest &, frmFestival &f) {
     f.azione(QStringLiteral("mnuArchivioAccess"))->trigger();
     f.pannello<PannelloOmologazione>().fraScegliTabelleDaAggiornare()->findChild<QAbstractButton *>(
         QStringLiteral("cmdCreaDatabase"))->click();

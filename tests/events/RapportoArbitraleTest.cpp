@@ -351,7 +351,7 @@ TEST(RapportoArbitrale, PlayerListsSectionsAndPages) {
               7300);
     // Every text above the page-end area or the footer, the declaration on the last page.
     for (const Operazione &o : ops)
-        if (o.tipo == Tipo::Testo && o.y != 15500) EXPECT_LE(o.y, 14500 + 250) << o.testo.toStdString();
+        if (o.tipo == Tipo::Testo && o.y != 15500) { EXPECT_LE(o.y, 14500 + 250) << o.testo.toStdString(); }
     // 120 players and 2 arbiters: the ratio remark with 60.
     EXPECT_TRUE(trova(ops, QStringLiteral("Segnalo che il rapporto Giocatori/Arbitri è stato di  60")));
     const Operazione *pagine = trova(ops, QStringLiteral("sottoscrivo questo verbale composto da n. "));
@@ -371,7 +371,7 @@ TEST(RapportoArbitrale, TheRatioRemarkAndTheFirstPageOverflow) {
             sql(t, QStringLiteral("INSERT INTO tblArbitri (CognomeNomeArbitro) VALUES (?)"), {QStringLiteral("ALTRO")});
         const std::vector<Operazione> &ops = stampa(t);
         EXPECT_EQ(trova(ops, QStringLiteral("Segnalo")) != nullptr, c.remark != nullptr);
-        if (c.remark) EXPECT_TRUE(trova(ops, QString::fromUtf8(c.remark)));
+        if (c.remark) { EXPECT_TRUE(trova(ops, QString::fromUtf8(c.remark))); }
     }
     // Sixty arbiters overflow the first page in part 2: the footer, then the rest from y 500.
     AppTest t;
@@ -388,7 +388,7 @@ TEST(RapportoArbitrale, TheRatioRemarkAndTheFirstPageOverflow) {
     EXPECT_EQ(seguente.pagina, 2);
     EXPECT_EQ(seguente.y, 500);
     for (const Operazione &o : ops)
-        if (o.tipo == Tipo::Testo && o.y != 15500) EXPECT_LE(o.y, 14500 + 250) << o.testo.toStdString();
+        if (o.tipo == Tipo::Testo && o.y != 15500) { EXPECT_LE(o.y, 14500 + 250) << o.testo.toStdString(); }
 }
 
 TEST(RapportoArbitrale, AnEmptyTableStopsTheReportAndAbandonsTheJob) {

@@ -130,6 +130,15 @@ TEST(RecuperoDt2, QuestionOnlyForAnExistingRecordAndAMissingCopyTouchesNothing) 
     recupero();
     EXPECT_EQ(t.ui().ultimoMessaggio(), QStringLiteral("Attenzione - Errore n.  53\nNon si può proseguire"));
     EXPECT_EQ(t.installazione.leggi("tornei\\Prova.dt3"), prima);
+    // From its menu entry, as an import command, the report names the missing file.
+    t.ui().rispondiFile(t.installazione.percorso("tornei\\Prova.dt2"));
+    t.ui().rispondi(Risposta::OK);
+    t.ui().rispondi(Risposta::OK);
+    f.azione(QStringLiteral("mnuRecuperoFilesDt2"))->trigger();
+    EXPECT_EQ(t.ui().rispostePendenti(), 0u);
+    EXPECT_EQ(t.ui().ultimoMessaggio(),
+              QStringLiteral("Attenzione - Errore n.  53\nManca il file tornei\\Prova.dt2\nNon si può proseguire"));
+    EXPECT_EQ(t.installazione.leggi("tornei\\Prova.dt3"), prima);
 }
 
 TEST(ScenarioKVT, ExportedAndImportedAsANewTournament) {

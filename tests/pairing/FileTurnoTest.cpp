@@ -149,3 +149,67 @@ TEST(MemorizzaTurno, RefusesAFaultyRoundFileWritingNothing) {
         EXPECT_EQ(t.leggi(QStringLiteral("tornei\\Prova.dt3")), torneo);
     }
 }
+
+// A bye asked for a round before it is paired ("½", "A" or "B" with no opponent, as the single-game
+// correction leaves it) is kept by the store for a player on no board and does not make the round
+// count as played; any other result, or one with an opponent, does as before.
+TEST(MemorizzaTurno, KeepsAByeAskedForAndDoesNotCountItAsARoundPlayed) {
+    struct Caso {
+        const char *nome;
+        const char *risultato;  // of round 3
+        const char *avversario;  // of round 3, nullptr for a field never written there
+        int turnoDelRisultato;   // the round that holds it
+        bool giocato;            // turnoGiaGiocato refuses round 3
+        const char *dopo;        // the result of round 3 after the store, the player on no board
+    };
+    const Caso casi[] = {
+        {"half-point bye", "\u00BD", nullptr, 3, false, "\u00BD"},
+        {"half-point bye, opponent 000", "\u00BD", "000", 3, false, "\u00BD"},
+        {"bye win", "A", "000", 3, false, "A"},
+        {"bye loss", "B", nullptr, 3, false, "B"},
+        {"half-point bye of a later round", "\u00BD", nullptr, 5, false, "b"},
+        {"draw with an opponent", "\u00BD", "004", 3, true, "b"},
+        {"win without an opponent", "1", nullptr, 3, true, "b"},
+        {"win of a later round", "1", "004", 4, true, "b"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        InstallazioneTemp t(true);
+        preparaTorneo(t, 6, 2);
+        std::vector<Record> g = leggiGiocatori(t, QStringLiteral("Prova"));
+        Record &quinto = g[4];
+        QString risultati = quinto.get("Risultato");
+        risultati[c.turnoDelRisultato - 1] = QString::fromUtf8(c.risultato)[0];
+        quinto.set("Risultato", risultati);
+        if (c.avversario) {
+            QString avversari = quinto.get("SorteggioAvversario");
+            avversari.replace(3 * c.turnoDelRisultato - 3, 3, QLatin1String(c.avversario));
+            quinto.set("SorteggioAvversario", avversari);
+        }
+        scriviGiocatori(t, QStringLiteral("Prova"), g);
+        Stato stato = statoProva(6, 2);
+        const std::optional<QString> giocato = turnoGiaGiocato(inst(t), stato, 3);
+        EXPECT_EQ(giocato.has_value(), c.giocato) << giocato.value_or(QString()).toStdString();
+        if (giocato) {
+            EXPECT_EQ(*giocato,
+                      QStringLiteral("Turno n. 3: i giocatori hanno già risultati di questo turno. Non si può proseguire"));
+        }
+
+        // Player 5 is on no board; the others' bytes are those the store writes for them whatever 5 holds.
+        t.scrivi(QStringLiteral("tornei\\Prova.3"), "1\r\n2\r\n3\r\n4\r\n6\r\n0\r\n");
+        ASSERT_TRUE(memorizzaTurno(inst(t), stato));
+        const std::vector<Record> dopo = leggiGiocatori(t, QStringLiteral("Prova"));
+        QByteArray atteso = quinto.byte();
+        atteso[126 + 2] = 'x';
+        atteso.replace(186 + 6, 3, "000");
+        atteso[156 + 2] = QString::fromUtf8(c.dopo).toLatin1()[0];
+        EXPECT_EQ(dopo[4].byte(), atteso);
+        const char *const altri[] = {"b002", "n001", "b004", "n003", "", "x000"};
+        for (int i : {0, 1, 2, 3, 5}) {
+            QByteArray a = g[std::size_t(i)].byte();
+            a[126 + 2] = altri[i][0];
+            a.replace(186 + 6, 3, altri[i] + 1);
+            EXPECT_EQ(dopo[std::size_t(i)].byte(), a) << "player " << i + 1;
+        }
+    }
+}

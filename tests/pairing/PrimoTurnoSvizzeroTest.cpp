@@ -101,7 +101,7 @@ TEST(PrimoTurnoSvizzero, TheDummyIsTheOneRecordNamedSo) {
         std::vector<Record> g;
         for (const char *n : c.nomi) g.push_back(giocatore(QString::fromLatin1(n)));
         scriviGiocatori(t, "Prova", g);
-        EXPECT_EQ(giocatoreFittizio(Installazione(t.cartella()), stato(int(c.nomi.size()))), c.atteso) << c.nomi[1];
+        EXPECT_EQ(numeroFittizio(Installazione(t.cartella()), stato(int(c.nomi.size()))), c.atteso) << c.nomi[1];
     }
     InstallazioneTemp t(true);
     std::vector<Record> g;

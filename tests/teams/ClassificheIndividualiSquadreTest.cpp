@@ -392,5 +392,8 @@ TEST(ClassificheIndividualiSquadre, PointerBackOnEveryRouteAndALaterRun) {
     f.azione("mnuClassificheIndividuali")->trigger();
     EXPECT_TRUE(t.ui().prompts().back().testo.startsWith("Attenzione - Errore n."))
         << t.ui().prompts().back().testo.toStdString();
+    // The team window's report names the file that cannot be read.
+    EXPECT_TRUE(t.ui().prompts().back().testo.contains("\nFile tornei\\Coppa.plr\nNon si può proseguire"))
+        << t.ui().prompts().back().testo.toStdString();
     EXPECT_EQ(t.installazione.leggi("basi\\Ultimo.plr"), puntatore);
 }

@@ -398,7 +398,7 @@ TEST_F(ComandiElenchi, SitePagesOpenInHeadlessChromium) {
         const QByteArray byte = t.installazione.leggi(QStringLiteral("html\\") + c.pagina);
         EXPECT_FALSE(byte.contains("\xC3")) << "a character written in UTF-8";
         for (const QString &testo : c.testi)
-            if (testo.contains(QChar(0xE0))) EXPECT_TRUE(byte.contains(testo.toLatin1())) << testo.toStdString();
+            if (testo.contains(QChar(0xE0))) { EXPECT_TRUE(byte.contains(testo.toLatin1())) << testo.toStdString(); }
         paginaLeggibile(t.installazione.percorso(QStringLiteral("html\\") + c.pagina), QSize(1000, 600), c.testi);
     }
 }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTableView>
 
 #include "platform/ui/Geometria.h"
 
@@ -40,6 +41,12 @@ void StileProgramma::drawItemText(QPainter *p, const QRect &r, int flags, const 
     QProxyStyle::drawItemText(p, r, flags, pal, abilitato, testo, ruolo);
 }
 
+int StileProgramma::pixelMetric(PixelMetric metrica, const QStyleOption *opzione, const QWidget *w) const {
+    // The item view's text margin is this metric plus one.
+    if (metrica == PM_FocusFrameHMargin && qobject_cast<const QTableView *>(w)) return 0;
+    return QProxyStyle::pixelMetric(metrica, opzione, w);
+}
+
 bool didascaliaPulsanteEntra(const QFontMetrics &fm, const QString &testo, const QRect &area, bool aCapo) {
     const QString t = senzaAcceleratore(testo);
     if (fm.horizontalAdvance(t) <= area.width()) return true;
@@ -57,6 +64,7 @@ void adottaAspettoProgramma() {
         {"MS Sans Serif", kFontFinestre},
         {"Arial", kFontFinestre},
         {"Times New Roman", "Liberation Serif"},
+        {"MS Serif", "Liberation Serif"},  // the board slips' face, drawn like Times New Roman
         {"Courier New", "Liberation Mono"},
     };
     for (const auto &s : kSostituti) {

@@ -363,6 +363,27 @@ TEST(RisultatiSquadreSchermo, BoardsWithoutAPlayerAreStoredOnlyWhenConfirmed) {
     EXPECT_EQ(s.giocatore(1).get("ScacchieraTurno").left(1), "1");
 }
 
+// One team chosen as both sides is not stored: the team and player files keep their bytes.
+TEST(RisultatiSquadreSchermo, ATeamChosenOnBothSidesIsNotStored) {
+    SchermoRisultati s;
+    s.apri({4, 4, 4, 4});
+    s.menu("mnuInserimentoRisultati");
+    auto *nera = s.c<QComboBox>("cmbScegliSquadraNera");
+    nera->setCurrentIndex(0);
+    s.p().cmbScegliSquadraNera_Click();
+    ASSERT_EQ(s.g().TextMatrix(1, 2), "1");
+    ASSERT_EQ(s.g().TextMatrix(1, 6), "1");
+    for (const char *b : {"cmdUnoZero", "cmdPatta", "cmdZeroUno", "cmdZeroUno"}) s.c<QPushButton>(b)->click();
+    const QByteArray sqd = s.t.installazione.leggi("tornei\\Coppa.sqd"), plr = s.t.installazione.leggi("tornei\\Coppa.plr");
+    s.t.ui().rispondi(Risposta::OK);
+    s.c<QPushButton>("cmdMemorizzaCartellino")->click();
+    ASSERT_EQ(s.t.ui().prompts().size(), 1u);
+    EXPECT_EQ(s.t.ui().prompts()[0].testo, "Squadra 1 abbinata con se stessa\nNon si può proseguire");
+    EXPECT_EQ(s.t.ui().prompts()[0].icona, Icona::Critica);
+    EXPECT_EQ(s.t.installazione.leggi("tornei\\Coppa.sqd"), sqd);
+    EXPECT_EQ(s.t.installazione.leggi("tornei\\Coppa.plr"), plr);
+}
+
 TEST(RisultatiSquadreSchermo, DamagedTeamFilesAreRefusedNamingTheFile) {
     const struct {
         const char *caso;

@@ -425,6 +425,13 @@ void PannelloRisultatiSquadre::cmdMemorizzaCartellino_Click() {
         ui.msgBox(QStringLiteral("Indicazione squadre incompleta"), Pulsanti::OK, Icona::Nessuna, kTitolo);
         return;
     }
+    // A team chosen on both sides would store a match against itself, which every team report then
+    // reads as two matches of one team: refused as the check of the round files refuses it.
+    if (m.bianca == m.nera) {
+        ui.msgBox(QStringLiteral("Squadra %1 abbinata con se stessa\nNon si può proseguire").arg(m.bianca),
+                  Pulsanti::OK, Icona::Critica, kTitolo);
+        return;
+    }
     m.totaleBianca = bianco;
     m.totaleNera = nero;
     m.biancoPrimaScacchiera = rec.get("SquadreColoreScacchiera") == QLatin1String("1");

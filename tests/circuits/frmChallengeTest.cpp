@@ -27,6 +27,16 @@ using namespace talmor::test;
 
 namespace {
 frmChallenge &carica(AppTest &t) { return t.app().forms().carica<frmChallenge>(); }
+// The circuit "Gran Premio" loaded with its report view on "Classifica Generale": a heading, no row.
+frmChallenge &caricaConReport(AppTest &t) {
+    scriviChallenge(t.installazione, {.nome = "Gran Premio", .giocatori = 1});
+    frmChallenge &f = carica(t);
+    PannelloReportChallenge &p = f.pannello<PannelloReportChallenge>();
+    p.subApriFinestraStampe();
+    p.txtEtichettaStampe()->setText("Classifica Generale");
+    p.msgStampe()->dati().setFormatString("<N  |<Nome        ");
+    return f;
+}
 QByteArray stato(AppTest &t) {
     QByteArray s;
     for (const char *f : {"basi\\ultimo.ch2", "Challenges\\x.dt2", "Challenges\\x.mdb", "Challenges\\nuovo.dt2",
@@ -233,12 +243,8 @@ TEST(frmChallenge, TheArchiveButtonClosesThisWindowFirstAndTheProgramRuns) {
 // txt\<circuit>.pdf; the PDF file chosen stays, and a printer that fails says so.
 TEST(frmChallenge, PrintingOffersThePdfWithoutAPrinterAndSaysWhenItFails) {
     AppTest t;
-    scriviChallenge(t.installazione, {.nome = "Gran Premio", .giocatori = 1});
-    frmChallenge &f = carica(t);
+    frmChallenge &f = caricaConReport(t);
     PannelloReportChallenge &p = f.pannello<PannelloReportChallenge>();
-    p.subApriFinestraStampe();
-    p.txtEtichettaStampe()->setText("Classifica Generale");
-    p.msgStampe()->dati().setFormatString("<N  |<Nome        ");
     p.msgStampe()->dati().AddItem("1\tROSSI");
     const QString pdf = t.installazione.percorso("txt\\Gran Premio.pdf");
     t.stampante().senzaStampanti = true;
@@ -262,12 +268,8 @@ TEST(frmChallenge, PrintingOffersThePdfWithoutAPrinterAndSaysWhenItFails) {
 
 TEST(frmChallenge, AnEmptyReportStopsPrintAndTextButThePageIsWritten) {
     AppTest t;
-    scriviChallenge(t.installazione, {.nome = "Gran Premio", .giocatori = 1});
-    frmChallenge &f = carica(t);
+    frmChallenge &f = caricaConReport(t);
     PannelloReportChallenge &p = f.pannello<PannelloReportChallenge>();
-    p.subApriFinestraStampe();
-    p.txtEtichettaStampe()->setText("Classifica Generale");
-    p.msgStampe()->dati().setFormatString("<N  |<Nome        ");
     for (const char *b : {"cmdStampaDocumento", "cmdCreaDocumentoTxt", "cmdAggiungiTesto"}) {
         t.ui().rispondi(Risposta::OK);
         f.findChild<QToolButton *>(b)->click();

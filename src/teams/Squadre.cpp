@@ -129,8 +129,7 @@ bool giocatoriConAvversari(const FileDelTorneo &file) {
 
 void allineaNumeroGiocatori(const Installazione &inst, Stato &stato) {
     const FileDelTorneo file = FileDelTorneo::corrente(inst, stato);
-    int n = 0;
-    if (esiste(file.giocatori())) n = file.apriEsistente(Tipo::Giocatori, 512).numeroRecord();
+    const int n = file.giocatoriRegistrati();
     FileCasuale f = file.apriEsistente(Tipo::Record, 512);
     Record r = f.leggiRecord(1, layoutRecordTorneo());
     r.setCifre("NumeroGiocatori", n);
